@@ -1,0 +1,321 @@
+#include "app/TForm1.h"
+
+#include "app/AppIcon.h"
+#include "app/RunnerFigure.h"
+#include "app/SignatureTicker.h"
+#include "platform/Fonts.h"
+#include "platform/SystemColors.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+constexpr QSize clientSize{792, 566};
+// The frame of a window on the desktop the layout was designed for: the
+// signature line is placed from the outer size, so a platform that reports
+// no frame (no window manager, or the offscreen platform) gets this one.
+constexpr QSize standardFrame{16, 38};
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, QPoint position) {
+    auto* label = new QLabel(parent);
+    label->move(position);
+    return label;
+}
+
+// Labels size themselves to their text: a word-wrapped label keeps its width
+// (widened to its longest word) and takes the height its lines need.
+void fitLabel(QLabel* label) {
+    if (label->wordWrap()) {
+        const QFontMetrics metrics(label->font());
+        int width = label->width();
+        for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts)) {
+            width = std::max(width, metrics.horizontalAdvance(word));
+        }
+        label->resize(width, label->heightForWidth(width));
+    } else {
+        label->adjustSize();
+    }
+}
+
+void setLabel(QLabel* label, QRect bounds, bool wordWrap, const QString& caption) {
+    label->setGeometry(bounds);
+    label->setWordWrap(wordWrap);
+    label->setText(caption);
+    fitLabel(label);
+}
+
+} // namespace
+
+TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
+    : Timer2(clock, 15000, false), Timer3(clock, 15000, false), Timer4(clock, 50, false),
+      Timer6(clock, 1, false), Timer7(clock, 50, true), Timer8(clock, 50, true),
+      Timer9(clock, 100, true), m_random(randomSeed),
+      m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face)) {
+    setWindowTitle(QStringLiteral("Třídění čísel podle velikosti"));
+    setWindowIcon(AppIcon::icon());
+    setFont(Fonts::window());
+    resize(clientSize);
+    m_windowCanvas->setFont(Fonts::window(), SystemColors::windowText);
+    m_windowCanvas->setChangeListener([this] { update(); });
+    createStoredLayout();
+    connectHandlers();
+    setTabOrder();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    stopAllTimers();
+}
+
+void TForm1::createStoredLayout() {
+    Image1 = new ImageView(this);
+    Image1->setGeometry(0, 8, 433, 433);
+    Label1 = makeLabel(this, {449, 8});
+    Label2 = makeLabel(this, {457, 242});
+    Label3 = makeLabel(this, {504, 112});
+    Label4 = makeLabel(this, {504, 136});
+    Label5 = makeLabel(this, {687, 8});
+    Button1 = makeButton(this, QStringLiteral("Tvorba algoritmu"), {616, 464, 106, 25});
+    Button2 = makeButton(this, QStringLiteral("Program v Delphi"), {616, 495, 106, 25});
+    Button3 = makeButton(this, QStringLiteral("Animovaný výpočet"), {616, 526, 106, 25});
+    Button4 = makeButton(this, QStringLiteral("Krok dál"), {728, 525, 56, 25});
+    Button5 = makeButton(this, QStringLiteral("Krok dál"), {728, 494, 56, 25});
+    Button6 = makeButton(this, QStringLiteral("Krok dál"), {728, 463, 56, 25});
+    TrackBar1 = new QSlider(Qt::Vertical, this);
+    TrackBar1->setGeometry(457, 27, 31, 209);
+    TrackBar1->setRange(0, 10);
+    TrackBar1->setInvertedAppearance(true);
+    TrackBar1->setInvertedControls(true);
+    TrackBar1->setTickPosition(QSlider::TicksRight);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setPageStep(1);
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(240, 488, 41, 21);
+    Memo1 = new NotesPanel(this);
+    Memo1->setGeometry(112, 336, 113, 146);
+    CheckBox1 = new QCheckBox(this);
+    CheckBox1->setGeometry(720, 39, 41, 17);
+    TrackBar2 = new QSlider(Qt::Horizontal, this);
+    TrackBar2->setGeometry(664, 428, 120, 30);
+    TrackBar2->setRange(0, 20);
+    TrackBar2->setTickPosition(QSlider::TicksBelow);
+    TrackBar2->setTickInterval(2);
+    TrackBar2->setPageStep(2);
+}
+
+void TForm1::connectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
+    Image1->setMouseDownHandler(
+        [this](Qt::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); });
+    Image1->setMouseMoveHandler([this](int x, int y) { Image1MouseMove(x, y); });
+    Timer2.setOnTick([this] { Timer2Timer(); });
+    Timer3.setOnTick([this] { Timer3Timer(); });
+    Timer4.setOnTick([this] { Timer4Timer(); });
+    Timer6.setOnTick([this] { Timer6Timer(); });
+    Timer7.setOnTick([this] { Timer7Timer(); });
+    Timer8.setOnTick([this] { Timer8Timer(); });
+    Timer9.setOnTick([this] { Timer9Timer(); });
+}
+
+void TForm1::setTabOrder() {
+    QWidget* const order[] = {Button1,   Button2, Button3, Button4,   Button5,  Button6,
+                              TrackBar1, Edit1,   Memo1,   CheckBox1, TrackBar2};
+    for (std::size_t k = 1; k < std::size(order); ++k) {
+        QWidget::setTabOrder(order[k - 1], order[k]);
+    }
+}
+
+void TForm1::FormCreate() {
+    for (Timer* timer : {&Timer2, &Timer3, &Timer4, &Timer6, &Timer7, &Timer8}) {
+        timer->stop();
+    }
+    Memo1->hide();
+    Memo1->setColor(QColor(240, 240, 240));
+    Memo1->setFontColor(QColor(20, 20, 20));
+    Memo1->setFont(Fonts::tahomaWithCellHeight(18));
+    Memo1->clear();
+    Memo1->setGeometry(260, 420, 290, 140);
+    Memo1->setPlainText(QStringLiteral("POZNÁMKY:"));
+    Button1->setToolTip(QStringLiteral("Postupně vytvoří vývojový diagram"));
+    Button2->setToolTip(QStringLiteral("Zobrazí odpovídající program v Delphi"));
+    Button3->setToolTip(QStringLiteral("Provede postupně jednotlivé příkazy programu"));
+    Button4->setToolTip(QStringLiteral("Provede následující příkaz programu"));
+    Button5->setToolTip(QStringLiteral("Provede posun o jeden příkaz programu"));
+    Button6->setToolTip(QStringLiteral("*"));
+    // The generator was seeded when the window was made: from the clock in the
+    // program, from a fixed seed in tests.
+    FlowScale = 12;
+    FlowOriginX = 60;
+    FlowOriginY = 40;
+    layOutControls();
+    createRunTimeImages();
+    DrawSpeedFigure();
+}
+
+void TForm1::layOutControls() {
+    Image1->resize(560, 572);
+    setLabel(Label1, {Image1->width() + 10, 3, 25, 23}, true, QStringLiteral("Počet čísel"));
+    TrackBar1->move(Image1->width() + 10, Label1->y() + 25);
+    TrackBar1->setMinimum(1);
+    TrackBar1->setMaximum(10);
+    TrackBar1->setValue(7);
+    ItemCount = TrackBar1->value();
+    TrackBar1->resize(TrackBar1->width(), 385);
+    setLabel(Label2, {Image1->width() + 10, TrackBar1->y() + TrackBar1->height() + 3, 25, 23},
+             false, QStringLiteral("n = %1").arg(TrackBar1->value()));
+    Label2->setToolTip(QStringLiteral("Indikuje počet prvků v poli"));
+    // Placed from where Label5 stands in the stored layout: Label5 moves later.
+    CheckBox1->setGeometry(Label5->x() + 58, Label5->y() + 25, 25, CheckBox1->height());
+    CheckBox1->hide();
+    CheckBox1->setText(QString());
+    CheckBox1->setToolTip(QStringLiteral("Indikuje prohození prvků pole"));
+    setLabel(Label3, {Image1->width() + 10, TrackBar1->y() + TrackBar1->height() + 28, 25, 23},
+             false, QStringLiteral("[i]"));
+    Edit1->setGeometry(Image1->width() + 10, TrackBar1->y() + TrackBar1->height() + 45, 25, 23);
+    Edit1->clear();
+}
+
+void TForm1::createRunTimeImages() {
+    for (int k = 1; k <= 11; ++k) {
+        ValueBalls.set(k, new ImageView(this));
+    }
+    SpeedFigure = new ImageView(this);
+    SpeedFigure->setGeometry(Button1->x(), TrackBar2->y(), 25, 25);
+    SpeedFigure->show();
+    for (int k = 1; k <= 11; ++k) {
+        ImageView* cell = ValueBalls[k];
+        cell->hide();
+        const int left = TrackBar1->x() + (k <= 10 ? 35 : 95);
+        cell->setGeometry(left, TrackBar1->y() + 40 * (k - 1), 25, 25);
+        paintCellEmpty(k);
+    }
+    // The held-value cell stands level with cell 1, to the right of the column.
+    ValueBalls[11]->move(ValueBalls[11]->x(), TrackBar1->y());
+    TrackBar1->update();
+    setLabel(Label4, {Image1->width() + 92, ValueBalls[11]->y() - 26, 35, 23}, true,
+             QStringLiteral("Pomocná proměnná"));
+    Label4->hide();
+    setLabel(Label5, {Image1->width() + 170, ValueBalls[11]->y() - 26, 35, 23}, true,
+             QStringLiteral("Proběhla zaměna"));
+    Label5->hide();
+}
+
+void TForm1::paintCellEmpty(int k) {
+    ImageView* cell = ValueBalls[k];
+    if (cell == nullptr) {
+        return;
+    }
+    Canvas& canvas = cell->canvas();
+    canvas.setBrushColor(SystemColors::face);
+    canvas.setPenColor(SystemColors::face);
+    canvas.rectangle(0, 0, cell->width(), cell->height());
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(QColor(230, 240, 240));
+    canvas.ellipse(0, 0, cell->width(), cell->height());
+    canvas.setPenColor(Qt::blue);
+}
+
+void TForm1::ResetValueBalls(bool HideCells) {
+    for (int k = 1; k <= 11; ++k) {
+        paintCellEmpty(k);
+        if (HideCells && ValueBalls[k] != nullptr) {
+            ValueBalls[k]->hide();
+        }
+    }
+}
+
+void TForm1::TrackBar1Change() {
+    if (TrackBar1->value() < 2) {
+        TrackBar1->setValue(2);
+    }
+    Label2->setText(QStringLiteral("n = %1").arg(TrackBar1->value()));
+    fitLabel(Label2);
+    ItemCount = TrackBar1->value();
+}
+
+void TForm1::DrawSpeedFigure() {
+    if (SpeedFigure != nullptr) {
+        RunnerFigure::paint(SpeedFigure->canvas(), TrackBar2->value());
+    }
+}
+
+void TForm1::TrackBar2Change() {
+    DrawSpeedFigure();
+    Timer3.setInterval(normalRunInterval(TrackBar2->value()));
+}
+
+void TForm1::Timer9Timer() {
+    TickSignature();
+}
+
+void TForm1::TickSignature() {
+    const QString line = SignatureTicker::text();
+    for (int k = 1; k <= 20; ++k) {
+        SignatureChars.set(k, line.at(k - 1));
+    }
+    Canvas& canvas = windowCanvas();
+    canvas.setFontName(QStringLiteral("Courier New"));
+    ++SignaturePos;
+    if (SignaturePos > 20) {
+        SignaturePos = 1;
+        canvas.setFontColor(QColor(m_random.below(256), 0, 0));
+    }
+    const QPoint origin = SignatureTicker::characterOrigin(outerSize(), SignaturePos);
+    canvas.textOut(origin.x(), origin.y(), QString(SignatureChars[SignaturePos]));
+}
+
+QSize TForm1::outerSize() const {
+    const QSize outer = frameGeometry().size();
+    return outer == size() ? size() + standardFrame : outer;
+}
+
+void TForm1::stopAllTimers() {
+    for (Timer* timer : {&Timer2, &Timer3, &Timer4, &Timer6, &Timer7, &Timer8, &Timer9}) {
+        timer->stop();
+    }
+}
+
+void TForm1::FormClose() {
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    // No tick may reach a handler that draws on the images freed below.
+    stopAllTimers();
+    for (int k = 1; k <= 11; ++k) {
+        delete ValueBalls[k];
+        ValueBalls.set(k, nullptr);
+    }
+    delete SpeedFigure;
+    SpeedFigure = nullptr;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage& image = m_windowCanvas->image();
+    const int ratio = m_windowCanvas->devicePixelRatio();
+    const QRect logical = event->rect();
+    painter.drawImage(QRectF(logical), image,
+                      QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                             logical.height() * ratio));
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "app/NotesPanel.h"
+#include "platform/Canvas.h"
+#include "platform/ImageView.h"
+#include "platform/OneBased.h"
+#include "platform/RandomGenerator.h"
+#include "platform/Timer.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class Clock;
+class QCloseEvent;
+class QPaintEvent;
+
+// The flowchart grid: the unit of all symbol geometry and the centre of the
+// first cell.
+struct FlowGrid {
+    int scale = 12;
+    int originX = 60;
+    int originY = 40;
+};
+
+// The program's one window: its controls, timers and drawing surfaces, and
+// the state that every walkthrough shares. The controls, timers, state and
+// handlers keep the names under which the window's layout binds them. Each
+// handler is defined in the folder of the feature it belongs to.
+class TForm1 : public QWidget {
+  public:
+    TForm1(Clock& clock, std::uint32_t randomSeed);
+    ~TForm1() override;
+
+    // --- Controls -----------------------------------------------------------
+    ImageView* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QSlider* TrackBar1;
+    QLineEdit* Edit1;
+    NotesPanel* Memo1;
+    QCheckBox* CheckBox1;
+    QSlider* TrackBar2;
+
+    // The run-time images: value cells 1 to 10 for p[1..10], cell 11 for pp,
+    // and the runner beside the speed slider. Null once the window is closed.
+    OneBased<ImageView*, 11> ValueBalls;
+    ImageView* SpeedFigure = nullptr;
+
+    // --- Timers -------------------------------------------------------------
+    Timer Timer2; // construction walkthrough
+    Timer Timer3; // animated run
+    Timer Timer4; // right arrow blink
+    Timer Timer6; // listing walkthrough
+    Timer Timer7; // left arrow blink
+    Timer Timer8; // down arrow blink
+    Timer Timer9; // signature ticker
+
+    // --- Shared state -------------------------------------------------------
+    int FlowScale = 0;
+    int FlowOriginX = 0;
+    int FlowOriginY = 0;
+    int ItemCount = 0;
+    OneBased<int, 10> Values;
+    int HeldValue = 0;
+    int LoopIndex = 0;
+    bool SwapFlag = false;
+    int RunStep = 0;
+    int BuildStep = 0;
+    int ListingStep = 0;
+    OneBased<int, 50> LineDurations;
+    OneBased<QString, 50> ListingLines;
+    OneBased<int, 50> BlockHighlight;
+    OneBasedGrid<bool, 10, 10> BlockExists;
+    OneBasedGrid<QString, 10, 10> BlockDescriptions;
+    OneBasedGrid<QString, 10, 10> BlockExplanations;
+    int SelectedColumn = 0;
+    int SelectedRow = 0;
+    int ClickX = 0;
+    int ClickY = 0;
+    bool BlinkPhase = false;
+    OneBased<QChar, 20> SignatureChars;
+    int SignaturePos = 0;
+
+    // --- Surfaces -----------------------------------------------------------
+    // The window's own client surface, painted under the child widgets.
+    Canvas& windowCanvas() { return *m_windowCanvas; }
+    Canvas& image1Canvas() { return Image1->canvas(); }
+    FlowGrid flowGrid() const { return {FlowScale, FlowOriginX, FlowOriginY}; }
+    // The size of the whole window, frame and caption included.
+    QSize outerSize() const;
+    RandomGenerator& random() { return m_random; }
+
+    // --- Application shell --------------------------------------------------
+    void FormCreate();
+    void FormClose();
+    void TrackBar1Change();
+    void ResetValueBalls(bool HideCells);
+    void DrawSpeedFigure();
+    void TrackBar2Change();
+    void Timer9Timer();
+    void TickSignature();
+
+    // --- Flowchart and click help --------------------------------------------
+    void DrawSortFlowchart(int activeBlock);
+    void FillBlockTexts();
+    void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
+    void Image1MouseMove(int X, int Y);
+
+    // --- Listing ------------------------------------------------------------
+    void DrawListing(int activeLine);
+    void Button2Click();
+    void Timer6Timer();
+    void Button5Click();
+
+    // --- Construction walkthrough -------------------------------------------
+    void Button1Click();
+    void Timer2Timer();
+    void Button6Click();
+
+    // --- Animated run and transfer arrows ------------------------------------
+    void Button3Click();
+    void Timer3Timer();
+    void Button4Click();
+    void ClearArrowStrip();
+    void DrawRightArrow(int x, int y, bool phase);
+    void DrawLeftArrow(int x, int y, bool phase);
+    void DrawDownArrow(int x, int y, bool phase);
+    void EraseDownArrow(int x, int y, bool phase);
+    void Timer4Timer();
+    void Timer7Timer();
+    void Timer8Timer();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createStoredLayout();
+    void connectHandlers();
+    void setTabOrder();
+    void layOutControls();
+    void createRunTimeImages();
+    void paintCellEmpty(int k);
+    void stopAllTimers();
+
+    RandomGenerator m_random;
+    std::unique_ptr<Canvas> m_windowCanvas;
+    bool m_closed = false;
+};

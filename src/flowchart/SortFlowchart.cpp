@@ -1,0 +1,6 @@
+#include "app/TForm1.h"
+
+void TForm1::DrawSortFlowchart(int) {}
+void TForm1::FillBlockTexts() {}
+void TForm1::Image1MouseDown(Qt::MouseButton, int, int) {}
+void TForm1::Image1MouseMove(int, int) {}

@@ -1,0 +1,181 @@
+#include "platform/Canvas.h"
+
+#include "platform/Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Qt's painter fills the pixels whose centres lie inside a shape; an inclusive
+// pixel rectangle therefore becomes a rectangle one pixel larger in each
+// direction. This is the one place where the surface's exclusive right and
+// bottom bounds meet Qt's geometry.
+QRect inclusiveRect(int x1, int y1, int x2, int y2) {
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                 QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+} // namespace
+
+Canvas::Canvas(QSize logicalSize, QColor fill, int devicePixelRatio)
+    : m_size(logicalSize), m_ratio(std::max(1, devicePixelRatio)),
+      m_image(logicalSize * m_ratio, QImage::Format_RGB32), m_font(Fonts::canvasDefault()) {
+    m_image.fill(fill);
+}
+
+void Canvas::setFontName(const QString& family) {
+    m_font.setFamilies({family});
+}
+
+void Canvas::setFont(const QFont& font, QColor color) {
+    m_font = font;
+    m_fontColor = color;
+}
+
+void Canvas::changed() {
+    if (m_changed) {
+        m_changed();
+    }
+}
+
+void Canvas::plot(int x, int y, QColor color) {
+    const QRect device(x * m_ratio, y * m_ratio, m_ratio, m_ratio);
+    const QRect clipped = device.intersected(m_image.rect());
+    const QRgb rgb = color.rgb();
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
+        std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
+    }
+}
+
+// Bresenham's line from one point towards another, the last point left out.
+void Canvas::thinLine(QPoint from, QPoint to, QColor color) {
+    int x = from.x();
+    int y = from.y();
+    const int dx = std::abs(to.x() - x);
+    const int dy = -std::abs(to.y() - y);
+    const int stepX = x < to.x() ? 1 : -1;
+    const int stepY = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        plot(x, y, color);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+// A pen wider than one pixel: round ends, centred on the pixel centres.
+void Canvas::wideLine(QPoint from, QPoint to) {
+    QPainter painter(&m_image);
+    painter.scale(m_ratio, m_ratio);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF half(0.5, 0.5);
+    painter.drawLine(QPointF(from) + half, QPointF(to) + half);
+}
+
+void Canvas::lineTo(int x, int y) {
+    const QPoint to(x, y);
+    if (m_penWidth > 1) {
+        wideLine(m_penPos, to);
+    } else {
+        thinLine(m_penPos, to, m_penColor);
+    }
+    m_penPos = to;
+    changed();
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    const QRect box = inclusiveRect(x1, y1, x2, y2);
+    if (box.isEmpty()) {
+        return;
+    }
+    {
+        QPainter painter(&m_image);
+        painter.scale(m_ratio, m_ratio);
+        painter.fillRect(box, m_brushColor);
+    }
+    const QPoint corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (int edge = 0; edge < 4; ++edge) {
+        thinLine(corners[edge], corners[(edge + 1) % 4], m_penColor);
+    }
+    changed();
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    const QRect box = inclusiveRect(x1, y1, x2, y2);
+    if (box.isEmpty()) {
+        return;
+    }
+    QPainter painter(&m_image);
+    painter.scale(m_ratio, m_ratio);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(m_penColor, m_penWidth);
+    pen.setCosmetic(m_penWidth <= 1);
+    painter.setPen(m_penWidth <= 1 ? QPen(m_penColor, 0) : pen);
+    painter.setBrush(m_brushColor);
+    // The outline runs through the centres of the outermost pixels.
+    painter.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+    changed();
+}
+
+void Canvas::polygon(const std::vector<QPoint>& points) {
+    if (points.empty()) {
+        return;
+    }
+    {
+        QPainter painter(&m_image);
+        painter.scale(m_ratio, m_ratio);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_brushColor);
+        QPolygonF shape;
+        for (const QPoint& point : points) {
+            shape << QPointF(point) + QPointF(0.5, 0.5);
+        }
+        painter.drawPolygon(shape);
+    }
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const QPoint& from = points[k];
+        const QPoint& to = points[(k + 1) % points.size()];
+        thinLine(from, to, m_penColor);
+        plot(to.x(), to.y(), m_penColor);
+    }
+    changed();
+}
+
+QSize Canvas::textExtent(const QString& text) const {
+    const QFontMetrics metrics(m_font);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void Canvas::textOut(int x, int y, const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    const QFontMetrics metrics(m_font);
+    QPainter painter(&m_image);
+    painter.scale(m_ratio, m_ratio);
+    painter.fillRect(QRect(QPoint(x, y), textExtent(text)), m_brushColor);
+    painter.setFont(m_font);
+    painter.setPen(m_fontColor);
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    changed();
+}
+
+QColor Canvas::pixel(int x, int y) const {
+    return QColor(m_image.pixel(x * m_ratio, y * m_ratio));
+}

@@ -1,0 +1,51 @@
+#include "platform/ImageView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+Canvas& ImageView::canvas() {
+    if (!m_canvas) {
+        const int ratio = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
+        m_canvas = std::make_unique<Canvas>(size(), Qt::white, ratio);
+        m_canvas->setChangeListener([this] { update(); });
+    }
+    return *m_canvas;
+}
+
+void ImageView::setMouseMoveHandler(MouseMoveHandler handler) {
+    m_mouseMove = std::move(handler);
+    setMouseTracking(static_cast<bool>(m_mouseMove));
+}
+
+void ImageView::paintEvent(QPaintEvent* event) {
+    if (!m_canvas) {
+        return;
+    }
+    QPainter painter(this);
+    const QImage& image = m_canvas->image();
+    const QRect logical = event->rect();
+    const int ratio = m_canvas->devicePixelRatio();
+    painter.drawImage(QRectF(logical), image,
+                      QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                             logical.height() * ratio));
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+    if (m_mouseDown) {
+        const QPoint at = event->position().toPoint();
+        m_mouseDown(event->button(), at.x(), at.y());
+    }
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_mouseMove) {
+        const QPoint at = event->position().toPoint();
+        m_mouseMove(at.x(), at.y());
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// A widget that shows a drawing surface. The surface comes into being, white
+// and at the widget's size, the first time something draws on it; until then
+// the widget is transparent. Mouse presses and moves are passed on in the
+// surface's pixels.
+class ImageView : public QWidget {
+  public:
+    using MouseDownHandler = std::function<void(Qt::MouseButton, int x, int y)>;
+    using MouseMoveHandler = std::function<void(int x, int y)>;
+
+    explicit ImageView(QWidget* parent);
+
+    Canvas& canvas();
+    bool hasSurface() const { return m_canvas != nullptr; }
+
+    void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
+    void setMouseMoveHandler(MouseMoveHandler handler);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    std::unique_ptr<Canvas> m_canvas;
+    MouseDownHandler m_mouseDown;
+    MouseMoveHandler m_mouseMove;
+};

@@ -1,0 +1,45 @@
+#include "platform/ManualClock.h"
+
+#include "platform/Timer.h"
+
+void ManualClock::arm(Timer& timer, int intervalMs) {
+    m_countdowns[&timer] = {m_now + intervalMs, m_armed++, intervalMs};
+}
+
+void ManualClock::disarm(Timer& timer) {
+    m_countdowns.erase(&timer);
+}
+
+std::optional<std::int64_t> ManualClock::nextTick(const Timer& timer) const {
+    const auto found = m_countdowns.find(const_cast<Timer*>(&timer));
+    if (found == m_countdowns.end()) {
+        return std::nullopt;
+    }
+    return found->second.due;
+}
+
+void ManualClock::advance(std::int64_t ms) {
+    const std::int64_t target = m_now + ms;
+    for (;;) {
+        auto earliest = m_countdowns.end();
+        for (auto it = m_countdowns.begin(); it != m_countdowns.end(); ++it) {
+            const Countdown& c = it->second;
+            if (c.due <= target &&
+                (earliest == m_countdowns.end() || c.due < earliest->second.due ||
+                 (c.due == earliest->second.due && c.order < earliest->second.order))) {
+                earliest = it;
+            }
+        }
+        if (earliest == m_countdowns.end()) {
+            break;
+        }
+        Timer* timer = earliest->first;
+        Countdown& countdown = earliest->second;
+        m_now = countdown.due;
+        // The next period starts now; the handler may still change it.
+        countdown.due += countdown.interval;
+        countdown.order = m_armed++;
+        timer->tick();
+    }
+    m_now = target;
+}
