@@ -3,11 +3,3 @@
 void TForm1::Button3Click() {}
 void TForm1::Timer3Timer() {}
 void TForm1::Button4Click() {}
-void TForm1::ClearArrowStrip() {}
-void TForm1::DrawRightArrow(int, int, bool) {}
-void TForm1::DrawLeftArrow(int, int, bool) {}
-void TForm1::DrawDownArrow(int, int, bool) {}
-void TForm1::EraseDownArrow(int, int, bool) {}
-void TForm1::Timer4Timer() {}
-void TForm1::Timer7Timer() {}
-void TForm1::Timer8Timer() {}
