@@ -1,0 +1,58 @@
+# Installs the program as a desktop application: the executable, its menu
+# entry, its icon in the hicolor theme, its AppStream metainfo, a manual page,
+# and the copyright and changelog files a Debian package carries.
+include(GNUInstallDirs)
+
+set(TRIDENI_APP_ID cz.trideni.Trideni)
+set(TRIDENI_MAINTAINER "Trideni developers <maintainers@users.noreply.c-seed-f375ad76.example>"
+    CACHE STRING "Name and e-mail of whoever maintains the package")
+set(TRIDENI_COPYRIGHT_HOLDER "The trideni developers")
+set(TRIDENI_SCREENSHOT_URL "https://example.org/trideni/docs/screenshot.png"
+    CACHE STRING "Web address of docs/screenshot.png where the project is published")
+set(TRIDENI_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+set(data ${PROJECT_SOURCE_DIR}/data)
+set(generated ${PROJECT_BINARY_DIR}/data)
+
+# Full RELRO: every symbol is bound at start-up, then the GOT is read-only.
+target_link_options(trideni PRIVATE LINKER:-z,relro LINKER:-z,now)
+install(TARGETS trideni RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${data}/${TRIDENI_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+configure_file(${data}/${TRIDENI_APP_ID}.metainfo.xml.in ${generated}/${TRIDENI_APP_ID}.metainfo.xml
+               @ONLY)
+install(FILES ${generated}/${TRIDENI_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The PNG icons are rendered from the same drawing the window uses at run
+# time, so the theme's icon and the window's icon cannot drift apart.
+add_executable(trideni_render_icon ${PROJECT_SOURCE_DIR}/tools/render-icon/RenderIcon.cpp
+                                   ${PROJECT_SOURCE_DIR}/src/app/AppIcon.cpp)
+target_include_directories(trideni_render_icon PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(trideni_render_icon PRIVATE Qt6::Gui)
+set(icon_files)
+foreach(size IN LISTS TRIDENI_ICON_SIZES)
+  list(APPEND icon_files ${generated}/icons/${size}x${size}/apps/trideni.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_files}
+                   COMMAND trideni_render_icon ${generated}/icons ${TRIDENI_ICON_SIZES}
+                   DEPENDS trideni_render_icon
+                   COMMENT "Rendering the application icon")
+
+configure_file(${data}/copyright.in ${generated}/copyright @ONLY)
+configure_file(${data}/changelog.in ${generated}/changelog @ONLY)
+set(compressed_docs)
+foreach(source ${generated}/changelog ${data}/trideni.1)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${generated}/${name}.gz
+                     COMMAND ${CMAKE_COMMAND} -DINPUT=${source} -DOUTPUT=${generated}/${name}.gz
+                             -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
+                     DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake)
+  list(APPEND compressed_docs ${generated}/${name}.gz)
+endforeach()
+add_custom_target(trideni_data ALL DEPENDS ${icon_files} ${compressed_docs})
+
+install(DIRECTORY ${generated}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${data}/icons/trideni.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${generated}/trideni.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${generated}/copyright ${generated}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
