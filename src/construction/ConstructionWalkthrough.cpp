@@ -1,5 +1,57 @@
 #include "app/TForm1.h"
+#include "construction/ConstructionSteps.h"
 
-void TForm1::Button1Click() {}
-void TForm1::Timer2Timer() {}
-void TForm1::Button6Click() {}
+namespace {
+
+constexpr int oneSecondPaceMs = 1000;
+
+} // namespace
+
+void TForm1::Button1Click() {
+    Memo1->hide();
+    FillBlockTexts();
+    BuildStep = 0;
+    Edit1->setText(QStringLiteral("Neznámo"));
+    Timer4.stop();
+    ClearArrowStrip();
+    Button6->setEnabled(true);
+    Button4->setEnabled(false);
+    Button5->setEnabled(false);
+    Label4->hide();
+    Timer6.stop();
+    Timer3.stop();
+    const int itemCount = TrackBar1->value();
+    for (int k = 1; k <= itemCount; ++k) {
+        ValueBalls[k]->hide();
+    }
+    ValueBalls[11]->hide();
+    // The brush is white and the pen black here: every routine that draws on
+    // Image1 leaves them so. The image becomes white with a black frame.
+    image1Canvas().rectangle(0, 0, Image1->width(), Image1->height());
+    Timer2.start();
+}
+
+void TForm1::Timer2Timer() {
+    const FlowGrid runTimeGrid;
+    FlowScale = runTimeGrid.scale;
+    FlowOriginX = runTimeGrid.originX;
+    FlowOriginY = runTimeGrid.originY;
+    ++BuildStep;
+    const ConstructionStep step = constructionStep(BuildStep);
+    switch (step.action) {
+    case ConstructionStep::Action::SetOneSecondPace:
+        Timer2.setInterval(oneSecondPaceMs);
+        break;
+    case ConstructionStep::Action::Finish:
+        Timer2.stop();
+        BuildStep = 0;
+        Button6->setEnabled(false);
+        break;
+    case ConstructionStep::Action::None:
+        break;
+    }
+}
+
+void TForm1::Button6Click() {
+    Timer2Timer();
+}
