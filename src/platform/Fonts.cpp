@@ -19,8 +19,8 @@ bool registerTahoma() {
 
 QFont tahoma(int characterHeight) {
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("sans-serif")});
+    font.setFamilies(
+        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     font.setPixelSize(characterHeight);
     font.setHintingPreference(QFont::PreferFullHinting);
     // Crisp, unsmoothed glyphs: the drawings are checked pixel by pixel.
