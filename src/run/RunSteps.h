@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+// The steps of the animated run: one block of the sorting flowchart per step,
+// then a step that clears the marks and a last one that ends the run.
+namespace RunSteps {
+
+enum Step : int {
+    Start = 1,
+    ReadValues,
+    ClearSwapFlag,
+    LoopStart,
+    Compare,
+    HoldValue,
+    LeaveColumn1,
+    EnterColumn2,
+    MoveDown,
+    PutBack,
+    MarkSwap,
+    LoopEnd,
+    AskSwap,
+    LeaveColumn2,
+    EnterColumn3,
+    Print,
+    End,
+    ClearMarks,
+    Finish,
+};
+
+// Jumps set the step counter to the step before the one that is to come.
+// The pair is in order: skip the exchange and go to the loop end.
+inline constexpr int pairInOrderJump = MarkSwap;
+// More pairs to compare: back to the loop start.
+inline constexpr int nextPairJump = ClearSwapFlag;
+// The pass exchanged something: another pass.
+inline constexpr int nextPassJump = ReadValues;
+
+// What a step shows: the flowchart block highlighted and the listing line
+// marked. ClearMarks passes a block and a line that do not exist, so nothing
+// stays highlighted.
+struct StepView {
+    int block;
+    int listingLine;
+};
+
+// The view of steps Start to ClearMarks; Finish (and anything past it)
+// redraws nothing.
+std::optional<StepView> stepView(int step);
+
+// The held-value cell's top for loop index i: beside the pair p[i-1], p[i].
+int heldCellTop(int loopIndex);
+
+} // namespace RunSteps

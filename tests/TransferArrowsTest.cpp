@@ -1,0 +1,330 @@
+#include "FormFixture.h"
+
+#include "app/SignatureTicker.h"
+#include "platform/SystemColors.h"
+#include "run/ArrowGeometry.h"
+
+#include <QPolygon>
+
+#include <vector>
+
+namespace {
+
+const QColor red{255, 0, 0};
+const QColor white{255, 255, 255};
+const QColor black{0, 0, 0};
+const QColor green{0, 160, 0};
+
+QRect bounds(const ArrowGeometry::Outline& outline) {
+    return QPolygon(QList<QPoint>(outline.begin(), outline.end())).boundingRect();
+}
+
+TEST(ArrowGeometryTest, OutlinesRunThroughTheirEightPointsFromTheAnchor) {
+    using ArrowGeometry::Outline;
+    struct Row {
+        const char* name;
+        Outline outline;
+        Outline expected;
+    };
+    const Row rows[] = {
+        {"right",
+         ArrowGeometry::rightArrow(100, 200),
+         {{{100, 200},
+           {120, 200},
+           {120, 197},
+           {129, 206},
+           {120, 215},
+           {120, 212},
+           {100, 212},
+           {100, 200}}}},
+        {"left",
+         ArrowGeometry::leftArrow(100, 200),
+         {{{100, 200},
+           {80, 200},
+           {80, 203},
+           {71, 194},
+           {80, 185},
+           {80, 188},
+           {100, 188},
+           {100, 200}}}},
+        {"down",
+         ArrowGeometry::downArrow(100, 200),
+         {{{103, 200},
+           {97, 200},
+           {97, 207},
+           {95, 207},
+           {100, 212},
+           {105, 207},
+           {103, 207},
+           {103, 200}}}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.outline, row.expected) << row.name;
+        EXPECT_EQ(row.outline.front(), row.outline.back()) << row.name << " is closed";
+    }
+}
+
+// Where each arrow lies for a loop index, with the tip that points at its
+// target cell.
+struct Placement {
+    int loopIndex;
+    QRect right;
+    QPoint rightTip;
+    QRect left;
+    QPoint leftTip;
+    QRect down;
+    QPoint downTip;
+};
+
+class ArrowPlacementTest : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(ArrowPlacementTest, ArrowsSitBetweenThePairAndTheHeldValueCell) {
+    const Placement& p = GetParam();
+    const QPoint rightAnchor = ArrowGeometry::rightArrowAnchor(p.loopIndex);
+    const QPoint leftAnchor = ArrowGeometry::leftArrowAnchor(p.loopIndex);
+    const QPoint downAnchor = ArrowGeometry::downArrowAnchor(p.loopIndex);
+    const auto right = ArrowGeometry::rightArrow(rightAnchor.x(), rightAnchor.y());
+    const auto left = ArrowGeometry::leftArrow(leftAnchor.x(), leftAnchor.y());
+    const auto down = ArrowGeometry::downArrow(downAnchor.x(), downAnchor.y());
+    EXPECT_EQ(bounds(right), p.right);
+    EXPECT_EQ(right[3], p.rightTip);
+    EXPECT_EQ(bounds(left), p.left);
+    EXPECT_EQ(left[3], p.leftTip);
+    EXPECT_EQ(bounds(down), p.down);
+    EXPECT_EQ(down[4], p.downTip);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoopIndexes, ArrowPlacementTest,
+                         ::testing::Values(Placement{2,
+                                                     QRect(QPoint(635, 65), QPoint(664, 83)),
+                                                     {664, 74},
+                                                     QRect(QPoint(632, 39), QPoint(661, 57)),
+                                                     {632, 48},
+                                                     QRect(QPoint(612, 54), QPoint(622, 66)),
+                                                     {617, 66}},
+                                           Placement{7,
+                                                     QRect(QPoint(635, 265), QPoint(664, 283)),
+                                                     {664, 274},
+                                                     QRect(QPoint(632, 239), QPoint(661, 257)),
+                                                     {632, 248},
+                                                     QRect(QPoint(612, 254), QPoint(622, 266)),
+                                                     {617, 266}},
+                                           Placement{10,
+                                                     QRect(QPoint(635, 385), QPoint(664, 403)),
+                                                     {664, 394},
+                                                     QRect(QPoint(632, 359), QPoint(661, 377)),
+                                                     {632, 368},
+                                                     QRect(QPoint(612, 374), QPoint(622, 386)),
+                                                     {617, 386}}));
+
+TEST(ArrowGeometryTest, TheStripHoldsEverySideArrowButNoDownArrow) {
+    const QRect strip = ArrowGeometry::arrowStrip();
+    EXPECT_EQ(strip, QRect(QPoint(632, 30), QPoint(664, 409)));
+    for (int i = 2; i <= 10; ++i) {
+        const QPoint right = ArrowGeometry::rightArrowAnchor(i);
+        const QPoint left = ArrowGeometry::leftArrowAnchor(i);
+        const QPoint down = ArrowGeometry::downArrowAnchor(i);
+        EXPECT_TRUE(strip.contains(bounds(ArrowGeometry::rightArrow(right.x(), right.y()))))
+            << "i = " << i;
+        EXPECT_TRUE(strip.contains(bounds(ArrowGeometry::leftArrow(left.x(), left.y()))))
+            << "i = " << i;
+        EXPECT_FALSE(strip.intersects(bounds(ArrowGeometry::downArrow(down.x(), down.y()))))
+            << "i = " << i;
+    }
+}
+
+class TransferArrowsTest : public FormFixture {
+  protected:
+    Canvas& canvas() { return form->windowCanvas(); }
+
+    // Covers the area around the arrows with a colour no routine uses, so
+    // that every pixel a routine paints shows.
+    void paintBackdrop() {
+        canvas().setBrushColor(green);
+        canvas().setPenColor(green);
+        canvas().rectangle(590, 20, 700, 420);
+        canvas().setPenColor(black);
+    }
+
+    int countPixels(QRect area, QColor colour) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                count += canvas().pixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+
+// A routine that draws one arrow, with a pixel inside its shaft and one on
+// its outline, relative to the anchor.
+struct ArrowRoutine {
+    const char* name;
+    void (TForm1::*draw)(int, int, bool);
+    QPoint inside;
+    QPoint onOutline;
+};
+
+const ArrowRoutine arrowRoutines[] = {
+    {"right", &TForm1::DrawRightArrow, {10, 6}, {29, 6}},
+    {"left", &TForm1::DrawLeftArrow, {-10, -6}, {-29, -6}},
+    {"down", &TForm1::DrawDownArrow, {0, 3}, {0, 12}},
+};
+
+TEST_F(TransferArrowsTest, ArrowsFillRedOrWhiteInsideABlackOutlineAndKeepTheirBrush) {
+    const QPoint anchor{640, 200};
+    for (const ArrowRoutine& routine : arrowRoutines) {
+        for (const bool phase : {true, false}) {
+            paintBackdrop();
+            (form.get()->*routine.draw)(anchor.x(), anchor.y(), phase);
+            const QColor fill = phase ? red : white;
+            const QPoint inside = anchor + routine.inside;
+            const QPoint outline = anchor + routine.onOutline;
+            EXPECT_EQ(canvas().pixel(inside.x(), inside.y()), fill) << routine.name;
+            EXPECT_EQ(canvas().pixel(outline.x(), outline.y()), black) << routine.name;
+            EXPECT_EQ(canvas().pixel(anchor.x(), anchor.y()), black) << routine.name;
+            EXPECT_EQ(canvas().brushColor(), fill) << routine.name;
+            EXPECT_EQ(canvas().penColor(), black) << routine.name;
+        }
+    }
+}
+
+TEST_F(TransferArrowsTest, ClearingTheStripPaintsExactlyItsRectangleInTheFaceColour) {
+    paintBackdrop();
+    form->ClearArrowStrip();
+    const QRect strip(QPoint(632, 30), QPoint(664, 409));
+    EXPECT_EQ(countPixels(strip, SystemColors::face), strip.width() * strip.height());
+    for (const QPoint outside : {QPoint(631, 30), QPoint(665, 30), QPoint(632, 29),
+                                 QPoint(632, 410), QPoint(665, 409), QPoint(664, 410)}) {
+        EXPECT_EQ(canvas().pixel(outside.x(), outside.y()), green)
+            << outside.x() << "," << outside.y();
+    }
+    EXPECT_EQ(canvas().brushColor(), SystemColors::face);
+    EXPECT_EQ(canvas().penColor(), black);
+}
+
+TEST_F(TransferArrowsTest, ClearingTheStripRemovesSideArrowsAndLeavesTheDownArrow) {
+    const QRect downArea(QPoint(600, 20), QPoint(631, 420));
+    for (int i = 2; i <= 10; ++i) {
+        const QPoint right = ArrowGeometry::rightArrowAnchor(i);
+        const QPoint left = ArrowGeometry::leftArrowAnchor(i);
+        const QPoint down = ArrowGeometry::downArrowAnchor(i);
+        form->DrawRightArrow(right.x(), right.y(), true);
+        form->DrawLeftArrow(left.x(), left.y(), false);
+        form->DrawDownArrow(down.x(), down.y(), true);
+    }
+    const int downRed = countPixels(downArea, red);
+    const int downBlack = countPixels(downArea, black);
+    ASSERT_GT(downRed, 0);
+
+    form->ClearArrowStrip();
+
+    const QRect around(QPoint(600, 0), QPoint(700, 430));
+    EXPECT_EQ(countPixels(downArea, red), downRed);
+    EXPECT_EQ(countPixels(downArea, black), downBlack);
+    EXPECT_EQ(countPixels(around, red), downRed) << "no side arrow survives";
+    EXPECT_EQ(countPixels(around, white), 0) << "no side arrow survives";
+}
+
+TEST_F(TransferArrowsTest, ErasingTheDownArrowLeavesNoTraceWhateverThePhase) {
+    const QPoint anchor = ArrowGeometry::downArrowAnchor(7);
+    const QRect area(anchor - QPoint(8, 3), anchor + QPoint(8, 15));
+    for (const bool drawnPhase : {true, false}) {
+        for (const bool erasePhase : {true, false}) {
+            form->ClearArrowStrip();
+            form->DrawDownArrow(anchor.x(), anchor.y(), drawnPhase);
+            form->EraseDownArrow(anchor.x(), anchor.y(), erasePhase);
+            EXPECT_EQ(countPixels(area, SystemColors::face), area.width() * area.height())
+                << "drawn " << drawnPhase << ", erased with " << erasePhase;
+            EXPECT_EQ(canvas().brushColor(), SystemColors::face);
+            EXPECT_EQ(canvas().penColor(), black);
+        }
+    }
+}
+
+TEST_F(TransferArrowsTest, ErasingTheDownArrowTouchesOnlyItsOwnPixels) {
+    paintBackdrop();
+    const QPoint anchor = ArrowGeometry::downArrowAnchor(4);
+    form->EraseDownArrow(anchor.x(), anchor.y(), false);
+    const QRect area(anchor - QPoint(8, 3), anchor + QPoint(8, 15));
+    const int erased = countPixels(area, SystemColors::face);
+    // Shaft 7 x 7 plus the head's rows of 11, 9, 7, 5, 3 and 1 pixels.
+    EXPECT_EQ(erased, 7 * 7 + 11 + 9 + 7 + 5 + 3 + 1);
+    EXPECT_EQ(canvas().pixel(anchor.x() - 4, anchor.y() + 3), green);
+    EXPECT_EQ(canvas().pixel(anchor.x(), anchor.y() + 13), green);
+}
+
+// A blink timer with its handler's arrow: a pixel inside the arrow relative
+// to the anchor for the loop index.
+struct BlinkTimer {
+    const char* name;
+    Timer TForm1::*timer;
+    QPoint (*anchor)(int);
+    QPoint inside;
+};
+
+const BlinkTimer blinkTimers[] = {
+    {"Timer4 (right)", &TForm1::Timer4, &ArrowGeometry::rightArrowAnchor, {10, 6}},
+    {"Timer7 (left)", &TForm1::Timer7, &ArrowGeometry::leftArrowAnchor, {-10, -6}},
+    {"Timer8 (down)", &TForm1::Timer8, &ArrowGeometry::downArrowAnchor, {0, 3}},
+};
+
+TEST_F(TransferArrowsTest, EachBlinkTimerStartsRedAfterStartUpThenAlternatesEvery50Ms) {
+    for (const BlinkTimer& blink : blinkTimers) {
+        form = std::make_unique<TForm1>(clock, seed);
+        form->LoopIndex = 7;
+        const QPoint at = blink.anchor(7) + blink.inside;
+        Timer& timer = form.get()->*blink.timer;
+        EXPECT_FALSE(timer.enabled()) << blink.name;
+        EXPECT_EQ(timer.interval(), 50) << blink.name;
+        timer.start();
+        advance(49);
+        EXPECT_EQ(canvas().pixel(at.x(), at.y()), SystemColors::face) << blink.name;
+        advance(1);
+        EXPECT_TRUE(form->BlinkPhase) << blink.name;
+        EXPECT_EQ(canvas().pixel(at.x(), at.y()), red) << blink.name;
+        advance(50);
+        EXPECT_EQ(canvas().pixel(at.x(), at.y()), white) << blink.name;
+        advance(50);
+        EXPECT_EQ(canvas().pixel(at.x(), at.y()), red) << blink.name;
+        timer.stop();
+    }
+}
+
+TEST_F(TransferArrowsTest, BlinkTimersShareOnePhase) {
+    form->LoopIndex = 5;
+    const QPoint left = ArrowGeometry::leftArrowAnchor(5) + QPoint(-10, -6);
+    const QPoint down = ArrowGeometry::downArrowAnchor(5) + QPoint(0, 3);
+    form->Timer7.start();
+    form->Timer8.start();
+    // Each round the left arrow's tick turns the phase on and the down
+    // arrow's tick turns it off again.
+    for (int round = 0; round < 4; ++round) {
+        advance(50);
+        EXPECT_EQ(canvas().pixel(left.x(), left.y()), red) << "round " << round;
+        EXPECT_EQ(canvas().pixel(down.x(), down.y()), white) << "round " << round;
+    }
+}
+
+TEST_F(TransferArrowsTest, ABlinkingArrowFollowsTheLoopIndexAndLeavesItsLastPictureBehind) {
+    form->LoopIndex = 6;
+    form->Timer8.start();
+    advance(50);
+    form->LoopIndex = 3;
+    advance(50);
+    const QPoint old = ArrowGeometry::downArrowAnchor(6) + QPoint(0, 3);
+    const QPoint now = ArrowGeometry::downArrowAnchor(3) + QPoint(0, 3);
+    EXPECT_EQ(canvas().pixel(old.x(), old.y()), red);
+    EXPECT_EQ(canvas().pixel(now.x(), now.y()), white);
+}
+
+TEST_F(TransferArrowsTest, TheSignatureTickerWritesOnTheBrushTheArrowsLeave) {
+    form->DrawRightArrow(635, 268, true);
+    advance(100);
+    ASSERT_EQ(form->SignaturePos, 1);
+    const QPoint origin = SignatureTicker::characterOrigin(form->outerSize(), 1);
+    EXPECT_EQ(canvas().pixel(origin.x(), origin.y()), red);
+}
+
+} // namespace
