@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/NotesPanel.h"
+#include "flowchart/FlowGrid.h"
 #include "platform/Canvas.h"
 #include "platform/ImageView.h"
 #include "platform/OneBased.h"
@@ -20,14 +21,6 @@
 class Clock;
 class QCloseEvent;
 class QPaintEvent;
-
-// The flowchart grid: the unit of all symbol geometry and the centre of the
-// first cell.
-struct FlowGrid {
-    int scale = 12;
-    int originX = 60;
-    int originY = 40;
-};
 
 // The program's one window: its controls, timers and drawing surfaces, and
 // the state that every walkthrough shares. The controls, timers, state and
