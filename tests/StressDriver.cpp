@@ -1,0 +1,376 @@
+#include "StressDriver.h"
+
+#include "app/TForm1.h"
+#include "platform/ManualClock.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+using Kind = StressEvent::Kind;
+
+// Image1's size once the window is laid out; the lower rows lie below the
+// client area but still take mouse events in a test.
+constexpr int imageWidth = 560;
+constexpr int imageHeight = 572;
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::ClickButton:
+        return "click Button";
+    case Kind::SetItemCount:
+        return "TrackBar1 to";
+    case Kind::SetSpeed:
+        return "TrackBar2 to";
+    case Kind::MouseDown:
+        return "mouse down";
+    case Kind::MouseMove:
+        return "mouse move";
+    case Kind::AdvanceTime:
+        return "advance ms";
+    case Kind::ProcessEvents:
+        return "process events";
+    case Kind::Close:
+        return "close window";
+    }
+    return "?";
+}
+
+Qt::MouseButton mouseButton(int value) {
+    switch (value) {
+    case 1:
+        return Qt::LeftButton;
+    case 2:
+        return Qt::RightButton;
+    default:
+        return Qt::MiddleButton;
+    }
+}
+
+template <typename Item> std::string text(const Item& item) {
+    std::ostringstream out;
+    out << item;
+    return out.str();
+}
+
+bool surfaceHolds(const Canvas& canvas, QColor pen, QColor brush) {
+    return canvas.penColor() == pen && canvas.penWidth() == 1 && canvas.brushColor() == brush;
+}
+
+} // namespace
+
+std::string StressEvent::describe() const {
+    std::ostringstream out;
+    out << kindName(kind);
+    switch (kind) {
+    case Kind::ClickButton:
+    case Kind::SetItemCount:
+    case Kind::SetSpeed:
+    case Kind::AdvanceTime:
+        out << ' ' << value;
+        break;
+    case Kind::MouseDown:
+        out << " button " << value << " at " << x << ',' << y
+            << (throughQt ? " (QMouseEvent)" : "");
+        break;
+    case Kind::MouseMove:
+        out << " to " << x << ',' << y << (throughQt ? " (QMouseEvent)" : "");
+        break;
+    case Kind::ProcessEvents:
+    case Kind::Close:
+        break;
+    }
+    return out.str();
+}
+
+StressEventSource::StressEventSource(std::uint32_t seed) : m_random(seed) {}
+
+StressEvent StressEventSource::next() {
+    if (m_burstLeft == 0) {
+        m_burst = choose();
+    }
+    --m_burstLeft;
+    StressEvent event = m_burst;
+    if (event.kind == Kind::AdvanceTime) {
+        event.value = advanceAmount();
+    } else if (event.kind == Kind::MouseMove) {
+        const QPoint at = pointOnImage();
+        event.x = at.x();
+        event.y = at.y();
+    }
+    return event;
+}
+
+// The share of each action in percent of the bursts. Most time passes in
+// short steps, as between a user's clicks; the walkthroughs advance mostly
+// through "Krok dál", whose bursts are long enough to finish a run.
+StressEvent StressEventSource::choose() {
+    StressEvent event;
+    m_burstLeft = 1;
+    if (between(1, 200) == 1) {
+        event.kind = Kind::Close;
+        return event;
+    }
+    const int roll = between(1, 100);
+    if (roll <= 9) {
+        event.kind = Kind::ClickButton;
+        event.value = roll <= 3 ? 1 : roll <= 5 ? 2 : 3;
+    } else if (roll <= 23) {
+        event.kind = Kind::ClickButton;
+        event.value = roll <= 17 ? 4 : roll <= 20 ? 5 : 6;
+        const int longest = event.value == 4 ? (between(1, 10) <= 7 ? 10 : 150) : 22;
+        m_burstLeft = between(1, longest);
+    } else if (roll <= 29) {
+        event.kind = Kind::SetItemCount;
+        event.value = between(1, 10);
+    } else if (roll <= 35) {
+        event.kind = Kind::SetSpeed;
+        event.value = between(1, 4) == 1 ? 20 : between(0, 20);
+    } else if (roll <= 45) {
+        event.kind = Kind::MouseDown;
+        const int button = between(1, 10);
+        event.value = button <= 9 ? 1 + button % 2 : 3;
+        const QPoint at = pointOnImage();
+        event.x = at.x();
+        event.y = at.y();
+        event.throughQt = between(0, 1) == 1;
+    } else if (roll <= 57) {
+        event.kind = Kind::MouseMove;
+        event.throughQt = between(0, 1) == 1;
+        m_burstLeft = between(1, 30);
+    } else if (roll <= 99) {
+        event.kind = Kind::AdvanceTime;
+        m_burstLeft = between(1, 40);
+    } else {
+        event.kind = Kind::ProcessEvents;
+    }
+    return event;
+}
+
+int StressEventSource::between(int low, int high) {
+    return low + static_cast<int>(m_random() % static_cast<std::uint32_t>(high - low + 1));
+}
+
+int StressEventSource::advanceAmount() {
+    const int roll = between(1, 100);
+    if (roll <= 88) {
+        return between(1, 30);
+    }
+    return roll <= 99 ? between(30, 300) : between(300, 5000);
+}
+
+// Half the points fall on or near a block of the flowchart, where the click
+// help hits; the rest anywhere on the image.
+QPoint StressEventSource::pointOnImage() {
+    if (between(0, 1) == 0) {
+        return {between(0, imageWidth - 1), between(0, imageHeight - 1)};
+    }
+    const int column = between(1, 3);
+    const int row = between(1, 7);
+    return {60 + 120 * (column - 1) + between(-40, 40), 40 + 84 * (row - 1) + between(-28, 28)};
+}
+
+StressDriver::StressDriver(TForm1& form, ManualClock& clock) : m_form(form), m_clock(clock) {}
+
+void StressDriver::apply(const StressEvent& event, const std::function<void()>& afterEach) {
+    QPushButton* const buttons[] = {m_form.Button1, m_form.Button2, m_form.Button3,
+                                    m_form.Button4, m_form.Button5, m_form.Button6};
+    switch (event.kind) {
+    case Kind::ClickButton:
+        buttons[event.value - 1]->click();
+        break;
+    case Kind::SetItemCount:
+        m_form.TrackBar1->setValue(event.value);
+        break;
+    case Kind::SetSpeed:
+        m_form.TrackBar2->setValue(event.value);
+        break;
+    case Kind::MouseDown:
+        if (event.throughQt) {
+            sendMouse(QEvent::MouseButtonPress, mouseButton(event.value), event.x, event.y);
+            sendMouse(QEvent::MouseButtonRelease, mouseButton(event.value), event.x, event.y);
+        } else {
+            m_form.Image1MouseDown(mouseButton(event.value), event.x, event.y);
+        }
+        break;
+    case Kind::MouseMove:
+        if (event.throughQt) {
+            sendMouse(QEvent::MouseMove, Qt::NoButton, event.x, event.y);
+        } else {
+            m_form.Image1MouseMove(event.x, event.y);
+        }
+        break;
+    case Kind::AdvanceTime:
+        advanceByMoments(event.value, afterEach);
+        return;
+    case Kind::ProcessEvents:
+        QCoreApplication::processEvents();
+        break;
+    case Kind::Close:
+        m_form.close();
+        break;
+    }
+    afterEach();
+}
+
+void StressDriver::sendMouse(QEvent::Type type, Qt::MouseButton button, int x, int y) {
+    const QPointF local(x, y);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, local, m_form.Image1->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_form.Image1, &event);
+}
+
+std::int64_t StressDriver::nextMoment(std::int64_t target) const {
+    std::int64_t moment = target;
+    for (const Timer* timer : {&m_form.Timer2, &m_form.Timer3, &m_form.Timer4, &m_form.Timer6,
+                               &m_form.Timer7, &m_form.Timer8, &m_form.Timer9}) {
+        if (const auto due = m_clock.nextTick(*timer)) {
+            moment = std::min(moment, *due);
+        }
+    }
+    return moment;
+}
+
+void StressDriver::advanceByMoments(int ms, const std::function<void()>& afterEach) {
+    const std::int64_t target = m_clock.now() + ms;
+    for (;;) {
+        const std::int64_t moment = nextMoment(target);
+        m_clock.advance(moment - m_clock.now());
+        if (moment == target) {
+            break;
+        }
+        afterEach();
+    }
+    afterEach();
+}
+
+std::vector<std::string> FormInvariants::check(TForm1& form) {
+    ++m_checks;
+    std::vector<std::string> broken;
+    // The description is only built for a rule that is broken.
+    const auto require = [&broken](bool holds, const auto& describe) {
+        if (!holds) {
+            broken.push_back(describe());
+        }
+    };
+    require(form.ItemCount >= 2 && form.ItemCount <= 10,
+            [&] { return "ItemCount " + text(form.ItemCount) + " outside 2..10"; });
+    require(form.ItemCount == form.TrackBar1->value(), [&] {
+        return "ItemCount " + text(form.ItemCount) + " differs from TrackBar1 at " +
+               text(form.TrackBar1->value());
+    });
+    require(form.RunStep >= 0 && form.RunStep <= 19,
+            [&] { return "RunStep " + text(form.RunStep); });
+    require(form.BuildStep >= 0 && form.BuildStep <= 18,
+            [&] { return "BuildStep " + text(form.BuildStep); });
+    require(form.ListingStep >= 0 && form.ListingStep <= 21,
+            [&] { return "ListingStep " + text(form.ListingStep); });
+    require(form.Values[-1] == 0 && form.Values[0] == 0 && form.Values[11] == 0,
+            [] { return "p[] reads non-zero outside 1..10"; });
+    for (int k = 1; k <= 10; ++k) {
+        require(form.Values[k] >= 0 && form.Values[k] <= 99, [&] {
+            return "p[" + text(k) + "] = " + text(form.Values[k]) + " was never drawn";
+        });
+    }
+    require(form.HeldValue >= 0 && form.HeldValue <= 99,
+            [&] { return "pp = " + text(form.HeldValue); });
+
+    if (form.Image1->hasSurface()) {
+        require(surfaceHolds(form.image1Canvas(), Qt::black, Qt::white),
+                [] { return "Image1 left without its white brush and black pen of width 1"; });
+    }
+    require(form.windowCanvas().penColor() == Qt::black && form.windowCanvas().penWidth() == 1,
+            [] { return "window surface left without its black pen of width 1"; });
+    if (form.SpeedFigure != nullptr && form.SpeedFigure->hasSurface()) {
+        require(surfaceHolds(form.SpeedFigure->canvas(), Qt::black, Qt::white), [] {
+            return "runner figure left without its white brush and black pen of width 1";
+        });
+    }
+    for (int k = 1; k <= 11; ++k) {
+        ImageView* cell = form.ValueBalls[k];
+        if (cell != nullptr && cell->hasSurface()) {
+            require(surfaceHolds(cell->canvas(), Qt::blue, QColor(230, 240, 240)),
+                    [&] { return "value cell " + text(k) + " lost its disc brush or blue pen"; });
+        }
+    }
+
+    const int walkthroughsTicking =
+        int(form.Timer2.enabled()) + int(form.Timer3.enabled()) + int(form.Timer6.enabled());
+    require(walkthroughsTicking <= 1, [] { return "more than one walkthrough timer runs"; });
+    require(form.Timer9.enabled(), [] { return "the signature ticker stopped"; });
+    require(form.RunStep != 19 || (!form.Timer3.enabled() && !form.Button4->isEnabled()),
+            [] { return "a finished run can still step"; });
+    require(form.ListingStep != 21 || (!form.Timer6.enabled() && !form.Button5->isEnabled()),
+            [] { return "a finished listing walkthrough can still step"; });
+
+    followRun(form, broken);
+    m_previousRunStep = form.RunStep;
+    return broken;
+}
+
+// Follows the run through its steps: the numbers drawn at step 2, the item
+// count each pass starts with at step 3, and the result at step 19.
+void FormInvariants::followRun(TForm1& form, std::vector<std::string>& broken) {
+    const int step = form.RunStep;
+    if (step == 0) {
+        m_haveDrawnValues = false;
+    }
+    if (m_previousRunStep == 1 && step == 2) {
+        for (int k = 1; k <= 10; ++k) {
+            m_drawnValues[k - 1] = form.Values[k];
+        }
+        m_haveDrawnValues = true;
+    }
+    if (m_previousRunStep == 2 && step == 3) {
+        m_passItemCount = form.ItemCount;
+    }
+    if (step != 19 || m_previousRunStep == 19) {
+        return;
+    }
+    ++m_completedRuns;
+    if (!m_haveDrawnValues) {
+        broken.push_back("a run ended without drawing its numbers at step 2");
+        return;
+    }
+    std::array<int, 10> result{};
+    for (int k = 1; k <= 10; ++k) {
+        result[k - 1] = form.Values[k];
+    }
+    // The last pass compared every pair from its item count down to 2 and
+    // exchanged none: those first items stand in descending order.
+    if (!std::is_sorted(result.begin(), result.begin() + m_passItemCount, std::greater<>())) {
+        broken.push_back("p[1.." + text(m_passItemCount) + "] not descending after the run");
+    }
+    std::array<int, 10> drawn = m_drawnValues;
+    std::sort(result.begin(), result.end());
+    std::sort(drawn.begin(), drawn.end());
+    if (result != drawn) {
+        broken.push_back("p[1..10] after the run is not a permutation of the numbers drawn");
+    }
+}
+
+std::vector<std::string> FormInvariants::checkClosed(TForm1& form, const ManualClock& clock) {
+    std::vector<std::string> broken;
+    const std::pair<const Timer*, const char*> timers[] = {
+        {&form.Timer2, "Timer2"}, {&form.Timer3, "Timer3"}, {&form.Timer4, "Timer4"},
+        {&form.Timer6, "Timer6"}, {&form.Timer7, "Timer7"}, {&form.Timer8, "Timer8"},
+        {&form.Timer9, "Timer9"}};
+    for (const auto& [timer, name] : timers) {
+        if (timer->enabled() || clock.nextTick(*timer)) {
+            broken.push_back(std::string(name) + " still ticks after the window closed");
+        }
+    }
+    for (int k = 1; k <= 11; ++k) {
+        if (form.ValueBalls[k] != nullptr) {
+            broken.push_back("value cell " + text(k) + " outlived the window");
+        }
+    }
+    if (form.SpeedFigure != nullptr) {
+        broken.push_back("the runner figure outlived the window");
+    }
+    return broken;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QEvent>
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+class ManualClock;
+class TForm1;
+
+// One thing a user (or the passing of time) does to the window.
+struct StressEvent {
+    enum class Kind {
+        ClickButton,   // value: button 1 to 6
+        SetItemCount,  // value: TrackBar1 position 1 to 10
+        SetSpeed,      // value: TrackBar2 position 0 to 20
+        MouseDown,     // value: 1 left, 2 right, 3 middle; x, y on Image1
+        MouseMove,     // x, y on Image1
+        AdvanceTime,   // value: milliseconds of virtual time
+        ProcessEvents, // the message loop delivers what is pending (repaints)
+        Close,         // the user closes the window
+    };
+
+    Kind kind = Kind::AdvanceTime;
+    int value = 0;
+    int x = 0;
+    int y = 0;
+    // Mouse events go either straight to the handler or through Qt as a
+    // QMouseEvent sent to Image1.
+    bool throughQt = false;
+
+    std::string describe() const;
+};
+
+// A user who does everything the window allows, in bursts the way people
+// do (clicking "Krok dál" many times, wiggling the mouse), drawn from a
+// seeded generator so that a sequence can be replayed from its seed alone.
+class StressEventSource {
+  public:
+    explicit StressEventSource(std::uint32_t seed);
+
+    StressEvent next();
+
+  private:
+    StressEvent choose();
+    int between(int low, int high);
+    int advanceAmount();
+    QPoint pointOnImage();
+
+    std::mt19937 m_random;
+    StressEvent m_burst;
+    int m_burstLeft = 0;
+};
+
+// Applies events to a window, delivering every timer tick one moment at a
+// time so that each tick can be checked like any other event.
+class StressDriver {
+  public:
+    StressDriver(TForm1& form, ManualClock& clock);
+
+    // Performs the event; calls afterEach after the event and after every
+    // moment at which timers ticked while time advanced.
+    void apply(const StressEvent& event, const std::function<void()>& afterEach);
+
+  private:
+    void sendMouse(QEvent::Type type, Qt::MouseButton button, int x, int y);
+    // The earliest moment, no later than target, at which a timer of the
+    // window is due; target when none is.
+    std::int64_t nextMoment(std::int64_t target) const;
+    void advanceByMoments(int ms, const std::function<void()>& afterEach);
+
+    TForm1& m_form;
+    ManualClock& m_clock;
+};
+
+// What must hold after every event, whatever the user did. Remembers what it
+// needs across events: the numbers each run drew and the item count of the
+// run's current pass.
+class FormInvariants {
+  public:
+    // The broken rules, empty when all hold. Call after every event.
+    std::vector<std::string> check(TForm1& form);
+    // Call once the window has been closed.
+    std::vector<std::string> checkClosed(TForm1& form, const ManualClock& clock);
+
+    int completedRuns() const { return m_completedRuns; }
+    std::int64_t checks() const { return m_checks; }
+
+  private:
+    void followRun(TForm1& form, std::vector<std::string>& broken);
+
+    int m_previousRunStep = 0;
+    bool m_haveDrawnValues = false;
+    std::array<int, 10> m_drawnValues{};
+    int m_passItemCount = 0;
+    int m_completedRuns = 0;
+    std::int64_t m_checks = 0;
+};

@@ -1,0 +1,233 @@
+#include "StressDriver.h"
+
+#include "app/TForm1.h"
+#include "platform/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+// Seeded random sequences of everything a user can do, interleaved with
+// virtual time, each on a fresh window that the user closes at the end.
+// After every event and every moment at which timers ticked, the rules of
+// FormInvariants must hold.
+//
+// TRIDENI_STRESS_EVENTS sets the number of events over all shards (one
+// million by default; the sanitizer build runs fewer). TRIDENI_STRESS_SEED
+// replays the one sequence of that seed, as printed by a failure.
+
+namespace {
+
+constexpr int shardCount = 4;
+constexpr std::int64_t defaultEventCount = 1'000'000;
+// A replayed sequence runs until its user closes the window, or this long.
+constexpr std::int64_t replayEventLimit = 10'000'000;
+
+std::optional<std::int64_t> environmentNumber(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::strtoll(value, nullptr, 10);
+}
+
+// Where the stress run is, kept where a dying process can still print it:
+// a crash names the sequence to replay like a failed check does.
+struct CrashNote {
+    static inline volatile bool active = false;
+    static inline volatile std::uint32_t seed = 0;
+    static inline volatile std::int64_t event = 0;
+
+    static void print() {
+        if (!active) {
+            return;
+        }
+        char line[160];
+        const int length =
+            std::snprintf(line, sizeof line,
+                          "\nStress run died in sequence seed %u at event %lld: replay with "
+                          "TRIDENI_STRESS_SEED=%u\n",
+                          static_cast<unsigned>(seed), static_cast<long long>(event),
+                          static_cast<unsigned>(seed));
+        if (length > 0 && write(STDERR_FILENO, line, static_cast<std::size_t>(length)) < 0) {
+            return;
+        }
+    }
+
+    static void onFatalSignal(int signal) {
+        print();
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+
+    static void install() {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(print);
+#else
+        for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+            std::signal(signal, onFatalSignal);
+        }
+#endif
+    }
+};
+
+struct SequenceOutcome {
+    std::int64_t events = 0;
+    std::int64_t checks = 0;
+    int completedRuns = 0;
+    bool failed = false;
+};
+
+std::uint32_t sequenceSeed(int shard, int sequence) {
+    return 1'000'003u * static_cast<std::uint32_t>(shard + 1) +
+           static_cast<std::uint32_t>(sequence);
+}
+
+// One sequence: a fresh window on a fresh clock, events until the user
+// closes the window or the budget is spent, then the window is closed.
+SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
+    SequenceOutcome outcome;
+    ManualClock clock;
+    auto form = std::make_unique<TForm1>(clock, seed);
+    StressEventSource user(seed);
+    StressDriver driver(*form, clock);
+    FormInvariants invariants;
+    if (seed % 2 == 0) {
+        form->show();
+    }
+    CrashNote::seed = seed;
+    CrashNote::active = true;
+
+    StressEvent event;
+    const auto report = [&](const std::vector<std::string>& broken) {
+        for (const std::string& rule : broken) {
+            ADD_FAILURE() << rule << "\n  in sequence seed " << seed << " at event "
+                          << outcome.events << " (" << event.describe()
+                          << ")\n  replay with TRIDENI_STRESS_SEED=" << seed;
+        }
+        outcome.failed = outcome.failed || !broken.empty();
+    };
+    const auto checkAll = [&] { report(invariants.check(*form)); };
+
+    bool closed = false;
+    while (!closed && !outcome.failed && outcome.events < eventBudget) {
+        event = user.next();
+        CrashNote::event = outcome.events;
+        closed = event.kind == StressEvent::Kind::Close;
+        if (closed) {
+            form->close();
+        } else {
+            driver.apply(event, checkAll);
+        }
+        ++outcome.events;
+    }
+    if (!closed) {
+        event = StressEvent{StressEvent::Kind::Close};
+        form->close();
+    }
+    report(invariants.checkClosed(*form, clock));
+    const int signaturePos = form->SignaturePos;
+    clock.advance(60'000);
+    if (form->SignaturePos != signaturePos) {
+        report({"the signature ticker painted after the window closed"});
+    }
+    outcome.completedRuns = invariants.completedRuns();
+    outcome.checks = invariants.checks();
+    form.reset();
+    CrashNote::active = false;
+    return outcome;
+}
+
+class StressTest : public ::testing::TestWithParam<int> {
+  protected:
+    static void SetUpTestSuite() { CrashNote::install(); }
+};
+
+TEST_P(StressTest, EveryRuleHoldsAfterEveryEvent) {
+    const int shard = GetParam();
+    if (const auto replayed = environmentNumber("TRIDENI_STRESS_SEED")) {
+        if (shard == 0) {
+            runSequence(static_cast<std::uint32_t>(*replayed), replayEventLimit);
+        }
+        return;
+    }
+    const std::int64_t budget =
+        environmentNumber("TRIDENI_STRESS_EVENTS").value_or(defaultEventCount) / shardCount;
+    std::int64_t events = 0;
+    int sequences = 0;
+    std::int64_t checks = 0;
+    int completedRuns = 0;
+    while (events < budget) {
+        const SequenceOutcome outcome =
+            runSequence(sequenceSeed(shard, sequences), budget - events);
+        events += outcome.events;
+        checks += outcome.checks;
+        completedRuns += outcome.completedRuns;
+        ++sequences;
+        if (outcome.failed) {
+            return;
+        }
+    }
+    RecordProperty("events", std::to_string(events));
+    RecordProperty("windows", std::to_string(sequences));
+    RecordProperty("checks", std::to_string(checks));
+    RecordProperty("completedRuns", std::to_string(completedRuns));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, StressTest, ::testing::Range(0, shardCount));
+
+// A printed seed must replay the very same events, and the user must reach
+// every control over its whole range.
+TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
+    StressEventSource first(4242);
+    StressEventSource second(4242);
+    std::map<StressEvent::Kind, int> kinds;
+    std::set<int> buttons;
+    std::set<int> itemCounts;
+    std::set<int> speeds;
+    std::set<int> mouseButtons;
+    int deepestPoint = 0;
+    for (int k = 0; k < 200'000; ++k) {
+        const StressEvent event = first.next();
+        ASSERT_EQ(event.describe(), second.next().describe()) << "event " << k;
+        ++kinds[event.kind];
+        switch (event.kind) {
+        case StressEvent::Kind::ClickButton:
+            buttons.insert(event.value);
+            break;
+        case StressEvent::Kind::SetItemCount:
+            itemCounts.insert(event.value);
+            break;
+        case StressEvent::Kind::SetSpeed:
+            speeds.insert(event.value);
+            break;
+        case StressEvent::Kind::MouseDown:
+            mouseButtons.insert(event.value);
+            deepestPoint = std::max(deepestPoint, event.y);
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_EQ(kinds.size(), 8u);
+    EXPECT_EQ(buttons, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(itemCounts.size(), 10u);
+    EXPECT_EQ(*itemCounts.begin(), 1);
+    EXPECT_EQ(speeds.size(), 21u);
+    EXPECT_EQ(mouseButtons, (std::set<int>{1, 2, 3}));
+    EXPECT_GT(deepestPoint, 560);
+}
+
+} // namespace
