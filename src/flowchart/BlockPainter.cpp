@@ -50,8 +50,10 @@ void BlockPainter::drawBranch(const Branch& branch) {
     m_canvas.lineTo(head.secondWing.x(), head.secondWing.y());
 }
 
-// Two round caps joined by a rectangle whose white outline hides the caps'
-// inner halves; the straight edges are then drawn in black.
+// Two round caps joined by a rectangle that hides the caps' inner halves; the
+// straight edges are then drawn in black. The rectangle is outlined in its own
+// fill colour, so a highlighted terminal shows no pale seams where its sides
+// cross the yellow.
 void BlockPainter::drawStadium(int column, int row, int highlight, const QString& word) {
     const int x = m_grid.columnX(column);
     const int y = m_grid.rowY(row);
@@ -59,7 +61,7 @@ void BlockPainter::drawStadium(int column, int row, int highlight, const QString
     beginShape(highlight);
     m_canvas.ellipse(x - 3 * s, y - s, x - s, y + s);
     m_canvas.ellipse(x + s, y - s, x + 3 * s, y + s);
-    m_canvas.setPenColor(white);
+    m_canvas.setPenColor(m_canvas.brushColor());
     m_canvas.rectangle(x - 2 * s, y - s, x + 2 * s, y + s);
     m_canvas.setPenColor(black);
     drawSegment({{x - 2 * s, y - s}, {x + 2 * s, y - s}});
