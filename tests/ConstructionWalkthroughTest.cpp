@@ -1,5 +1,7 @@
 #include "FormFixture.h"
 #include "construction/ConstructionSteps.h"
+#include "flowchart/BlockPainter.h"
+#include "flowchart/SortChart.h"
 
 namespace {
 
@@ -17,10 +19,94 @@ TEST(ConstructionStepsTest, EachStepAddsItsBlockHighlightedOverThePlainBlocksBef
     }
 }
 
+const QColor yellow{255, 255, 0};
+const QColor white{255, 255, 255};
+
+// A point inside block `block`'s shape that none of its texts covers: it
+// shows the block's fill, yellow while highlighted and white otherwise.
+QPoint fillPoint(int block) {
+    using SortChart::Symbol;
+    const auto row = SortChart::sortBlock(block, 7, SortChart::Wording::Construction);
+    const QPoint centre = FlowGrid{}.cellCentre(row->column, row->row);
+    switch (row->symbol) {
+    case Symbol::Process:
+    case Symbol::Subroutine:
+        return centre + QPoint(30, 18);
+    case Symbol::Output:
+        return centre + QPoint(0, 18);
+    case Symbol::Decision:
+        return centre + QPoint(0, 15);
+    case Symbol::LoopStart:
+    case Symbol::LoopEnd:
+        return centre + QPoint(20, 20);
+    case Symbol::StartTerminal:
+    case Symbol::EndTerminal:
+        return centre + QPoint(0, 9);
+    case Symbol::ConnectorIn:
+    case Symbol::ConnectorOut:
+        return centre + QPoint(0, 8);
+    }
+    return centre;
+}
+
 class ConstructionWalkthrough : public FormFixture {
   protected:
     Canvas& image() { return form->image1Canvas(); }
+    QColor fillOf(int block) {
+        const QPoint at = fillPoint(block);
+        return image().pixel(at.x(), at.y());
+    }
+    // The listing's half of the image: blank during the construction.
+    bool listingSideBlank() {
+        for (int y = 60; y <= 360; y += 3) {
+            for (int x = 360; x <= 550; x += 2) {
+                if (image().pixel(x, y) != white) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
 };
+
+TEST_F(ConstructionWalkthrough, EachStepHighlightsTheNewBlockOverThePlainOnesBefore) {
+    form->Button1->click();
+    for (int step = 1; step <= 17; ++step) {
+        form->Button6->click();
+        for (int block = 1; block <= 17; ++block) {
+            EXPECT_EQ(fillOf(block), block == step ? yellow : white)
+                << "step " << step << ", block " << block;
+        }
+    }
+    form->Button6->click(); // step 18: the finished chart, nothing highlighted
+    for (int block = 1; block <= 17; ++block) {
+        EXPECT_EQ(fillOf(block), white) << block;
+    }
+    EXPECT_TRUE(listingSideBlank());
+    const QImage finished = image().image();
+    form->Button6->click(); // step 19 draws nothing
+    EXPECT_EQ(image().image(), finished);
+    EXPECT_FALSE(form->Button6->isEnabled());
+}
+
+TEST_F(ConstructionWalkthrough, TheLoopStartFollowsTheSliderFromTheNextStep) {
+    form->Button1->click();
+    for (int step = 1; step <= 5; ++step) {
+        form->Button6->click();
+    }
+    form->TrackBar1->setValue(10);
+    form->Button6->click();
+
+    Canvas expected(image().size());
+    BlockPainter painter(expected, FlowGrid{});
+    SortChart::drawSortBlock(painter, 4, 0, 10, SortChart::Wording::Construction);
+    const QPoint centre = FlowGrid{}.cellCentre(1, 4);
+    for (int y = centre.y() - 23; y <= centre.y() + 23; ++y) {
+        for (int x = centre.x() - 35; x <= centre.x() + 35; ++x) {
+            ASSERT_EQ(image().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
 
 TEST_F(ConstructionWalkthrough, FirstAutomaticStepComesAfterFifteenSecondsThenOneASecond) {
     form->Button1->click();
@@ -66,11 +152,18 @@ TEST_F(ConstructionWalkthrough, StartingAgainWhileItRunsBeginsWithStepOneOnTheRu
     form->Button1->click();
     advance(15000 + 4 * 1000 + 300);
     ASSERT_EQ(form->BuildStep, 5);
+    ASSERT_EQ(fillOf(5), yellow);
     form->Button1->click();
     EXPECT_EQ(form->BuildStep, 0);
     EXPECT_EQ(clock.nextTick(form->Timer2), 20000);
+    for (int block = 1; block <= 5; ++block) {
+        EXPECT_EQ(fillOf(block), white) << block;
+    }
+    EXPECT_EQ(image().pixel(60, 28), white) << "the start terminal's top edge is gone";
     advance(700);
     EXPECT_EQ(form->BuildStep, 1);
+    EXPECT_EQ(fillOf(1), yellow);
+    EXPECT_EQ(fillOf(2), white);
 }
 
 TEST_F(ConstructionWalkthrough, KrokDalBeforeAnyWalkthroughRunsTheStepsWithoutTheTimer) {

@@ -1,9 +1,28 @@
 #include "app/TForm1.h"
 #include "construction/ConstructionSteps.h"
+#include "flowchart/BlockPainter.h"
+#include "flowchart/SortChart.h"
 
 namespace {
 
 constexpr int oneSecondPaceMs = 1000;
+
+void drawConstructionStep(TForm1& form, const ConstructionStep& step) {
+    // The chart is built over what the image shows: each earlier block is
+    // painted over in its place, which removes the previous highlight.
+    BlockPainter painter(form.image1Canvas(), form.flowGrid());
+    const int itemCount = form.TrackBar1->value();
+    const auto draw = [&](int block, int highlight) {
+        SortChart::drawSortBlock(painter, block, highlight, itemCount,
+                                 SortChart::Wording::Construction);
+    };
+    for (int block = 1; block <= step.plainBlocks; ++block) {
+        draw(block, 0);
+    }
+    if (step.highlightedBlock > 0) {
+        draw(step.highlightedBlock, 1);
+    }
+}
 
 } // namespace
 
@@ -38,6 +57,7 @@ void TForm1::Timer2Timer() {
     FlowOriginY = runTimeGrid.originY;
     ++BuildStep;
     const ConstructionStep step = constructionStep(BuildStep);
+    drawConstructionStep(*this, step);
     switch (step.action) {
     case ConstructionStep::Action::SetOneSecondPace:
         Timer2.setInterval(oneSecondPaceMs);

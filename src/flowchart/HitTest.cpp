@@ -2,12 +2,10 @@
 
 namespace {
 
-bool boxHolds(FlowGrid grid, GridCell cell, int x, int y) {
-    const int s = grid.scale;
-    const int centreX = grid.originX + 10 * s * (cell.column - 1);
-    const int centreY = grid.originY + 7 * s * (cell.row - 1);
-    return x >= centreX - 3 * s && x <= centreX + 3 * s && y >= centreY - 2 * s &&
-           y <= centreY + 2 * s;
+// The block box's corners are those handed to the canvas; a click on either
+// bound still belongs to the block.
+bool boxHolds(const CornerBox& box, int x, int y) {
+    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
 }
 
 } // namespace
@@ -19,9 +17,8 @@ std::optional<GridCell> hitTestBlock(FlowGrid grid, const OneBasedGrid<bool, 10,
     }
     for (int column = 1; column <= 3; ++column) {
         for (int row = 1; row <= 7; ++row) {
-            const GridCell cell{column, row};
-            if (boxHolds(grid, cell, x, y) && blockExists.at(column, row)) {
-                return cell;
+            if (boxHolds(blockBox(grid, column, row), x, y) && blockExists.at(column, row)) {
+                return GridCell{column, row};
             }
         }
     }

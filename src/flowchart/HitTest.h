@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/TForm1.h"
 #include "flowchart/BlockCatalogue.h"
+#include "flowchart/FlowGrid.h"
+#include "platform/OneBased.h"
 
 #include <optional>
 
