@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "listing/ListingDwell.h"
+#include "listing/ListingPanel.h"
 
 #include <vector>
 
@@ -34,6 +35,26 @@ class ListingWalkthrough : public FormFixture {
         }
         return range;
     }
+    // The lines whose text cell shows a yellow background near its start.
+    std::vector<int> markedLines() {
+        std::vector<int> marked;
+        for (int k = 1; k <= ListingPanel::lineCount; ++k) {
+            if (yellowNear(ListingPanel::lineAnchor(k))) {
+                marked.push_back(k);
+            }
+        }
+        return marked;
+    }
+    bool yellowNear(QPoint anchor) {
+        for (int y = anchor.y(); y <= anchor.y() + 10; ++y) {
+            for (int x = anchor.x(); x <= anchor.x() + 5; ++x) {
+                if (form->image1Canvas().pixel(x, y) == QColor(255, 255, 0)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     void showAllTenCells() {
         for (int k = 1; k <= 10; ++k) {
             form->ValueBalls[k]->show();
@@ -61,13 +82,16 @@ TEST_F(ListingWalkthrough,
 
     form->Button2->click();
     EXPECT_EQ(form->ListingStep, 0);
+    EXPECT_EQ(markedLines(), std::vector<int>{});
     std::int64_t now = 0;
     for (std::size_t k = 0; k < times.size(); ++k) {
         advance(times[k] - 1 - now);
         EXPECT_EQ(form->ListingStep, static_cast<int>(k)) << "just before tick " << k + 1;
         advance(1);
         now = times[k];
-        EXPECT_EQ(form->ListingStep, static_cast<int>(k + 1)) << "at tick " << k + 1;
+        const int line = static_cast<int>(k + 1);
+        EXPECT_EQ(form->ListingStep, line) << "at tick " << line;
+        EXPECT_EQ(markedLines(), line <= 20 ? std::vector<int>{line} : std::vector<int>{});
     }
     EXPECT_FALSE(form->Timer6.enabled());
     EXPECT_FALSE(form->Button5->isEnabled());
