@@ -40,6 +40,35 @@ inline bool hasInk(const Canvas& canvas, QRect area) {
     return false;
 }
 
+// The pixels of one colour within an area, top row first.
+inline std::vector<QPoint> pixelsOf(const Canvas& canvas, QRect area, const Colour& colour) {
+    const QRgb wanted = QColor(QString::fromStdString(colour)).rgb();
+    std::vector<QPoint> found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (canvas.pixel(x, y).rgb() == wanted) {
+                found.emplace_back(x, y);
+            }
+        }
+    }
+    return found;
+}
+
+// A text cell holds only the ink of its characters and their background.
+inline void expectTextOn(const Canvas& canvas, QRect cell, const Colour& background) {
+    int inked = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const Colour colour = colourAt(canvas, x, y);
+            inked += colour == black;
+            ASSERT_TRUE(colour == black || colour == background)
+                << colour << " at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 0);
+    EXPECT_LT(inked, cell.width() * cell.height());
+}
+
 // The cell a text drawn at `at` fills.
 inline QRect textCell(const Canvas& canvas, QPoint at, const QString& text) {
     return {at, canvas.textExtent(text)};
