@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/Accessibility.h"
 #include "app/AppIcon.h"
 #include "app/RunnerFigure.h"
 #include "app/SignatureTicker.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     connectHandlers();
     setTabOrder();
     FormCreate();
+    Accessibility::describeWindow(*this);
 }
 
 TForm1::~TForm1() {
