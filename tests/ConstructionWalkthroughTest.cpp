@@ -213,6 +213,7 @@ TEST_F(ConstructionWalkthrough, StartingHidesTheCellsOfTheCurrentCountAndTheNote
     EXPECT_TRUE(form->Label4->isHidden());
     EXPECT_TRUE(form->Memo1->isHidden());
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("Neznámo"));
+    EXPECT_EQ(form->Edit1->cursorPosition(), 0); // the word shows from its start
     EXPECT_TRUE(form->BlockExists.at(3, 3));
 }
 

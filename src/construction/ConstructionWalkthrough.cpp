@@ -31,6 +31,8 @@ void TForm1::Button1Click() {
     FillBlockTexts();
     BuildStep = 0;
     Edit1->setText(QStringLiteral("Neznámo"));
+    // The narrow field shows the word from its start, as a fresh field would.
+    Edit1->setCursorPosition(0);
     Timer4.stop();
     ClearArrowStrip();
     Button6->setEnabled(true);
