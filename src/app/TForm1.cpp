@@ -9,7 +9,11 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +22,13 @@ constexpr QSize clientSize{792, 566};
 // signature line is placed from the outer size, so a platform that reports
 // no frame (no window manager, or the offscreen platform) gets this one.
 constexpr QSize standardFrame{16, 38};
+
+// The window's surface holds the screen's device pixels. While the window is
+// built it has no platform window yet, so the primary screen tells the ratio.
+int screenPixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? static_cast<int>(std::ceil(screen->devicePixelRatio())) : 1;
+}
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
     auto* button = new QPushButton(caption, parent);
@@ -59,7 +70,7 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     : Timer2(clock, 15000, false), Timer3(clock, 15000, false), Timer4(clock, 50, false),
       Timer6(clock, 1, false), Timer7(clock, 50, true), Timer8(clock, 50, true),
       Timer9(clock, 100, true), m_random(randomSeed),
-      m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face)) {
+      m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())) {
     setWindowTitle(QStringLiteral("Třídění čísel podle velikosti"));
     setWindowIcon(AppIcon::icon());
     setFont(Fonts::window());

@@ -123,9 +123,10 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     QPainter painter(&m_image);
     painter.scale(m_ratio, m_ratio);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(m_penColor, m_penWidth);
-    pen.setCosmetic(m_penWidth <= 1);
-    painter.setPen(m_penWidth <= 1 ? QPen(m_penColor, 0) : pen);
+    // A one-pixel outline stays one logical pixel wide: a hairline where a
+    // logical pixel is one device pixel, a pen of width 1 where it is more.
+    const int width = m_penWidth <= 1 && m_ratio == 1 ? 0 : std::max(1, m_penWidth);
+    painter.setPen(QPen(m_penColor, width));
     painter.setBrush(m_brushColor);
     // The outline runs through the centres of the outermost pixels.
     painter.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
