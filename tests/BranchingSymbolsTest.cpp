@@ -367,3 +367,13 @@ TEST(LoopEndTest, DrawsTheSameHexagonAsTheLoopStart) {
                              QStringLiteral("B"));
     expectHexagon(canvas, yellow);
 }
+
+// At a unit of 6 the plain outward run of a right-hand return ends exactly at
+// the left corner of the next column's loop start; only a run strictly beyond
+// it turns back to the right corner.
+TEST(LoopEndTest, AReturnEndingLevelWithTheLeftCornerArrivesThere) {
+    const FlowGrid grid{6, 60, 40};
+    const Branch branch = loopReturnBranch(grid, 1, 3, 0, 0, -1, 2);
+    EXPECT_EQ(describe(branch.path), describe({{78, 124}, {102, 124}, {102, 82}, {102, 82}}));
+    EXPECT_EQ(describe(branch.head), describe(ArrowHead{{102, 82}, {95, 84}, {95, 80}}));
+}
