@@ -71,6 +71,17 @@ TEST_F(AccessibilityTest, ValueCellsAnnounceTheNumberWrittenOnThem) {
               QStringLiteral("p[3], prázdná"));
 }
 
+TEST_F(AccessibilityTest, TheRunAnnouncesItsNumbersAndAResetEmptiesThem) {
+    form->Button3->click();
+    form->Button4->click(); // start terminal
+    form->Button4->click(); // the numbers are drawn
+    const QString third = QStringLiteral("p[3] = %1").arg(form->Values[3]);
+    EXPECT_EQ(accessibleText(form->ValueBalls[3], QAccessible::Name), third);
+    form->Button2->click();
+    EXPECT_EQ(accessibleText(form->ValueBalls[3], QAccessible::Name),
+              QStringLiteral("p[3], prázdná"));
+}
+
 TEST_F(AccessibilityTest, AnnouncingACellOfAClosedWindowDoesNothing) {
     form->FormClose();
     Accessibility::announceCellValue(form->ValueBalls[3], 3, 42);

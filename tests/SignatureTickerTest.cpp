@@ -18,7 +18,7 @@ using SignatureTickerTest = FormFixture;
 
 bool hasPixelOf(Canvas& canvas, QPoint origin, QColor color) {
     for (int x = origin.x(); x < origin.x() + 8; ++x) {
-        for (int y = origin.y(); y < origin.y() + 13; ++y) {
+        for (int y = origin.y(); y < std::min(origin.y() + 13, canvas.size().height()); ++y) {
             if (canvas.pixel(x, y) == color) {
                 return true;
             }

@@ -241,6 +241,7 @@ void TForm1::paintCellEmpty(int k) {
     canvas.setBrushColor(QColor(230, 240, 240));
     canvas.ellipse(0, 0, cell->width(), cell->height());
     canvas.setPenColor(Qt::blue);
+    Accessibility::announceCellEmpty(cell, k);
 }
 
 void TForm1::ResetValueBalls(bool HideCells) {

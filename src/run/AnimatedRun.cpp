@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/Accessibility.h"
 #include "app/RunnerFigure.h"
 #include "run/ArrowGeometry.h"
 #include "run/RunSteps.h"
@@ -14,10 +15,12 @@ int normalInterval(const TForm1& form) {
 
 // Writes a number on a value cell. The four spaces first cover the number
 // written there before; the text background is the disc's own colour.
-void writeOnCell(ImageView* cell, int value) {
+void writeOnCell(TForm1& form, int index, int value) {
+    ImageView* cell = form.ValueBalls[index];
     Canvas& canvas = cell->canvas();
     canvas.textOut(7, 5, QStringLiteral("    "));
     canvas.textOut(7, 5, QString::number(value));
+    Accessibility::announceCellValue(cell, index, value);
 }
 
 void readValues(TForm1& form) {
@@ -43,7 +46,7 @@ void compare(TForm1& form) {
 
 void holdValue(TForm1& form) {
     form.HeldValue = form.Values[form.LoopIndex];
-    writeOnCell(form.ValueBalls[11], form.HeldValue);
+    writeOnCell(form, 11, form.HeldValue);
     form.Timer4.start();
 }
 
@@ -187,7 +190,7 @@ void TForm1::Timer3Timer() {
     }
     CheckBox1->setChecked(SwapFlag);
     for (int k = 1; k <= 10; ++k) {
-        writeOnCell(ValueBalls[k], Values[k]);
+        writeOnCell(*this, k, Values[k]);
     }
 }
 
