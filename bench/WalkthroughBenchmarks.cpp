@@ -1,0 +1,103 @@
+#include "BenchApplication.h"
+
+#include "app/TForm1.h"
+#include "platform/ManualClock.h"
+
+#include <memory>
+
+// What each walkthrough costs on the virtual clock: one step of the animated
+// run, the flowchart and the listing drawn alone, a whole construction and a
+// whole run of ten numbers at the fastest speed.
+
+namespace {
+
+constexpr std::uint32_t seed = 90210;
+constexpr int fastest = 20;
+
+// A window on the virtual clock, sorting ten numbers at the fastest speed.
+struct BenchWindow {
+    BenchWindow() : form(std::make_unique<TForm1>(clock, seed)) {
+        form->TrackBar1->setValue(10);
+        form->TrackBar2->setValue(fastest);
+    }
+
+    // Lets the run's timer drive the run to its end; returns its steps.
+    int finishRun() {
+        int steps = 0;
+        while (form->Timer3.enabled()) {
+            clock.advance(*clock.nextTick(form->Timer3) - clock.now());
+            ++steps;
+        }
+        return steps;
+    }
+
+    ManualClock clock;
+    std::unique_ptr<TForm1> form;
+};
+
+void BM_RunStep(benchmark::State& state) {
+    BenchWindow window;
+    TForm1& form = *window.form;
+    form.Button3Click();
+    for (auto _ : state) {
+        if (form.RunStep == 19) {
+            state.PauseTiming();
+            form.Button3Click();
+            state.ResumeTiming();
+        }
+        form.Timer3Timer();
+    }
+}
+BENCHMARK(BM_RunStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DrawSortFlowchart(benchmark::State& state) {
+    BenchWindow window;
+    const int block = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        window.form->DrawSortFlowchart(block);
+    }
+}
+BENCHMARK(BM_DrawSortFlowchart)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawListing(benchmark::State& state) {
+    BenchWindow window;
+    const int line = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        window.form->DrawListing(line);
+    }
+}
+BENCHMARK(BM_DrawListing)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void BM_ConstructionWalkthrough(benchmark::State& state) {
+    BenchWindow window;
+    TForm1& form = *window.form;
+    for (auto _ : state) {
+        form.Button1->click();
+        while (form.Button6->isEnabled()) {
+            form.Button6->click();
+        }
+    }
+}
+BENCHMARK(BM_ConstructionWalkthrough)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRunOfTen(benchmark::State& state) {
+    BenchWindow window;
+    std::int64_t steps = 0;
+    std::int64_t virtualMs = 0;
+    for (auto _ : state) {
+        const std::int64_t start = window.clock.now();
+        window.form->Button3->click();
+        steps += window.finishRun();
+        virtualMs += window.clock.now() - start;
+    }
+    state.counters["steps"] = benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
+    state.counters["virtual_s"] =
+        benchmark::Counter(double(virtualMs) / 1000.0, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeRunOfTen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv);
+}

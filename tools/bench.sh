@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) in build-bench and runs them all: one step of
+# the animated run, the flowchart and the listing drawn alone, a whole
+# construction and a whole run on the virtual clock; start-up to the first
+# painted window against a bare Qt window; the idle program's processor time.
+# Extra arguments go to every benchmark program (e.g. --benchmark_filter=Run).
+# Results also go to build-bench/results/*.json. Windows are offscreen unless
+# DISPLAY is set; with xvfb-run installed, start-up and idle run on a virtual
+# X display.
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${TRIDENI_BENCH_BUILD_DIR:-$ROOT/build-bench}
+BUILD_TYPE=Release
+source "$ROOT/tools/setup.sh"
+
+configure_and_build -DTRIDENI_BENCH=ON -DBUILD_TESTING=OFF
+RESULTS=$BUILD_DIR/results
+mkdir -p "$RESULTS"
+
+on_display() {
+    if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    else
+        "$@"
+    fi
+}
+
+run_bench() {
+    local wrapper=$1 bench=$2
+    shift 2
+    $wrapper "$BUILD_DIR/bench/trideni_bench_$bench" \
+        --benchmark_out="$RESULTS/$bench.json" --benchmark_out_format=json "$@"
+}
+
+run_bench "" walkthroughs "$@"
+run_bench on_display startup "$@"
+run_bench on_display idle "$@"
