@@ -1,0 +1,82 @@
+#include "app/TForm1.h"
+#include "platform/ManualClock.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps its own heap, which mallinfo2() does not see; g++
+// ships no header for its allocator's statistics.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// Runs of ten numbers at the fastest speed, started back to back on the
+// virtual clock. Once the first runs have warmed Qt's caches, the heap must
+// stay flat: whatever a run takes it gives back. The suite soaks for an hour
+// of virtual time (some 200 runs); TRIDENI_SOAK_MINUTES sets another length,
+// 480 for a whole classroom day of eight hours.
+
+namespace {
+
+constexpr std::int64_t defaultSoakMinutes = 60;
+// Qt fills its glyph and layout caches over the first few dozen runs.
+constexpr int warmUpRuns = 50;
+// The heap breathes by a few kilobytes from run to run; a run that kept a few
+// hundred bytes would show as more than this within the hour.
+constexpr std::int64_t toleratedGrowthBytes = 64 * 1024;
+
+std::int64_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<std::int64_t>(mallinfo2().uordblks);
+#endif
+}
+
+std::int64_t soakMilliseconds() {
+    const char* minutes = std::getenv("TRIDENI_SOAK_MINUTES");
+    const std::int64_t chosen =
+        minutes != nullptr && *minutes != '\0' ? std::strtoll(minutes, nullptr, 10) : 0;
+    return (chosen > 0 ? chosen : defaultSoakMinutes) * 60 * 1000;
+}
+
+TEST(SoakTest, RunsBackToBackKeepTheHeapFlat) {
+    ManualClock clock;
+    TForm1 form(clock, 5150);
+    form.show();
+    form.TrackBar1->setValue(10);
+    form.TrackBar2->setValue(20);
+
+    const std::int64_t soakEnd = soakMilliseconds();
+    int runs = 0;
+    std::int64_t heapAfterWarmUp = 0;
+    while (clock.now() < soakEnd) {
+        form.Button3->click();
+        while (form.Timer3.enabled()) {
+            clock.advance(*clock.nextTick(form.Timer3) - clock.now());
+        }
+        ASSERT_EQ(form.RunStep, 19) << "run " << runs;
+        // The message loop gets its turn between runs: repaints, deferred work.
+        QApplication::processEvents();
+        ++runs;
+        if (runs == warmUpRuns) {
+            heapAfterWarmUp = heapInUse();
+        }
+    }
+    const std::int64_t heapAtEnd = heapInUse();
+    ASSERT_GT(runs, warmUpRuns);
+    RecordProperty("runs", runs);
+    RecordProperty("heapAfterWarmUp", std::to_string(heapAfterWarmUp));
+    RecordProperty("heapAtEnd", std::to_string(heapAtEnd));
+    EXPECT_LE(heapAtEnd - heapAfterWarmUp, toleratedGrowthBytes)
+        << "after " << runs << " runs the heap grew from " << heapAfterWarmUp << " to " << heapAtEnd
+        << " bytes";
+}
+
+} // namespace
