@@ -365,7 +365,11 @@ TEST_P(ComparePairTest, TheTraceShowsTheCounterAfterTheJump) {
 INSTANTIATE_TEST_SUITE_P(Pairs, ComparePairTest,
                          ::testing::Values(ComparedPair{50, 1, 11, LoopEnd},
                                            ComparedPair{50, 50, 11, LoopEnd},
-                                           ComparedPair{50, 51, 5, HoldValue}));
+                                           ComparedPair{50, 51, 5, HoldValue}),
+                         [](const auto& info) {
+                             return "p1_" + std::to_string(info.param.upper) + "_p2_" +
+                                    std::to_string(info.param.lower);
+                         });
 
 class ExchangeArrowsTest : public AnimatedRunTest, public ::testing::WithParamInterface<int> {};
 

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseRow{8, {{4, 6}, {20, 9}, {8, 15}, {7, 20}, {16, 15}, {21, 15}}},
                       PoseRow{9, {{5, 6}, {19, 9}, {7, 14}, {6, 19}, {17, 14}, {22, 13}}},
                       PoseRow{10, {{5, 6}, {19, 10}, {7, 14}, {6, 19}, {17, 14}, {22, 12}}},
-                      PoseRow{11, {{5, 6}, {19, 10}, {7, 13}, {6, 18}, {17, 13}, {21, 10}}}));
+                      PoseRow{11, {{5, 6}, {19, 10}, {7, 13}, {6, 18}, {17, 13}, {21, 10}}}),
+    [](const auto& info) { return "stride" + std::to_string(info.param.strideIndex); });
 
 TEST(StrideIndexTest, PositionsTwoKAndTwoKPlusOneSharePose) {
     EXPECT_EQ(RunnerFigure::strideIndex(0), 1);

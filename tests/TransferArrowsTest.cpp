@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(LoopIndexes, ArrowPlacementTest,
                                                      QRect(QPoint(632, 359), QPoint(661, 377)),
                                                      {632, 368},
                                                      QRect(QPoint(612, 374), QPoint(622, 386)),
-                                                     {617, 386}}));
+                                                     {617, 386}}),
+                         [](const auto& info) {
+                             return "i" + std::to_string(info.param.loopIndex);
+                         });
 
 TEST(ArrowGeometryTest, TheStripHoldsEverySideArrowButNoDownArrow) {
     const QRect strip = ArrowGeometry::arrowStrip();
