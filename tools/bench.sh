@@ -16,6 +16,11 @@ source "$ROOT/tools/setup.sh"
 configure_and_build -DTRIDENI_BENCH=ON -DBUILD_TESTING=OFF
 RESULTS=$BUILD_DIR/results
 mkdir -p "$RESULTS"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 on_display() {
     if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
