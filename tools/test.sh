@@ -5,3 +5,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 configure_and_build -DBUILD_TESTING=ON
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+
+# The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+"$ROOT/tools/test-sanitizers.sh"
