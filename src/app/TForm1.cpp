@@ -76,7 +76,7 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     setFont(Fonts::window());
     resize(clientSize);
     m_windowCanvas->setFont(Fonts::window(), SystemColors::windowText);
-    m_windowCanvas->setChangeListener([this] { update(); });
+    m_windowCanvas->setChangeListener([this](const QRect& area) { update(area); });
     createStoredLayout();
     connectHandlers();
     setTabOrder();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStringList>
+#include <QTransform>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,28 +31,50 @@ Canvas::Canvas(QSize logicalSize, QColor fill, int devicePixelRatio)
 }
 
 void Canvas::setFontName(const QString& family) {
+    if (m_font.families() == QStringList{family}) {
+        return;
+    }
     m_font.setFamilies({family});
+    m_layouts.clear();
 }
 
 void Canvas::setFont(const QFont& font, QColor color) {
     m_font = font;
     m_fontColor = color;
+    m_layouts.clear();
 }
 
-void Canvas::changed() {
+void Canvas::changed(const QRect& area) {
     if (m_changed) {
-        m_changed();
+        m_changed(area);
     }
 }
 
-void Canvas::plot(int x, int y, QColor color) {
-    const QRect device(x * m_ratio, y * m_ratio, m_ratio, m_ratio);
+void Canvas::fill(const QRect& logical, QRgb color) {
+    const QRect device(logical.topLeft() * m_ratio, logical.size() * m_ratio);
     const QRect clipped = device.intersected(m_image.rect());
-    const QRgb rgb = color.rgb();
-    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
+    if (clipped.isEmpty()) {
+        return;
     }
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(line + clipped.left(), line + clipped.right() + 1, color);
+    }
+}
+
+void Canvas::plot(int x, int y, QRgb color) {
+    const int left = x * m_ratio;
+    const int top = y * m_ratio;
+    if (left < 0 || top < 0 || left >= m_image.width() || top >= m_image.height()) {
+        return;
+    }
+    if (m_ratio == 1) {
+        reinterpret_cast<QRgb*>(m_image.bits() + top * m_image.bytesPerLine())[left] = color;
+        return;
+    }
+    fill(QRect(x, y, 1, 1), color);
 }
 
 // Bresenham's line from one point towards another, the last point left out.
@@ -63,8 +86,9 @@ void Canvas::thinLine(QPoint from, QPoint to, QColor color) {
     const int stepX = x < to.x() ? 1 : -1;
     const int stepY = y < to.y() ? 1 : -1;
     int error = dx + dy;
+    const QRgb rgb = color.rgb();
     while (x != to.x() || y != to.y()) {
-        plot(x, y, color);
+        plot(x, y, rgb);
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -94,8 +118,9 @@ void Canvas::lineTo(int x, int y) {
     } else {
         thinLine(m_penPos, to, m_penColor);
     }
+    const int reach = m_penWidth;
+    changed(QRect(m_penPos, to).normalized().adjusted(-reach, -reach, reach, reach));
     m_penPos = to;
-    changed();
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -103,16 +128,12 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (box.isEmpty()) {
         return;
     }
-    {
-        QPainter painter(&m_image);
-        painter.scale(m_ratio, m_ratio);
-        painter.fillRect(box, m_brushColor);
-    }
+    fill(box, m_brushColor.rgb());
     const QPoint corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
     for (int edge = 0; edge < 4; ++edge) {
         thinLine(corners[edge], corners[(edge + 1) % 4], m_penColor);
     }
-    changed();
+    changed(box);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -130,7 +151,8 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     painter.setBrush(m_brushColor);
     // The outline runs through the centres of the outermost pixels.
     painter.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
-    changed();
+    const int reach = m_penWidth;
+    changed(box.adjusted(-reach, -reach, reach, reach));
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
@@ -153,28 +175,46 @@ void Canvas::polygon(const std::vector<QPoint>& points) {
         const QPoint& from = points[k];
         const QPoint& to = points[(k + 1) % points.size()];
         thinLine(from, to, m_penColor);
-        plot(to.x(), to.y(), m_penColor);
+        plot(to.x(), to.y(), m_penColor.rgb());
     }
-    changed();
+    QPolygon outline;
+    for (const QPoint& point : points) {
+        outline << point;
+    }
+    changed(outline.boundingRect());
+}
+
+const Canvas::TextLayout& Canvas::layoutOf(const QString& text) const {
+    auto found = m_layouts.find(text);
+    if (found == m_layouts.end()) {
+        const QFontMetrics metrics(m_font);
+        QStaticText shaped(text);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+        shaped.prepare(QTransform::fromScale(m_ratio, m_ratio), m_font);
+        found = m_layouts.insert(
+            text, {std::move(shaped), QSize(metrics.horizontalAdvance(text), metrics.height())});
+    }
+    return *found;
 }
 
 QSize Canvas::textExtent(const QString& text) const {
-    const QFontMetrics metrics(m_font);
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    return layoutOf(text).cell;
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    const QFontMetrics metrics(m_font);
+    const TextLayout& layout = layoutOf(text);
+    const QRect cell(QPoint(x, y), layout.cell);
+    fill(cell, m_brushColor.rgb());
     QPainter painter(&m_image);
     painter.scale(m_ratio, m_ratio);
-    painter.fillRect(QRect(QPoint(x, y), textExtent(text)), m_brushColor);
     painter.setFont(m_font);
     painter.setPen(m_fontColor);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
-    changed();
+    painter.drawStaticText(QPoint(x, y), layout.text);
+    changed(cell);
 }
 
 QColor Canvas::pixel(int x, int y) const {

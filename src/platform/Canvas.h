@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QStaticText>
 #include <QString>
 
 #include <functional>
@@ -58,14 +60,23 @@ class Canvas {
     QColor pixel(int x, int y) const;
     const QImage& image() const { return m_image; }
 
-    // Called after every drawing operation, so a widget can schedule a repaint.
-    void setChangeListener(std::function<void()> listener) { m_changed = std::move(listener); }
+    // Called after every drawing operation with the logical rectangle it may
+    // have changed, so a widget can repaint just that part.
+    void setChangeListener(std::function<void(const QRect&)> listener) {
+        m_changed = std::move(listener);
+    }
 
   private:
-    void plot(int x, int y, QColor color);
+    struct TextLayout {
+        QStaticText text;
+        QSize cell;
+    };
+    const TextLayout& layoutOf(const QString& text) const;
+    void fill(const QRect& logical, QRgb color);
+    void plot(int x, int y, QRgb color);
     void thinLine(QPoint from, QPoint to, QColor color);
     void wideLine(QPoint from, QPoint to);
-    void changed();
+    void changed(const QRect& area);
 
     QSize m_size;
     int m_ratio;
@@ -76,5 +87,8 @@ class Canvas {
     QFont m_font;
     QColor m_fontColor = Qt::black;
     QPoint m_penPos;
-    std::function<void()> m_changed;
+    std::function<void(const QRect&)> m_changed;
+    // Shaping text is by far the dearest part of drawing, and the program
+    // writes the same few texts over and over: each is laid out once per font.
+    mutable QHash<QString, TextLayout> m_layouts;
 };

@@ -13,7 +13,7 @@ Canvas& ImageView::canvas() {
     if (!m_canvas) {
         const int ratio = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
         m_canvas = std::make_unique<Canvas>(size(), Qt::white, ratio);
-        m_canvas->setChangeListener([this] { update(); });
+        m_canvas->setChangeListener([this](const QRect& area) { update(area); });
     }
     return *m_canvas;
 }
