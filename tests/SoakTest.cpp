@@ -18,13 +18,13 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 // Runs of ten numbers at the fastest speed, started back to back on the
 // virtual clock. Once the first runs have warmed Qt's caches, the heap must
-// stay flat: whatever a run takes it gives back. The suite soaks for an hour
-// of virtual time (some 200 runs); TRIDENI_SOAK_MINUTES sets another length,
-// 480 for a whole classroom day of eight hours.
+// stay flat: whatever a run takes it gives back. The suite soaks for a whole
+// classroom day of eight hours of virtual time (some 1500 runs);
+// TRIDENI_SOAK_MINUTES sets another length.
 
 namespace {
 
-constexpr std::int64_t defaultSoakMinutes = 60;
+constexpr std::int64_t defaultSoakMinutes = 8 * 60;
 // Qt fills its glyph and layout caches over the first few dozen runs.
 constexpr int warmUpRuns = 50;
 // The heap breathes by a few kilobytes from run to run; a run that kept a few
