@@ -13,6 +13,11 @@
 
 namespace {
 
+// Marker colours of the ellipse masks.
+constexpr QRgb ellipseOutside = 0xff000000;
+constexpr QRgb ellipseInside = 0xff00ff00;
+constexpr QRgb ellipseOutline = 0xffff0000;
+
 // Qt's painter fills the pixels whose centres lie inside a shape; an inclusive
 // pixel rectangle therefore becomes a rectangle one pixel larger in each
 // direction. This is the one place where the surface's exclusive right and
@@ -64,17 +69,22 @@ void Canvas::fill(const QRect& logical, QRgb color) {
     }
 }
 
-void Canvas::plot(int x, int y, QRgb color) {
+Canvas::Pixels Canvas::pixels() {
+    return {m_image.bits(), m_image.bytesPerLine(), m_image.width(), m_image.height()};
+}
+
+void Canvas::plot(const Pixels& target, int x, int y, QRgb color) const {
     const int left = x * m_ratio;
     const int top = y * m_ratio;
-    if (left < 0 || top < 0 || left >= m_image.width() || top >= m_image.height()) {
+    if (left < 0 || top < 0 || left >= target.width || top >= target.height) {
         return;
     }
-    if (m_ratio == 1) {
-        reinterpret_cast<QRgb*>(m_image.bits() + top * m_image.bytesPerLine())[left] = color;
-        return;
+    const int right = std::min(left + m_ratio, target.width);
+    const int bottom = std::min(top + m_ratio, target.height);
+    for (int row = top; row < bottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(target.bits + row * target.stride);
+        std::fill(line + left, line + right, color);
     }
-    fill(QRect(x, y, 1, 1), color);
 }
 
 // Bresenham's line from one point towards another, the last point left out.
@@ -87,8 +97,9 @@ void Canvas::thinLine(QPoint from, QPoint to, QColor color) {
     const int stepY = y < to.y() ? 1 : -1;
     int error = dx + dy;
     const QRgb rgb = color.rgb();
+    const Pixels target = pixels();
     while (x != to.x() || y != to.y()) {
-        plot(x, y, rgb);
+        plot(target, x, y, rgb);
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -141,18 +152,54 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (box.isEmpty()) {
         return;
     }
-    QPainter painter(&m_image);
+    const int reach = m_penWidth;
+    const QImage& mask = ellipseMask(box.size());
+    const QPoint origin = (box.topLeft() - QPoint(reach, reach)) * m_ratio;
+    const QRgb outline = m_penColor.rgb();
+    const QRgb inside = m_brushColor.rgb();
+    const Pixels target = pixels();
+    for (int row = 0; row < mask.height(); ++row) {
+        const int y = origin.y() + row;
+        if (y < 0 || y >= target.height) {
+            continue;
+        }
+        const auto* marks = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+        auto* line = reinterpret_cast<QRgb*>(target.bits + y * target.stride);
+        for (int column = 0; column < mask.width(); ++column) {
+            const int x = origin.x() + column;
+            if (x >= 0 && x < target.width && marks[column] != ellipseOutside) {
+                line[x] = marks[column] == ellipseOutline ? outline : inside;
+            }
+        }
+    }
+    changed(box.adjusted(-reach, -reach, reach, reach));
+}
+
+// The pixels of an ellipse of a given box size and the current pen width,
+// rasterised once by Qt with marker colours and then reused: the shape does
+// not depend on where the box stands.
+const QImage& Canvas::ellipseMask(QSize box) {
+    const int reach = m_penWidth;
+    const std::uint64_t key = (std::uint64_t(box.width()) << 40) |
+                              (std::uint64_t(box.height()) << 16) | std::uint64_t(reach);
+    auto found = m_ellipseMasks.find(key);
+    if (found != m_ellipseMasks.end()) {
+        return *found;
+    }
+    QImage mask((box + QSize(2 * reach, 2 * reach)) * m_ratio, QImage::Format_RGB32);
+    mask.fill(ellipseOutside);
+    QPainter painter(&mask);
     painter.scale(m_ratio, m_ratio);
     painter.setRenderHint(QPainter::Antialiasing, false);
     // A one-pixel outline stays one logical pixel wide: a hairline where a
     // logical pixel is one device pixel, a pen of width 1 where it is more.
     const int width = m_penWidth <= 1 && m_ratio == 1 ? 0 : std::max(1, m_penWidth);
-    painter.setPen(QPen(m_penColor, width));
-    painter.setBrush(m_brushColor);
+    painter.setPen(QPen(QColor::fromRgb(ellipseOutline), width));
+    painter.setBrush(QColor::fromRgb(ellipseInside));
     // The outline runs through the centres of the outermost pixels.
-    painter.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
-    const int reach = m_penWidth;
-    changed(box.adjusted(-reach, -reach, reach, reach));
+    painter.drawEllipse(QRectF(reach + 0.5, reach + 0.5, box.width() - 1, box.height() - 1));
+    painter.end();
+    return *m_ellipseMasks.insert(key, mask);
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
@@ -175,7 +222,7 @@ void Canvas::polygon(const std::vector<QPoint>& points) {
         const QPoint& from = points[k];
         const QPoint& to = points[(k + 1) % points.size()];
         thinLine(from, to, m_penColor);
-        plot(to.x(), to.y(), m_penColor.rgb());
+        plot(pixels(), to.x(), to.y(), m_penColor.rgb());
     }
     QPolygon outline;
     for (const QPoint& point : points) {

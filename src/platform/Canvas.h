@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -72,8 +73,17 @@ class Canvas {
         QSize cell;
     };
     const TextLayout& layoutOf(const QString& text) const;
+    // The surface's pixels, looked up once for a whole shape.
+    struct Pixels {
+        uchar* bits;
+        qsizetype stride;
+        int width;
+        int height;
+    };
+    Pixels pixels();
+    const QImage& ellipseMask(QSize box);
     void fill(const QRect& logical, QRgb color);
-    void plot(int x, int y, QRgb color);
+    void plot(const Pixels& target, int x, int y, QRgb color) const;
     void thinLine(QPoint from, QPoint to, QColor color);
     void wideLine(QPoint from, QPoint to);
     void changed(const QRect& area);
@@ -91,4 +101,5 @@ class Canvas {
     // Shaping text is by far the dearest part of drawing, and the program
     // writes the same few texts over and over: each is laid out once per font.
     mutable QHash<QString, TextLayout> m_layouts;
+    QHash<std::uint64_t, QImage> m_ellipseMasks;
 };
