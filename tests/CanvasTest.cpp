@@ -118,3 +118,28 @@ TEST(CanvasRatioTest, ALogicalPixelCoversRatioSquaredDevicePixels) {
 }
 
 } // namespace
+
+namespace {
+
+// Ellipses of one size share their shape wherever they stand, and each takes
+// the pen and brush of its own moment.
+TEST(CanvasEllipseTest, SameSizeSameShapeInTheColoursOfTheMoment) {
+    Canvas canvas(QSize(80, 40));
+    canvas.setBrushColor(Qt::yellow);
+    canvas.ellipse(2, 3, 27, 28);
+    canvas.setPenColor(Qt::blue);
+    canvas.setBrushColor(Qt::red);
+    canvas.ellipse(41, 7, 66, 32);
+    for (int y = 0; y < 25; ++y) {
+        for (int x = 0; x < 25; ++x) {
+            const QColor first = canvas.pixel(2 + x, 3 + y);
+            const QColor second = canvas.pixel(41 + x, 7 + y);
+            const QColor expected = first == QColor(Qt::black)    ? QColor(Qt::blue)
+                                    : first == QColor(Qt::yellow) ? QColor(Qt::red)
+                                                                  : QColor(Qt::white);
+            ASSERT_EQ(second, expected) << x << "," << y;
+        }
+    }
+}
+
+} // namespace
