@@ -27,7 +27,9 @@ QImage render(int size) {
 
 QIcon icon() {
     QIcon result;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    // The sizes a window manager asks for; the desktop menu takes the
+    // installed icon theme instead.
+    for (int size : {16, 24, 32, 48, 64}) {
         result.addPixmap(QPixmap::fromImage(render(size)));
     }
     return result;

@@ -11,7 +11,6 @@ namespace Fonts {
 bool registerTahoma() {
     static const bool registered = [] {
         const int regular = QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahoma.ttf");
-        QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahomabd.ttf");
         return regular >= 0;
     }();
     return registered;
