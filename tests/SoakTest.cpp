@@ -25,8 +25,11 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 constexpr std::int64_t defaultSoakMinutes = 8 * 60;
-// Qt fills its glyph and layout caches over the first few dozen runs.
-constexpr int warmUpRuns = 50;
+// Qt's glyph caches and the surfaces' text layouts fill over the first few
+// hundred runs: each value cell lays out every number it gets to show once,
+// and it takes some 300 runs of random numbers until each cell has shown all
+// hundred of them. From then on the heap stays flat.
+constexpr int warmUpRuns = 300;
 // The heap breathes by a few kilobytes from run to run; a run that kept a few
 // hundred bytes would show as more than this within the hour.
 constexpr std::int64_t toleratedGrowthBytes = 64 * 1024;

@@ -5,8 +5,9 @@
 # font libraries themselves keep until exit is suppressed in tests/sanitizers.
 #
 # The sanitized program is several times slower, so the stress test runs
-# 200000 events here instead of a million and the soak 20 minutes of virtual
-# time instead of an hour (TRIDENI_STRESS_EVENTS, TRIDENI_SOAK_MINUTES).
+# 200000 events here instead of a million and the soak two and a half hours of
+# virtual time, well past its warm-up, instead of eight
+# (TRIDENI_STRESS_EVENTS, TRIDENI_SOAK_MINUTES).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${TRIDENI_ASAN_BUILD_DIR:-$ROOT/build-asan}
@@ -19,7 +20,7 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1:check_in
 export LSAN_OPTIONS="suppressions=$SUPPRESSIONS/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$SUPPRESSIONS/ubsan.supp"
 export TRIDENI_STRESS_EVENTS=${TRIDENI_STRESS_EVENTS:-200000}
-export TRIDENI_SOAK_MINUTES=${TRIDENI_SOAK_MINUTES:-20}
+export TRIDENI_SOAK_MINUTES=${TRIDENI_SOAK_MINUTES:-150}
 
 configure_and_build -DTRIDENI_SANITIZE=ON -DBUILD_TESTING=ON
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
