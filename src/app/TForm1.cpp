@@ -326,10 +326,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& image = m_windowCanvas->image();
-    const int ratio = m_windowCanvas->devicePixelRatio();
-    const QRect logical = event->rect();
-    painter.drawImage(QRectF(logical), image,
-                      QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                             logical.height() * ratio));
+    m_windowCanvas->paintOnto(painter, event->rect());
 }

@@ -267,3 +267,9 @@ void Canvas::textOut(int x, int y, const QString& text) {
 QColor Canvas::pixel(int x, int y) const {
     return QColor(m_image.pixel(x * m_ratio, y * m_ratio));
 }
+
+void Canvas::paintOnto(QPainter& painter, const QRect& logical) const {
+    painter.drawImage(QRectF(logical), m_image,
+                      QRectF(logical.x() * m_ratio, logical.y() * m_ratio,
+                             logical.width() * m_ratio, logical.height() * m_ratio));
+}

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QStaticText>
 #include <QString>
@@ -60,6 +61,8 @@ class Canvas {
     // The colour of the logical pixel (x, y): its top-left device pixel.
     QColor pixel(int x, int y) const;
     const QImage& image() const { return m_image; }
+    // Shows the logical rectangle of the surface at the same place on a widget.
+    void paintOnto(QPainter& painter, const QRect& logical) const;
 
     // Called after every drawing operation with the logical rectangle it may
     // have changed, so a widget can repaint just that part.

@@ -28,12 +28,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    const QImage& image = m_canvas->image();
-    const QRect logical = event->rect();
-    const int ratio = m_canvas->devicePixelRatio();
-    painter.drawImage(QRectF(logical), image,
-                      QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                             logical.height() * ratio));
+    m_canvas->paintOnto(painter, event->rect());
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
