@@ -1,16 +1,29 @@
-#include "app/TForm1.h"
+#include "app/ApplicationInfo.h"
+#include "app/CommandLine.h"
+#include "app/MainWindow.h"
 #include "platform/Fonts.h"
 #include "platform/QtClock.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QSettings>
 
 int main(int argc, char* argv[]) {
+    // Read before QApplication exists: --help, --version and a mistake in
+    // the command line need no display and load no platform plugin.
+    const CommandLine::Outcome commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
+    if (commandLine.action == CommandLine::Action::Exit) {
+        CommandLine::print(commandLine);
+        return commandLine.exitCode;
+    }
     QApplication application(argc, argv);
+    ApplicationInfo::identifyApplication();
     Fonts::registerTahoma();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationInfo::command(),
+                       ApplicationInfo::command());
     QtClock clock;
     const auto seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    TForm1 form(clock, seed);
-    form.show();
+    MainWindow window(clock, seed, settings);
+    window.show();
     return QApplication::exec();
 }

@@ -125,24 +125,91 @@ void TForm1::createStoredLayout() {
 }
 
 void TForm1::connectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    const auto started = [this](Walkthrough walkthrough) {
+        notifyWalkthrough(walkthrough, WalkthroughEvent::Started);
+    };
+    const auto stepped = [this](Walkthrough walkthrough) {
+        notifyWalkthrough(walkthrough, WalkthroughEvent::Stepped);
+    };
+    connect(Button1, &QPushButton::clicked, this, [this, started] {
+        Button1Click();
+        started(Walkthrough::Construction);
+    });
+    connect(Button2, &QPushButton::clicked, this, [this, started] {
+        Button2Click();
+        started(Walkthrough::Listing);
+    });
+    connect(Button3, &QPushButton::clicked, this, [this, started] {
+        Button3Click();
+        started(Walkthrough::Run);
+    });
+    connect(Button4, &QPushButton::clicked, this, [this, stepped] {
+        Button4Click();
+        stepped(Walkthrough::Run);
+    });
+    connect(Button5, &QPushButton::clicked, this, [this, stepped] {
+        Button5Click();
+        stepped(Walkthrough::Listing);
+    });
+    connect(Button6, &QPushButton::clicked, this, [this, stepped] {
+        Button6Click();
+        stepped(Walkthrough::Construction);
+    });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     Image1->setMouseDownHandler(
         [this](Qt::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); });
     Image1->setMouseMoveHandler([this](int x, int y) { Image1MouseMove(x, y); });
-    Timer2.setOnTick([this] { Timer2Timer(); });
-    Timer3.setOnTick([this] { Timer3Timer(); });
+    Timer2.setOnTick([this, stepped] {
+        Timer2Timer();
+        stepped(Walkthrough::Construction);
+    });
+    Timer3.setOnTick([this, stepped] {
+        Timer3Timer();
+        stepped(Walkthrough::Run);
+    });
     Timer4.setOnTick([this] { Timer4Timer(); });
-    Timer6.setOnTick([this] { Timer6Timer(); });
+    Timer6.setOnTick([this, stepped] {
+        Timer6Timer();
+        stepped(Walkthrough::Listing);
+    });
     Timer7.setOnTick([this] { Timer7Timer(); });
     Timer8.setOnTick([this] { Timer8Timer(); });
     Timer9.setOnTick([this] { Timer9Timer(); });
+}
+
+void TForm1::notifyWalkthrough(Walkthrough walkthrough, WalkthroughEvent event) {
+    if (m_walkthroughObserver) {
+        m_walkthroughObserver(walkthrough, event);
+    }
+}
+
+QPushButton* TForm1::startButton(Walkthrough walkthrough) const {
+    switch (walkthrough) {
+    case Walkthrough::Construction:
+        return Button1;
+    case Walkthrough::Listing:
+        return Button2;
+    case Walkthrough::Run:
+        return Button3;
+    }
+    return nullptr;
+}
+
+QPushButton* TForm1::stepButton(Walkthrough walkthrough) const {
+    switch (walkthrough) {
+    case Walkthrough::Construction:
+        return Button6;
+    case Walkthrough::Listing:
+        return Button5;
+    case Walkthrough::Run:
+        return Button4;
+    }
+    return nullptr;
+}
+
+QSize TForm1::sizeHint() const {
+    return clientSize;
 }
 
 void TForm1::setTabOrder() {
@@ -293,6 +360,8 @@ void TForm1::TickSignature() {
     canvas.textOut(origin.x(), origin.y(), QString(SignatureChars[SignaturePos]));
 }
 
+// Inside the main window the picture has no frame of its own, so the menu
+// and status bars around it never move the signature line.
 QSize TForm1::outerSize() const {
     const QSize outer = frameGeometry().size();
     return outer == size() ? size() + standardFrame : outer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/NotesPanel.h"
+#include "app/Walkthrough.h"
 #include "flowchart/FlowGrid.h"
 #include "platform/Canvas.h"
 #include "platform/ImageView.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -99,6 +101,18 @@ class TForm1 : public QWidget {
     QSize outerSize() const;
     RandomGenerator& random() { return m_random; }
 
+    // --- Walkthroughs as the window around the picture sees them -------------
+    // Told of every start and every step of a walkthrough, by its button or
+    // its timer, once the handler has run.
+    using WalkthroughObserver = std::function<void(Walkthrough, WalkthroughEvent)>;
+    void setWalkthroughObserver(WalkthroughObserver observer) {
+        m_walkthroughObserver = std::move(observer);
+    }
+    QPushButton* startButton(Walkthrough walkthrough) const;
+    QPushButton* stepButton(Walkthrough walkthrough) const;
+    // The client area the layout was designed for.
+    QSize sizeHint() const override;
+
     // --- Application shell --------------------------------------------------
     void FormCreate();
     void FormClose();
@@ -151,8 +165,10 @@ class TForm1 : public QWidget {
     void createRunTimeImages();
     void paintCellEmpty(int k);
     void stopAllTimers();
+    void notifyWalkthrough(Walkthrough walkthrough, WalkthroughEvent event);
 
     RandomGenerator m_random;
     std::unique_ptr<Canvas> m_windowCanvas;
     bool m_closed = false;
+    WalkthroughObserver m_walkthroughObserver;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line, read before any display is opened: only
+// --help and --version are known, and anything else is refused with one
+// line on the error output, so a mistyped option never opens a window.
+class CommandLine {
+  public:
+    enum class Action { OpenWindow, Exit };
+
+    struct Outcome {
+        Action action = Action::OpenWindow;
+        int exitCode = 0;
+        QString standardOutput;
+        QString standardError;
+    };
+
+    // The arguments as the program was started, program name first.
+    static QStringList arguments(int argc, char* argv[]);
+    static Outcome parse(const QStringList& arguments);
+    // Writes the outcome's texts to the standard output and error.
+    static void print(const Outcome& outcome);
+
+    static QString helpText();
+    static QString versionText();
+
+    // Exit code of a refused command line.
+    static constexpr int usageError = 2;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The program's help in a window of its own beside the main window: one
+// Czech page shipped inside the program. Each section of the page is an
+// anchor that the window can be opened at.
+class HelpWindow : public QWidget {
+  public:
+    explicit HelpWindow(QWidget* owner);
+
+    // Shows and raises the window at a section; an empty anchor is the top.
+    void showSection(const QString& anchor);
+    QString plainText() const;
+
+    static QString title();
+    // Anchors of the page's sections that the menus open directly.
+    static QString keysSection() { return QStringLiteral("klavesy"); }
+
+  private:
+    QTextBrowser* m_browser;
+};

@@ -1,0 +1,229 @@
+#include "app/MainWindow.h"
+
+#include "app/AppIcon.h"
+#include "app/ApplicationInfo.h"
+#include "app/HelpWindow.h"
+#include "app/SpeedHint.h"
+#include "app/TForm1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolTip>
+
+namespace {
+
+const QString barsSetting = QStringLiteral("view/menuAndStatusBar");
+// How long the step time stays in the status bar after a move of the speed
+// slider made without the pointer on it.
+constexpr int speedMessageMs = 2000;
+
+constexpr Walkthrough walkthroughs[] = {Walkthrough::Construction, Walkthrough::Listing,
+                                        Walkthrough::Run};
+
+} // namespace
+
+MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settings)
+    : m_settings(settings), m_picture(new TForm1(clock, randomSeed)) {
+    setWindowTitle(ApplicationInfo::title());
+    setWindowIcon(AppIcon::icon());
+    setCentralWidget(m_picture);
+    createProgramMenu();
+    createViewMenu();
+    createHelpMenu();
+    createStatusBar();
+    describeControls();
+    m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
+        onWalkthroughEvent(walkthrough, event);
+    });
+    connect(m_picture->TrackBar2, &QSlider::valueChanged, this, [this] { showSpeed(); });
+    setBarsShown(m_settings.value(barsSetting, true).toBool());
+}
+
+QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
+                                   const QKeySequence& shortcut, std::function<void()> handler) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(objectName);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    menu->addAction(action);
+    // Added to the window as well, so that the key works with the menu bar hidden.
+    addAction(action);
+    return action;
+}
+
+void MainWindow::createProgramMenu() {
+    m_programMenu = menuBar()->addMenu(QStringLiteral("&Program"));
+    const struct {
+        Walkthrough walkthrough;
+        const char* objectName;
+        QString text;
+    } starts[] = {
+        {Walkthrough::Construction, "constructionAction", QStringLiteral("&Tvorba algoritmu")},
+        {Walkthrough::Listing, "listingAction", QStringLiteral("&Program v Delphi")},
+        {Walkthrough::Run, "runAction", QStringLiteral("&Animovaný výpočet")},
+    };
+    for (const auto& start : starts) {
+        QPushButton* button = m_picture->startButton(start.walkthrough);
+        QAction* action = addMenuAction(m_programMenu, QString::fromLatin1(start.objectName),
+                                        start.text, {}, [button] { button->click(); });
+        action->setStatusTip(button->toolTip());
+    }
+    m_programMenu->addSeparator();
+    m_stepAction =
+        addMenuAction(m_programMenu, QStringLiteral("stepAction"), QStringLiteral("Krok &dál"),
+                      QKeySequence(Qt::Key_F8), [this] { stepCurrentWalkthrough(); });
+    m_stepAction->setStatusTip(
+        QStringLiteral("Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy"));
+    m_programMenu->addSeparator();
+    QAction* quit =
+        addMenuAction(m_programMenu, QStringLiteral("quitAction"), QStringLiteral("&Konec"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    quit->setStatusTip(QStringLiteral("Ukončí program"));
+    updateStepAction();
+}
+
+void MainWindow::createViewMenu() {
+    m_viewMenu = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
+    m_barsAction = addMenuAction(
+        m_viewMenu, QStringLiteral("barsAction"), QStringLiteral("&Nabídka a stavový řádek"),
+        QKeySequence(Qt::CTRL | Qt::Key_M), [this] { setBarsShown(!barsShown()); });
+    m_barsAction->setCheckable(true);
+    m_barsAction->setStatusTip(
+        QStringLiteral("Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět"));
+}
+
+void MainWindow::createHelpMenu() {
+    m_helpMenu = menuBar()->addMenu(QStringLiteral("&Nápověda"));
+    addMenuAction(m_helpMenu, QStringLiteral("helpAction"), QStringLiteral("&Nápověda k programu"),
+                  QKeySequence(Qt::Key_F1), [this] { showHelp(); })
+        ->setStatusTip(QStringLiteral("Otevře nápovědu k programu"));
+    addMenuAction(m_helpMenu, QStringLiteral("keysAction"), QStringLiteral("&Klávesové zkratky"),
+                  {}, [this] { showHelp(HelpWindow::keysSection()); })
+        ->setStatusTip(QStringLiteral("Otevře nápovědu u seznamu kláves"));
+    addMenuAction(m_helpMenu, QStringLiteral("aboutAction"), QStringLiteral("&O programu"), {},
+                  [this] { showAbout(); })
+        ->setStatusTip(QStringLiteral("Název, verze a licence programu"));
+}
+
+void MainWindow::createStatusBar() {
+    m_statusLabel = new QLabel(m_walkthroughStatus.text(), this);
+    statusBar()->addWidget(m_statusLabel, 1);
+}
+
+// The status bar shows a control's hint while the pointer is over it.
+void MainWindow::describeControls() {
+    TForm1& form = *m_picture;
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2),
+          static_cast<QWidget*>(form.Button3), static_cast<QWidget*>(form.Button4),
+          static_cast<QWidget*>(form.Button5), static_cast<QWidget*>(form.Label2),
+          static_cast<QWidget*>(form.CheckBox1)}) {
+        control->setStatusTip(control->toolTip());
+    }
+    // The tooltip of the construction's step button is a bare "*"; the status
+    // bar says what the button does.
+    form.Button6->setStatusTip(QStringLiteral("Přidá do vývojového diagramu další blok"));
+    form.TrackBar1->setStatusTip(QStringLiteral("Kolik čísel se třídí: 2 až 10"));
+    form.Memo1->setStatusTip(QStringLiteral(
+        "Poznámky: delší text posune kolečko myši nebo šipky a klávesy PgUp a PgDn"));
+    form.TrackBar2->setToolTip(SpeedHint::description(form.TrackBar2->value()));
+    form.TrackBar2->setStatusTip(form.TrackBar2->toolTip());
+}
+
+void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {
+    if (event == WalkthroughEvent::Started) {
+        m_walkthroughStatus.started(walkthrough);
+    } else {
+        // A walkthrough disables its own step button when it ends.
+        m_walkthroughStatus.stepped(walkthrough, !m_picture->stepButton(walkthrough)->isEnabled());
+    }
+    m_statusLabel->setText(m_walkthroughStatus.text());
+    updateStepAction();
+}
+
+void MainWindow::stepCurrentWalkthrough() {
+    if (const auto current = m_walkthroughStatus.current()) {
+        m_picture->stepButton(*current)->click();
+    }
+}
+
+// "Krok dál" in the menu can be used exactly when the button it stands for can.
+void MainWindow::updateStepAction() {
+    const auto current = m_walkthroughStatus.current();
+    m_stepAction->setEnabled(current && m_picture->stepButton(*current)->isEnabled());
+}
+
+void MainWindow::showSpeed() {
+    QSlider* slider = m_picture->TrackBar2;
+    const QString text = SpeedHint::description(slider->value());
+    slider->setToolTip(text);
+    slider->setStatusTip(text);
+    if (slider->isSliderDown()) {
+        QToolTip::showText(QCursor::pos(), text, slider);
+    }
+    statusBar()->showMessage(text, slider->underMouse() ? 0 : speedMessageMs);
+}
+
+void MainWindow::showAbout() {
+    QMessageBox::about(
+        this, QStringLiteral("O programu"),
+        QStringLiteral(
+            "<h3>%1</h3><p>Verze %2</p>"
+            "<p>Výukový program o třídění čísel podle velikosti. Vysvětluje jeden algoritmus: "
+            "průchody polem se opakují, dokud předchozí průchod něco vyměnil (proměnná "
+            "<i>zmena</i>), a v každém se sousední čísla, která nejsou seřazena sestupně, "
+            "vymění přes pomocnou proměnnou. Algoritmus ukazuje třikrát současně: vývojovým "
+            "diagramem, výpisem procedury a animovaným výpočtem s buňkami hodnot.</p>"
+            "<p>Licence MIT.</p>")
+            .arg(ApplicationInfo::title(), ApplicationInfo::version()));
+}
+
+bool MainWindow::barsShown() const {
+    return !menuBar()->isHidden();
+}
+
+void MainWindow::setBarsShown(bool shown) {
+    menuBar()->setVisible(shown);
+    statusBar()->setVisible(shown);
+    m_barsAction->setChecked(shown);
+    m_settings.setValue(barsSetting, shown);
+    fitWindowToPicture();
+}
+
+// The picture keeps its own size: the window grows or shrinks by the bars.
+// A maximised or full-screen window keeps the size the screen gives it.
+void MainWindow::fitWindowToPicture() {
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    QSize size = m_picture->sizeHint();
+    if (barsShown()) {
+        size.rheight() += menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    }
+    resize(size);
+}
+
+QString MainWindow::walkthroughStatusText() const {
+    return m_statusLabel->text();
+}
+
+void MainWindow::showHelp(const QString& section) {
+    if (m_helpWindow == nullptr) {
+        m_helpWindow = new HelpWindow(this);
+    }
+    m_helpWindow->showSection(section);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_picture->FormClose();
+    if (m_helpWindow != nullptr) {
+        m_helpWindow->close();
+    }
+    event->accept();
+}

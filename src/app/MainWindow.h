@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Walkthrough.h"
+#include "app/WalkthroughStatus.h"
+
+#include <QKeySequence>
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+
+class Clock;
+class HelpWindow;
+class QLabel;
+class QSettings;
+class TForm1;
+
+// The desktop window around the picture: the unchanged TForm1 in the middle,
+// a Czech menu bar above it and a status bar below it, the help window and
+// the settings that outlive the program. The picture knows nothing of it:
+// the window drives the picture's own buttons and is told of every start and
+// step of a walkthrough.
+class MainWindow : public QMainWindow {
+  public:
+    MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settings);
+
+    TForm1& picture() { return *m_picture; }
+
+    // The menus that later features add their actions to.
+    QMenu* programMenu() const { return m_programMenu; }
+    QMenu* viewMenu() const { return m_viewMenu; }
+    QMenu* helpMenu() const { return m_helpMenu; }
+    // An action in a menu whose shortcut also works while the menu bar is
+    // hidden; named for tests and later features by `objectName`.
+    QAction* addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
+                           const QKeySequence& shortcut, std::function<void()> handler);
+
+    // The menu bar and the status bar are shown or hidden together; hidden,
+    // the window is exactly the picture.
+    bool barsShown() const;
+    void setBarsShown(bool shown);
+
+    // What the status bar says of the walkthroughs.
+    QString walkthroughStatusText() const;
+    // The help window, opened at a section (empty: the top).
+    void showHelp(const QString& section = {});
+    HelpWindow* helpWindow() const { return m_helpWindow; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createProgramMenu();
+    void createViewMenu();
+    void createHelpMenu();
+    void createStatusBar();
+    void describeControls();
+    void onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event);
+    void stepCurrentWalkthrough();
+    void updateStepAction();
+    void showSpeed();
+    void showAbout();
+    void fitWindowToPicture();
+
+    QSettings& m_settings;
+    TForm1* m_picture;
+    WalkthroughStatus m_walkthroughStatus;
+    QMenu* m_programMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_stepAction = nullptr;
+    QAction* m_barsAction = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    HelpWindow* m_helpWindow = nullptr;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// The three walkthroughs of the algorithm, each started by its own button and
+// stepped by its own timer and "Krok dál" button.
+enum class Walkthrough { Construction, Listing, Run };
+
+// What happened to a walkthrough: its start button was used, or one step was
+// taken by its timer or its "Krok dál".
+enum class WalkthroughEvent { Started, Stepped };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "app/TForm1.h"
+#include "platform/ManualClock.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The main window around a picture on the virtual clock, with a fixed random
+// seed and settings in a private folder.
+class MainWindowFixture : public ::testing::Test {
+  protected:
+    static constexpr std::uint32_t seed = 20261217;
+
+    void SetUp() override { openWindow(); }
+    void TearDown() override { window.reset(); }
+
+    // A fresh window, as at the next start of the program.
+    void openWindow() {
+        window.reset();
+        window = std::make_unique<MainWindow>(clock, seed, settings);
+    }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
+    TForm1& form() const { return window->picture(); }
+    void advance(std::int64_t ms) { clock.advance(ms); }
+
+    ManualClock clock;
+    QTemporaryDir settingsFolder;
+    QSettings settings{settingsFolder.filePath(QStringLiteral("trideni.conf")),
+                       QSettings::IniFormat};
+    std::unique_ptr<MainWindow> window;
+};

@@ -1,0 +1,304 @@
+#include "MainWindowFixture.h"
+
+#include "app/CommandLine.h"
+#include "app/HelpWindow.h"
+#include "app/SpeedHint.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+using MainWindowTest = MainWindowFixture;
+
+QStringList actionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Třídění čísel podle velikosti"));
+    EXPECT_EQ(window->centralWidget(), &form());
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(actionTexts(window->menuBar()->actions()),
+              QStringList({"&Program", "&Zobrazení", "&Nápověda"}));
+    EXPECT_EQ(actionTexts(window->programMenu()->actions()),
+              QStringList({"&Tvorba algoritmu", "&Program v Delphi", "&Animovaný výpočet", "-",
+                           "Krok &dál", "-", "&Konec"}));
+    EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
+              QStringList({"&Nabídka a stavový řádek"}));
+    EXPECT_EQ(actionTexts(window->helpMenu()->actions()),
+              QStringList({"&Nápověda k programu", "&Klávesové zkratky", "&O programu"}));
+    EXPECT_EQ(action("quitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(action("barsAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    EXPECT_EQ(action("helpAction")->shortcut(), QKeySequence(QStringLiteral("F1")));
+    EXPECT_EQ(action("stepAction")->shortcut(), QKeySequence(QStringLiteral("F8")));
+}
+
+// Everything a walkthrough leaves that a user can see or that drives it on.
+struct PictureState {
+    QImage chart;
+    QImage client;
+    QString notes;
+    std::vector<bool> buttons;
+    std::vector<bool> timers;
+    int counters[3];
+
+    explicit PictureState(TForm1& form)
+        : chart(form.Image1->hasSurface() ? form.Image1->canvas().image() : QImage()),
+          client(form.windowCanvas().image()),
+          notes(form.Memo1->toPlainText()), counters{form.BuildStep, form.ListingStep,
+                                                     form.RunStep} {
+        for (QPushButton* button :
+             {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5, form.Button6}) {
+            buttons.push_back(button->isEnabled());
+        }
+        for (Timer* timer :
+             {&form.Timer2, &form.Timer3, &form.Timer4, &form.Timer6, &form.Timer7, &form.Timer8}) {
+            timers.push_back(timer->enabled());
+        }
+    }
+    bool operator==(const PictureState& other) const {
+        return chart == other.chart && client == other.client && notes == other.notes &&
+               buttons == other.buttons && timers == other.timers &&
+               std::equal(std::begin(counters), std::end(counters), std::begin(other.counters));
+    }
+};
+
+// The menu and its keys do what the buttons do: a window driven by the menu
+// and one driven by the buttons look alike after every stretch of time.
+TEST_F(MainWindowTest, MenuDrivesTheWalkthroughsExactlyAsTheButtonsDo) {
+    ManualClock buttonClock;
+    QSettings buttonSettings(settingsFolder.filePath(QStringLiteral("buttons.conf")),
+                             QSettings::IniFormat);
+    MainWindow byButtons(buttonClock, seed, buttonSettings);
+    const struct {
+        const char* action;
+        Walkthrough walkthrough;
+        int steps;
+        std::int64_t wait;
+    } rows[] = {
+        {"constructionAction", Walkthrough::Construction, 3, 2500},
+        {"listingAction", Walkthrough::Listing, 4, 3000},
+        {"runAction", Walkthrough::Run, 6, 30000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.action);
+        action(row.action)->trigger();
+        byButtons.picture().startButton(row.walkthrough)->click();
+        EXPECT_TRUE(PictureState(form()) == PictureState(byButtons.picture()));
+        for (int step = 0; step < row.steps; ++step) {
+            action("stepAction")->trigger();
+            byButtons.picture().stepButton(row.walkthrough)->click();
+        }
+        EXPECT_TRUE(PictureState(form()) == PictureState(byButtons.picture()));
+        advance(row.wait);
+        buttonClock.advance(row.wait);
+        EXPECT_TRUE(PictureState(form()) == PictureState(byButtons.picture()));
+        EXPECT_EQ(window->walkthroughStatusText(), byButtons.walkthroughStatusText());
+    }
+}
+
+TEST_F(MainWindowTest, StepActionFollowsTheWalkthroughStartedOrSteppedLast) {
+    QAction* step = action("stepAction");
+    EXPECT_FALSE(step->isEnabled()) << "nothing to step before a start";
+    form().Button5->click();
+    EXPECT_TRUE(step->isEnabled());
+    EXPECT_EQ(form().ListingStep, 1);
+    step->trigger();
+    EXPECT_EQ(form().ListingStep, 2);
+    form().Button3->click();
+    step->trigger();
+    step->trigger();
+    EXPECT_EQ(form().RunStep, 2);
+    EXPECT_EQ(form().ListingStep, 2);
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 2"));
+    action("constructionAction")->trigger();
+    step->trigger();
+    EXPECT_EQ(form().BuildStep, 1);
+    EXPECT_EQ(form().RunStep, 2);
+}
+
+// The status bar names the walkthrough and its step as the timer drives it,
+// and says when and after how many steps it ended; "Krok dál" then rests.
+TEST_F(MainWindowTest, StatusBarFollowsARunToItsEnd) {
+    form().TrackBar2->setValue(20);
+    EXPECT_EQ(window->walkthroughStatusText().left(12), QStringLiteral("Vyberte, co "));
+    form().Button3->click();
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, začátek"));
+    advance(50);
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 1"));
+    advance(50 * 6);
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 7"));
+    int steps = 7;
+    while (form().Button4->isEnabled() && steps < 2000) {
+        form().Button4->click();
+        ++steps;
+    }
+    EXPECT_EQ(window->walkthroughStatusText(),
+              QStringLiteral("Animovaný výpočet skončil po %1 krocích").arg(steps));
+    EXPECT_FALSE(action("stepAction")->isEnabled());
+}
+
+TEST_F(MainWindowTest, StatusBarSaysWhenTheConstructionAndTheListingEnd) {
+    form().Button1->click();
+    advance(60000);
+    EXPECT_EQ(window->walkthroughStatusText(),
+              QStringLiteral("Tvorba algoritmu skončila po 19 krocích"));
+    form().Button2->click();
+    advance(120000);
+    EXPECT_EQ(window->walkthroughStatusText(),
+              QStringLiteral("Program v Delphi skončil po 21 krocích"));
+}
+
+TEST(WalkthroughStatusTest, CountsStepsFromEachStart) {
+    WalkthroughStatus status;
+    EXPECT_FALSE(status.current());
+    status.stepped(Walkthrough::Listing, false);
+    EXPECT_EQ(status.text(), QStringLiteral("Program v Delphi, krok 1"));
+    status.started(Walkthrough::Construction);
+    EXPECT_EQ(status.current(), Walkthrough::Construction);
+    EXPECT_EQ(status.text(), QStringLiteral("Tvorba algoritmu, začátek"));
+    status.stepped(Walkthrough::Construction, true);
+    EXPECT_EQ(status.text(), QStringLiteral("Tvorba algoritmu skončila po 1 kroku"));
+    status.started(Walkthrough::Construction);
+    EXPECT_EQ(status.steps(Walkthrough::Construction), 0);
+    EXPECT_EQ(status.steps(Walkthrough::Listing), 1);
+}
+
+TEST_F(MainWindowTest, StatusBarShowsTheHintOfTheControlUnderThePointer) {
+    struct Row {
+        QWidget* control;
+        QString hint;
+    };
+    const Row rows[] = {
+        {form().Button3, QStringLiteral("Provede postupně jednotlivé příkazy programu")},
+        {form().Button5, QStringLiteral("Provede posun o jeden příkaz programu")},
+        {form().Button6, QStringLiteral("Přidá do vývojového diagramu další blok")},
+        {form().Label2, QStringLiteral("Indikuje počet prvků v poli")},
+        {form().TrackBar2, QStringLiteral("Rychlost animovaného výpočtu: 22,05 s na krok")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hint.toStdString());
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(row.control, &enter);
+        EXPECT_EQ(window->statusBar()->currentMessage(), row.hint);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(row.control, &leave);
+        EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    }
+    EXPECT_EQ(form().Button6->toolTip(), QStringLiteral("*")) << "the picture's own hint stays";
+}
+
+TEST(SpeedHintTest, SaysTheStepTimeWithADecimalComma) {
+    const std::pair<int, const char*> rows[] = {{0, "22,05 s na krok"}, {5, "12,8 s na krok"},
+                                                {11, "5 s na krok"},    {15, "1,8 s na krok"},
+                                                {19, "0,2 s na krok"},  {20, "0,05 s na krok"}};
+    for (const auto& [position, text] : rows) {
+        EXPECT_EQ(SpeedHint::stepTime(position), QString::fromUtf8(text)) << position;
+    }
+}
+
+TEST_F(MainWindowTest, SpeedSliderSaysItsStepTimeAsItMoves) {
+    form().TrackBar2->setValue(15);
+    const QString expected = QStringLiteral("Rychlost animovaného výpočtu: 1,8 s na krok");
+    EXPECT_EQ(form().TrackBar2->toolTip(), expected);
+    EXPECT_EQ(window->statusBar()->currentMessage(), expected);
+    EXPECT_EQ(form().Timer3.interval(), 1800) << "the slider still sets the run's pace";
+}
+
+// Hidden, the bars leave exactly the picture; the key works without the
+// menu, and the next start remembers the choice.
+TEST_F(MainWindowTest, MenuAndStatusBarHideTogetherAndTheChoiceIsRemembered) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(window->barsShown());
+    EXPECT_EQ(form().size(), QSize(792, 566));
+    EXPECT_EQ(window->height(), 566 + window->menuBar()->height() + window->statusBar()->height());
+    action("barsAction")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->barsShown());
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    EXPECT_EQ(window->size(), QSize(792, 566));
+    EXPECT_EQ(form().geometry(), QRect(0, 0, 792, 566));
+    EXPECT_FALSE(action("barsAction")->isChecked());
+
+    openWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(window->barsShown());
+    EXPECT_EQ(window->size(), QSize(792, 566));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->barsShown());
+    EXPECT_EQ(form().size(), QSize(792, 566));
+    EXPECT_TRUE(settings.value(QStringLiteral("view/menuAndStatusBar")).toBool());
+}
+
+// The signature line is placed from the picture's own size and the standard
+// frame, whatever the bars add around it.
+TEST_F(MainWindowTest, SignatureLineKeepsItsPlaceInThePicture) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const bool bars : {true, false}) {
+        window->setBarsShown(bars);
+        QApplication::processEvents();
+        EXPECT_EQ(form().outerSize(), QSize(808, 604)) << bars;
+    }
+}
+
+TEST_F(MainWindowTest, HelpOpensAtTheTopOrAtTheKeys) {
+    EXPECT_EQ(window->helpWindow(), nullptr);
+    action("helpAction")->trigger();
+    HelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Nápověda – Třídění čísel podle velikosti"));
+    const QString page = help->plainText();
+    for (const char* phrase :
+         {"Co program učí", "Tvorba algoritmu", "Program v Delphi", "Animovaný výpočet", "Krok dál",
+          "levé tlačítko", "pravé tlačítko", "kolečko myši", "PgDn", "Počet čísel", "1,8 s",
+          "Ctrl+M", "--help", "--version"}) {
+        EXPECT_TRUE(page.contains(QString::fromUtf8(phrase))) << phrase;
+    }
+    help->close();
+    action("keysAction")->trigger();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(window->helpWindow(), help) << "one help window";
+}
+
+// Every key of the window is in the help page and in --help.
+TEST_F(MainWindowTest, EveryShortcutIsDocumented) {
+    action("helpAction")->trigger();
+    const QString page = window->helpWindow()->plainText();
+    const QString usage = CommandLine::helpText();
+    for (const QAction* each : window->actions()) {
+        const QString key = each->shortcut().toString();
+        if (key.isEmpty()) {
+            continue;
+        }
+        EXPECT_TRUE(page.contains(key)) << key.toStdString();
+        EXPECT_TRUE(usage.contains(key)) << key.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowClosesThePicture) {
+    form().Button3->click();
+    action("helpAction")->trigger();
+    action("quitAction")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->helpWindow()->isVisible());
+    EXPECT_FALSE(form().Timer3.enabled());
+    EXPECT_FALSE(form().Timer9.enabled());
+    EXPECT_EQ(form().ValueBalls[1], nullptr);
+    advance(60000); // no tick may reach a handler now
+}
+
+} // namespace
