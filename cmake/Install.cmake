@@ -1,6 +1,7 @@
 # Installs the program as a desktop application: the executable, its menu
-# entry, its icon in the hicolor theme, its AppStream metainfo, a manual page,
-# and the copyright and changelog files a Debian package carries.
+# entry, its icon in the hicolor theme, its AppStream metainfo, the manual
+# page in English and in Czech, and the copyright and changelog files a
+# Debian package carries.
 include(GNUInstallDirs)
 
 set(TRIDENI_APP_ID cz.trideni.Trideni)
@@ -41,7 +42,7 @@ add_custom_command(OUTPUT ${icon_files}
 configure_file(${data}/copyright.in ${generated}/copyright @ONLY)
 configure_file(${data}/changelog.in ${generated}/changelog @ONLY)
 set(compressed_docs)
-foreach(source ${generated}/changelog ${data}/trideni.1)
+foreach(source ${generated}/changelog ${data}/trideni.1 ${data}/trideni.cs.1)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${generated}/${name}.gz
                      COMMAND ${CMAKE_COMMAND} -DINPUT=${source} -DOUTPUT=${generated}/${name}.gz
@@ -54,5 +55,7 @@ add_custom_target(trideni_data ALL DEPENDS ${icon_files} ${compressed_docs})
 install(DIRECTORY ${generated}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${data}/icons/trideni.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${generated}/trideni.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${generated}/trideni.cs.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man1
+        RENAME trideni.1.gz)
 install(FILES ${generated}/copyright ${generated}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

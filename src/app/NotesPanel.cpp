@@ -1,5 +1,8 @@
 #include "app/NotesPanel.h"
 
+#include <QCoreApplication>
+#include <QWheelEvent>
+
 NotesPanel::NotesPanel(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,4 +35,12 @@ void NotesPanel::addLine(const QString& line) {
 
 QStringList NotesPanel::lines() const {
     return toPlainText().split('\n');
+}
+
+bool NotesPanel::scrollBy(QWheelEvent* wheel) {
+    if (!isVisible()) {
+        return false;
+    }
+    QCoreApplication::sendEvent(viewport(), wheel);
+    return true;
 }

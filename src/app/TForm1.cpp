@@ -160,6 +160,9 @@ void TForm1::connectHandlers() {
     Image1->setMouseDownHandler(
         [this](Qt::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); });
     Image1->setMouseMoveHandler([this](int x, int y) { Image1MouseMove(x, y); });
+    // After a click on a block the pointer stays on the chart, where moving it
+    // away would put the notes' heading back: the wheel there scrolls the notes.
+    Image1->setWheelHandler([this](QWheelEvent* wheel) { return Memo1->scrollBy(wheel); });
     Timer2.setOnTick([this, stepped] {
         Timer2Timer();
         stepped(Walkthrough::Construction);

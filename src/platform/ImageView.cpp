@@ -44,3 +44,9 @@ void ImageView::mouseMoveEvent(QMouseEvent* event) {
         m_mouseMove(at.x(), at.y());
     }
 }
+
+void ImageView::wheelEvent(QWheelEvent* event) {
+    if (!m_wheel || !m_wheel(event)) {
+        event->ignore();
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <functional>
@@ -10,11 +11,13 @@
 // A widget that shows a drawing surface. The surface comes into being, white
 // and at the widget's size, the first time something draws on it; until then
 // the widget is transparent. Mouse presses and moves are passed on in the
-// surface's pixels.
+// surface's pixels. A wheel turned over it goes to the wheel handler, which
+// says whether it used it; an unused turn goes on to the parent.
 class ImageView : public QWidget {
   public:
     using MouseDownHandler = std::function<void(Qt::MouseButton, int x, int y)>;
     using MouseMoveHandler = std::function<void(int x, int y)>;
+    using WheelHandler = std::function<bool(QWheelEvent*)>;
 
     explicit ImageView(QWidget* parent);
 
@@ -23,14 +26,17 @@ class ImageView : public QWidget {
 
     void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
     void setMouseMoveHandler(MouseMoveHandler handler);
+    void setWheelHandler(WheelHandler handler) { m_wheel = std::move(handler); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     std::unique_ptr<Canvas> m_canvas;
     MouseDownHandler m_mouseDown;
     MouseMoveHandler m_mouseMove;
+    WheelHandler m_wheel;
 };

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # The built program in a real window on a private X server, on the real clock,
-# driven with the pointer and the keyboard as a person drives it: an exchange
-# of the animated run step by step, a whole run at the fastest speed, the
-# chart built block by block, and the help of a block in the notes panel.
-# usage: window_test.sh PROGRAM [FAILURE_SHOT]
+# driven with the pointer and the keyboard as a person drives it: the window's
+# class against its desktop entry, the menu and status bar hidden and shown
+# again across a restart, the help window, an exchange of the animated run
+# step by step with the buttons, a whole run at the fastest speed, the chart
+# built block by block and the notes panel opened from the menu, and the help
+# of a block scrolled with the wheel.
+# usage: window_test.sh PROGRAM DESKTOP_ENTRY [FAILURE_SHOT]
 set -euo pipefail
 # shellcheck source=xdriver.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
 program=$1
-FAILURE_SHOT=${2:-}
+desktop_entry=$2
+FAILURE_SHOT=${3:-}
 
 readonly ITEM_COUNT=7
 
@@ -78,15 +82,75 @@ expect_no_highlight() {
     [ "$yellow" -eq 0 ] || fail "$1: $yellow yellow pixels on the chart and the listing"
 }
 
+# The window under its caption: the picture below the menu bar, the status
+# bar below the picture, and the window's class the one its desktop entry
+# names, so that a dock matches the two.
 check_window() {
-    local caption size
+    local caption size wm_class entry_class
     caption=$(window_caption)
     [ "$caption" = "$WINDOW_CAPTION" ] || fail "the caption is \"$caption\""
+    ((PICTURE_TOP > 0)) || fail "no menu bar above the picture"
     size=$(window_size)
-    [ "$size" = "${CLIENT_WIDTH}x${CLIENT_HEIGHT}" ] || fail "the client area is $size"
+    local width=${size%x*} height=${size#*x}
+    ((width == CLIENT_WIDTH && height > PICTURE_TOP + CLIENT_HEIGHT)) ||
+        fail "the window is $size with the picture $PICTURE_TOP pixels down: no status bar below it"
+    entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+    [ -n "$entry_class" ] || fail "the desktop entry names no StartupWMClass"
+    wm_class=$(xprop -id "$WINDOW" WM_CLASS)
+    [ "$wm_class" = "WM_CLASS(STRING) = \"trideni\", \"$entry_class\"" ] ||
+        fail "the window's class is $wm_class, not $entry_class"
     shoot
     expect_pixels "the window at start" 200 200 "$FACE" 617 40 "$FACE"
     button_enabled "${RUN_STEP_BUTTON[@]}" || fail "\"Krok dál\" of the run is disabled at start"
+}
+
+window_is() {
+    [ "$(window_size)" = "$1" ]
+}
+
+window_is_not() {
+    [ "$(window_size)" != "$1" ]
+}
+
+# Ctrl+M hides the menu and the status bar: the window is then exactly the
+# picture, and stays so at the next start; Ctrl+M brings both back.
+check_bars() {
+    local picture=${CLIENT_WIDTH}x${CLIENT_HEIGHT} settings=$XDRIVER_DIR/config/trideni/trideni.conf
+    press ctrl+m
+    wait_for "a window of exactly the picture" 10 window_is "$picture"
+    find_picture
+    ((PICTURE_TOP == 0)) || fail "the picture stands $PICTURE_TOP pixels down without the menu bar"
+    shoot
+    expect_empty_picture
+    quit_program
+    grep -qx 'menuAndStatusBar=false' "$settings" || fail "the choice was not kept in $settings"
+    start_program "$program"
+    window_is "$picture" || fail "the next start shows the bars again: $(window_size)"
+    press ctrl+m
+    wait_for "the menu and status bar back" 10 window_is_not "$picture"
+    find_picture
+    ((PICTURE_TOP > 0)) || fail "Ctrl+M brought no menu bar back"
+}
+
+expect_empty_picture() {
+    expect_pixels "the picture without the bars" 200 200 "$FACE" 617 40 "$FACE" \
+        0 0 "$FACE" 791 565 "$FACE"
+}
+
+find_help_window() {
+    HELP_WINDOW=$(xdotool search --onlyvisible --limit 1 --name "^${HELP_CAPTION}\$")
+}
+
+help_window_closed() {
+    ! find_help_window
+}
+
+# F1 opens the help in a window of its own; Esc closes it.
+check_help() {
+    press F1
+    wait_for "the help window" 10 find_help_window
+    xdotool windowfocus --sync "$HELP_WINDOW" key Escape
+    wait_for "the help window to close" 10 help_window_closed
 }
 
 # The step "pp:=p[i];" of an exchange in the last shot: block 6 highlighted and
@@ -141,12 +205,13 @@ check_exchange() {
     fail "the run never stayed on an exchange long enough to see the arrow blink"
 }
 
-# A whole run at the fastest speed, 50 ms a step on the real clock: it ends by
+# A whole run at the fastest speed, 50 ms a step on the real clock, started
+# from the menu Program: it ends by
 # itself with its "Krok dál" disabled, no block highlighted, no line marked,
 # the arrows cleared and the numbers in the cells.
 check_fast_run() {
     set_fastest_speed
-    click_button "${RUN_BUTTON[@]}"
+    menu p a
     wait_for "the run at the fastest speed to end" 90 \
         shoot_and_button_disabled "${RUN_STEP_BUTTON[@]}"
     expect_start_terminal
@@ -156,11 +221,11 @@ check_fast_run() {
     expect_value_cells
 }
 
-# "Tvorba algoritmu" empties Image1 and "Krok dál", clicked 19 times, builds
-# the chart: it ends with the end terminal in column 3, nothing below it, no
+# "Tvorba algoritmu" from the menu empties Image1 and "Krok dál", pressed 19
+# times as F8, builds the chart: it ends with the end terminal in column 3, nothing below it, no
 # block highlighted, no listing beside it, and the step button disabled.
 check_construction() {
-    build_chart
+    build_chart menu
     expect_start_terminal
     expect_pixels "the end terminal" 300 204 "$BLACK" 300 227 "$BLACK" 264 216 "$BLACK" \
         335 216 "$BLACK" 270 216 "$WHITE"
@@ -171,11 +236,12 @@ check_construction() {
         fail "the emptied right-hand part of Image1 is not white"
 }
 
-# "Program v Delphi" shows the notes panel; a right click on a block explains
-# it on the desktop colour, a left click describes its symbol on light yellow,
-# and moving away from the click point brings back the heading.
+# "Program v Delphi" from the menu shows the notes panel; a right click on a
+# block explains it on the desktop colour, a left click describes its symbol
+# on light yellow, and moving away from the click point brings back the
+# heading.
 check_block_help() {
-    open_notes_panel
+    open_notes_panel menu
     click 60 $((IMAGE_TOP + 124)) 3
     park_pointer
     wait_for "the explanation of block 1,2" 10 notes_panel_is "$DESKTOP"
@@ -188,6 +254,35 @@ check_block_help() {
     wait_for "the heading of the notes panel" 10 notes_panel_is "$FACE"
 }
 
+notes_text() {
+    shoot
+    convert "$SHOT" -crop 290x140+260+420 +repage -format '%#' info:-
+}
+
+notes_text_is_not() {
+    [ "$(notes_text)" != "$1" ]
+}
+
+notes_text_is() {
+    [ "$(notes_text)" = "$1" ]
+}
+
+# The explanation of block 1,5 is longer than the panel: the wheel, turned
+# with the pointer still on the block, scrolls it to its end and back, and
+# the explanation stays up.
+check_notes_scroll() {
+    local top
+    click 60 $((IMAGE_TOP + 376)) 3
+    wait_for "the explanation of block 1,5" 10 notes_panel_is "$DESKTOP"
+    top=$(notes_text)
+    xdotool click --repeat 10 5
+    wait_for "the explanation scrolled on" 10 notes_text_is_not "$top"
+    notes_panel_is "$DESKTOP" || fail "scrolling put the heading back"
+    xdotool click --repeat 10 4
+    wait_for "the explanation back at its start" 10 notes_text_is "$top"
+    park_pointer
+}
+
 absent_tools=$(missing_tools)
 if [ -n "$absent_tools" ]; then
     echo "SKIP: the window test needs $absent_tools" >&2
@@ -195,7 +290,8 @@ if [ -n "$absent_tools" ]; then
 fi
 start_display
 start_program "$program"
-for check in check_window check_exchange check_fast_run check_construction check_block_help; do
+for check in check_window check_bars check_help check_exchange check_fast_run check_construction \
+    check_block_help check_notes_scroll; do
     "$check"
     echo "$check passed after ${SECONDS}s"
 done

@@ -3,11 +3,13 @@
 # Drives the real program in a window of its own on a private X server, as a
 # person drives it: xdotool moves the pointer, clicks and presses keys, and
 # ImageMagick reads the pixels of screenshots. Sourced by the window test and
-# by tools/screenshots.sh; every position below is in the window's client
-# pixels, and screenshots are cropped to the client area so that a pixel of a
-# shot is the client pixel of the same coordinates.
+# by tools/screenshots.sh; every position below is in the pixels of the
+# picture, the 792 x 566 area below the menu bar, and screenshots are cropped
+# to the picture so that a pixel of a shot is the picture's pixel of the same
+# coordinates.
 
 readonly WINDOW_CAPTION="Třídění čísel podle velikosti"
+readonly HELP_CAPTION="Nápověda – Třídění čísel podle velikosti"
 readonly CLIENT_WIDTH=792 CLIENT_HEIGHT=566
 readonly SCREEN_WIDTH=1024 SCREEN_HEIGHT=768
 
@@ -31,6 +33,8 @@ PROGRAM_PID=""
 WINDOW=""
 WINDOW_X=0
 WINDOW_Y=0
+# The picture's top edge in the window: the height of the menu bar.
+PICTURE_TOP=0
 # Where a failing check leaves its last screenshot; empty keeps none.
 FAILURE_SHOT=""
 
@@ -64,7 +68,7 @@ fail() {
 
 missing_tools() {
     local tool
-    for tool in Xvfb xdotool import convert; do
+    for tool in Xvfb xdotool xprop import convert; do
         command -v "$tool" >/dev/null || printf '%s ' "$tool"
     done
 }
@@ -116,11 +120,13 @@ find_window() {
     WINDOW=$(xdotool search --onlyvisible --limit 1 --name "^${WINDOW_CAPTION}\$")
 }
 
-# start_program EXECUTABLE: starts it on the X server and finds its window.
+# start_program EXECUTABLE: starts it on the X server with settings of its
+# own, kept from one start to the next, and finds its window and its picture.
 start_program() {
     local runtime_dir=$XDRIVER_DIR/runtime
-    mkdir -m 700 "$runtime_dir"
-    XDG_RUNTIME_DIR=$runtime_dir QT_QPA_PLATFORM=xcb "$1" >"$XDRIVER_DIR/program.log" 2>&1 &
+    mkdir -p -m 700 "$runtime_dir"
+    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config QT_QPA_PLATFORM=xcb "$1" \
+        >"$XDRIVER_DIR/program.log" 2>&1 &
     PROGRAM_PID=$!
     wait_for "a window named \"$WINDOW_CAPTION\"" 20 find_window
     local geometry
@@ -128,17 +134,41 @@ start_program() {
     WINDOW_X=$(sed -n 's/^X=//p' <<<"$geometry")
     WINDOW_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
     park_pointer
+    find_picture
     wait_for "the window to be painted" 15 runner_shows_speed 0
 }
 
-# The window's caption and client size, as the X server reports them.
-window_caption() {
-    xdotool getwindowname "$WINDOW"
+# quit_program: Ctrl+Q, and the program ends by itself.
+quit_program() {
+    local pid=$PROGRAM_PID
+    press ctrl+q
+    PROGRAM_PID=""
+    wait_for "the program to end" 10 process_ended "$pid"
+    wait "$pid" || fail "the program ended with the exit code $?"
 }
 
-window_size() {
-    xdotool getwindowgeometry --shell "$WINDOW" |
-        sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# The picture stands below the menu bar: its runner figure's black frame,
+# whose top edge is at y 428 of the picture, is the first black in the
+# window's column x 638 while the value cells and arrows are hidden.
+picture_top_in_window() {
+    local height
+    height=$(window_size | cut -dx -f2)
+    import -silent -window root -crop "1x${height}+$((WINDOW_X + 638))+${WINDOW_Y}" +repage txt:- |
+        awk -F'[,:]' '/#000000/ { print $2 - 428; exit }'
+}
+
+picture_found() {
+    local top
+    top=$(picture_top_in_window)
+    [ -n "$top" ] && [ "$top" -ge 0 ] && PICTURE_TOP=$top
+}
+
+find_picture() {
+    wait_for "the picture in the window" 15 picture_found
 }
 
 readonly PARKED_POINTER=($((SCREEN_WIDTH - 1)) $((SCREEN_HEIGHT - 1)))
@@ -150,23 +180,47 @@ park_pointer() {
 }
 
 point_at() {
-    xdotool mousemove --window "$WINDOW" "$1" "$2"
+    xdotool mousemove --window "$WINDOW" "$1" $(($2 + PICTURE_TOP))
 }
 
 # click X Y [BUTTON]: 1 is the left button, 3 the right one.
 click() {
-    xdotool mousemove --window "$WINDOW" "$1" "$2" click "${3:-1}"
+    xdotool mousemove --window "$WINDOW" "$1" $(($2 + PICTURE_TOP)) click "${3:-1}"
 }
 
 # click_button X Y: clicks a push button and leaves it before its tooltip comes.
 click_button() {
-    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1 mousemove "${PARKED_POINTER[@]}"
+    xdotool mousemove --window "$WINDOW" "$1" $(($2 + PICTURE_TOP)) click 1 \
+        mousemove "${PARKED_POINTER[@]}"
 }
 
-# A screenshot of the client area into SHOT, RGB at 8 bits.
+# press KEY...: keys to the window, as xdotool names them ("ctrl+m", "F8").
+# Without a window manager the keyboard goes where the X server's focus is,
+# so the window is given it first.
+press() {
+    xdotool windowfocus --sync "$WINDOW" key --delay 80 "$@"
+}
+
+# menu MENU_KEY ITEM_KEY: opens a menu by its access key and chooses an item
+# by its own, as a person does with Alt and the underlined letters.
+menu() {
+    press "alt+$1"
+    sleep 0.3
+    xdotool key "$2"
+}
+
+# A screenshot of the picture into SHOT, RGB at 8 bits.
 shoot() {
-    import -silent -window root -crop "${CLIENT_WIDTH}x${CLIENT_HEIGHT}+${WINDOW_X}+${WINDOW_Y}" \
+    import -silent -window root \
+        -crop "${CLIENT_WIDTH}x${CLIENT_HEIGHT}+${WINDOW_X}+$((WINDOW_Y + PICTURE_TOP))" \
         +repage PNG24:"$SHOT"
+}
+
+# A screenshot of the whole window, menu and status bar included, into SHOT.
+shoot_window() {
+    local size
+    size=$(window_size)
+    import -silent -window root -crop "${size}+${WINDOW_X}+${WINDOW_Y}" +repage PNG24:"$SHOT"
 }
 
 # pixels X Y [X Y ...]: the colours of pixels of the last shot, as #RRGGBB.
@@ -317,12 +371,21 @@ step_to_exchange() {
 # "Tvorba algoritmu", then "Krok dál" 19 times: the chart stands complete and
 # the step button is disabled. The walkthrough's own ticks, a second apart, at
 # most finish it sooner; clicks beyond its end fall on the disabled button.
+# With "menu", the walkthrough is started from the menu Program and stepped
+# with F8.
 build_chart() {
     local step
-    click_button "${BUILD_BUTTON[@]}"
-    for ((step = 1; step <= 19; step++)); do
-        click_button "${BUILD_STEP_BUTTON[@]}"
-    done
+    if [ "${1:-}" = menu ]; then
+        menu p t
+        for ((step = 1; step <= 19; step++)); do
+            press F8
+        done
+    else
+        click_button "${BUILD_BUTTON[@]}"
+        for ((step = 1; step <= 19; step++)); do
+            click_button "${BUILD_STEP_BUTTON[@]}"
+        done
+    fi
     wait_for "the construction to end" 30 shoot_and_button_disabled "${BUILD_STEP_BUTTON[@]}"
 }
 
@@ -333,8 +396,13 @@ notes_panel_is() {
     [ "$(pixel 540 550)" = "$1" ]
 }
 
-# "Program v Delphi" shows the notes panel, with its heading on the face colour.
+# "Program v Delphi" shows the notes panel, with its heading on the face
+# colour; with "menu" it is chosen from the menu Program.
 open_notes_panel() {
-    click_button "${LISTING_BUTTON[@]}"
+    if [ "${1:-}" = menu ]; then
+        menu p p
+    else
+        click_button "${LISTING_BUTTON[@]}"
+    fi
     wait_for "the notes panel" 10 notes_panel_is "$FACE"
 }
