@@ -212,6 +212,7 @@ check_exchange() {
 check_fast_run() {
     set_fastest_speed
     menu p a
+    wait_for "the run started from the menu" 5 shoot_and_button_enabled "${RUN_STEP_BUTTON[@]}"
     wait_for "the run at the fastest speed to end" 90 \
         shoot_and_button_disabled "${RUN_STEP_BUTTON[@]}"
     expect_start_terminal
@@ -290,7 +291,9 @@ if [ -n "$absent_tools" ]; then
 fi
 start_display
 start_program "$program"
-for check in check_window check_bars check_help check_exchange check_fast_run check_construction \
+# The construction disables the run's "Krok dál", so the run that follows it
+# shows that the menu started it.
+for check in check_window check_bars check_help check_exchange check_construction check_fast_run \
     check_block_help check_notes_scroll; do
     "$check"
     echo "$check passed after ${SECONDS}s"

@@ -171,6 +171,16 @@ find_picture() {
     wait_for "the picture in the window" 15 picture_found
 }
 
+# The window's caption and size, as the X server reports them.
+window_caption() {
+    xdotool getwindowname "$WINDOW"
+}
+
+window_size() {
+    xdotool getwindowgeometry --shell "$WINDOW" |
+        sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x
+}
+
 readonly PARKED_POINTER=($((SCREEN_WIDTH - 1)) $((SCREEN_HEIGHT - 1)))
 
 # Moves the pointer into the screen's corner, off the window, so that no
@@ -300,6 +310,11 @@ button_enabled() {
 shoot_and_button_disabled() {
     shoot
     ! button_enabled "$1" "$2"
+}
+
+shoot_and_button_enabled() {
+    shoot
+    button_enabled "$1" "$2"
 }
 
 # runner_shows_speed 0|20: the runner figure beside the speed slider in the

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The built program's command line with no display at all and the X11
+# platform asked for: --help and --version print Czech text and exit 0, and a
+# mistake prints one Czech line and exits 2. Had the program opened a display
+# or loaded a platform plugin first, it would abort or report the plugin.
+# usage: command_line_test.sh PROGRAM
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/trideni-command-line.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# run ARGUMENT...: the program without a display; sets status, out and err.
+run() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 \
+        "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    out=$(cat "$scratch/out")
+    err=$(cat "$scratch/err")
+}
+
+for option in --help -h; do
+    run "$option"
+    [ "$status" -eq 0 ] || fail "$option exits with $status: $err"
+    [ -z "$err" ] || fail "$option writes to the error output: $err"
+    [[ "$out" == "Použití: trideni [volba]"* ]] || fail "$option prints: $out"
+    grep -q -- '--version' <<<"$out" || fail "$option does not list --version"
+done
+
+for option in --version -v; do
+    run "$option"
+    [ "$status" -eq 0 ] || fail "$option exits with $status: $err"
+    [ -z "$err" ] || fail "$option writes to the error output: $err"
+    [[ "$out" =~ ^Třídění\ čísel\ podle\ velikosti\ \(trideni\)\ [0-9]+\.[0-9]+\.[0-9]+ ]] ||
+        fail "$option prints: $out"
+done
+
+check_refused() {
+    local expected=$1
+    shift
+    run "$@"
+    [ "$status" -eq 2 ] || fail "$* exits with $status"
+    [ -z "$out" ] || fail "$* prints to the standard output: $out"
+    [ "$err" = "trideni: $expected; nápovědu vypíše „trideni --help“" ] ||
+        fail "$* writes: $err"
+}
+check_refused "neznámá volba „--fullscreen“" --fullscreen
+check_refused "neznámá volba „-platform“" -platform offscreen
+check_refused "nečekaný argument „cisla.txt“" cisla.txt
+echo "the command line is read before any display is opened"
