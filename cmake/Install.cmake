@@ -5,11 +5,15 @@
 include(GNUInstallDirs)
 
 set(TRIDENI_APP_ID cz.trideni.Trideni)
-set(TRIDENI_MAINTAINER "Trideni developers <maintainers@users.noreply.c-seed-f375ad76.example>"
-    CACHE STRING "Name and e-mail of whoever maintains the package")
+# Who answers for the package and where the project lives: set them for a
+# package that is published (README, "Packaging"). The defaults name the
+# project and give no address of their own.
+set(TRIDENI_MAINTAINER "Trideni developers"
+    CACHE STRING "Maintainer of the Debian package, as \"Name <e-mail>\"")
+set(TRIDENI_HOMEPAGE "" CACHE STRING "Web address of the project's home page; empty for none")
+set(TRIDENI_SCREENSHOT_URL ""
+    CACHE STRING "Web address of docs/screenshot.png where the project is published; empty for none")
 set(TRIDENI_COPYRIGHT_HOLDER "The trideni developers")
-set(TRIDENI_SCREENSHOT_URL "https://example.org/trideni/docs/screenshot.png"
-    CACHE STRING "Web address of docs/screenshot.png where the project is published")
 set(TRIDENI_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 set(data ${PROJECT_SOURCE_DIR}/data)
@@ -20,6 +24,22 @@ target_link_options(trideni PRIVATE LINKER:-z,relro LINKER:-z,now)
 install(TARGETS trideni RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${data}/${TRIDENI_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
+# The metainfo points only at addresses that were given.
+set(TRIDENI_METAINFO_HOMEPAGE "")
+if(TRIDENI_HOMEPAGE)
+  set(TRIDENI_METAINFO_HOMEPAGE "  <url type=\"homepage\">${TRIDENI_HOMEPAGE}</url>\n\n")
+endif()
+set(TRIDENI_METAINFO_SCREENSHOTS "")
+if(TRIDENI_SCREENSHOT_URL)
+  string(CONCAT TRIDENI_METAINFO_SCREENSHOTS
+         "  <screenshots>\n"
+         "    <screenshot type=\"default\">\n"
+         "      <caption>The animated run with the flowchart, the listing and the value cells</caption>\n"
+         "      <caption xml:lang=\"cs\">Animovaný výpočet s vývojovým diagramem, programem a buňkami hodnot</caption>\n"
+         "      <image>${TRIDENI_SCREENSHOT_URL}</image>\n"
+         "    </screenshot>\n"
+         "  </screenshots>\n\n")
+endif()
 configure_file(${data}/${TRIDENI_APP_ID}.metainfo.xml.in ${generated}/${TRIDENI_APP_ID}.metainfo.xml
                @ONLY)
 install(FILES ${generated}/${TRIDENI_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

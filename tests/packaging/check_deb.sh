@@ -2,9 +2,9 @@
 # Checks the Debian package: its control fields, that every library the
 # executable links and everything it loads at run time is a dependency, and
 # that its files unpack into a fresh root where they belong.
-# usage: check_deb.sh PACKAGE_DIR APP_ID
+# usage: check_deb.sh PACKAGE_DIR APP_ID [SCREENSHOT_URL]
 set -euo pipefail
-output=$1 app_id=$2
+output=$1 app_id=$2 screenshot_url=${3:-}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -14,6 +14,10 @@ fail() {
 deb=$(ls "$output"/trideni_*.deb)
 [ "$(dpkg-deb --field "$deb" Package)" = trideni ] || fail "the package is not named trideni"
 [ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "the package is not in section education"
+# What we ship names no made-up address: no placeholder domain, no no-reply mailbox.
+placeholder='example\.(org|com|net)|\.example\b|noreply|no-reply'
+fields=$(dpkg-deb --field "$deb")
+! grep -qiE "$placeholder" <<<"$fields" || fail "a control field holds a placeholder address: $fields"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 mapfile -t depended < <(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//')
@@ -46,6 +50,18 @@ for file in usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.me
     usr/share/man/man1/trideni.1.gz usr/share/doc/trideni/copyright usr/share/doc/trideni/changelog.gz; do
     [ -f "$root/$file" ] || fail "no $file in the package"
 done
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+! grep -qiE "$placeholder" "$metainfo" || fail "the metainfo holds a placeholder address"
+if [ -z "$screenshot_url" ]; then
+    ! grep -q '<screenshot' "$metainfo" || fail "the metainfo shows a screenshot though none was given"
+else
+    grep -qF "<image>$screenshot_url</image>" "$metainfo" || fail "the metainfo lacks the screenshot"
+fi
+man_cs=$root/usr/share/man/cs/man1/trideni.1.gz
+[ -f "$man_cs" ] || fail "no Czech manual page"
+zcat "$man_cs" | grep -q '^\.SH KLÁVESY' || fail "the Czech manual page lists no keys"
+zcat "$root/usr/share/man/man1/trideni.1.gz" | grep -q '^\.SH KEYS' ||
+    fail "the English manual page lists no keys"
 stray=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/\(bin\|share\)/' | grep -vx '\./usr/\?' || true)
 [ -z "$stray" ] || fail "files outside usr/bin and usr/share: $stray"
 echo "package is complete"
