@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the real window on a private X server:
+# Takes the README's pictures of the real window, menu and status bar
+# included, on a private X server:
 #   docs/screenshot.png    the animated run during an exchange
 #   docs/construction.png  the chart built by "Tvorba algoritmu"
 #   docs/help.png          the help of a block in the notes panel
@@ -26,16 +27,27 @@ source "$ROOT/tests/e2e/xdriver.sh"
 absent_tools=$(missing_tools)
 [ -z "$absent_tools" ] || fail "the screenshots need $absent_tools"
 
-# save NAME: the last shot as docs/NAME, without the time stamps that would
-# make every new take differ from the last.
+WINDOW_SHOT=$XDRIVER_DIR/window.png
+
+# The whole window into WINDOW_SHOT and, from the same moment, its picture
+# into SHOT for the checks.
+shoot_both() {
+    shoot_window
+    cp "$SHOT" "$WINDOW_SHOT"
+    convert "$WINDOW_SHOT" -crop "${CLIENT_WIDTH}x${CLIENT_HEIGHT}+0+${PICTURE_TOP}" +repage \
+        PNG24:"$SHOT"
+}
+
+# save NAME: the last window shot as docs/NAME, without the time stamps that
+# would make every new take differ from the last.
 save() {
-    convert "$SHOT" -strip -define png:exclude-chunks=date,time "$ROOT/docs/$1"
+    convert "$WINDOW_SHOT" -strip -define png:exclude-chunks=date,time "$ROOT/docs/$1"
     echo "docs/$1"
 }
 
 right_arrow_is_red() {
     local i
-    shoot
+    shoot_both
     i=$(right_arrow_index) && [ "$(pixel 645 $((40 * i - 6)))" = "$RED" ]
 }
 
@@ -49,6 +61,7 @@ take_exchange() {
 
 take_construction() {
     build_chart
+    shoot_both
     save construction.png
 }
 
@@ -58,6 +71,7 @@ take_help() {
     click 60 $((IMAGE_TOP + 292)) 3
     park_pointer
     wait_for "the help of the loop start" 10 notes_panel_is "$DESKTOP"
+    shoot_both
     save help.png
 }
 
