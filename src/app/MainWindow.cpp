@@ -23,9 +23,6 @@ const QString barsSetting = QStringLiteral("view/menuAndStatusBar");
 // slider made without the pointer on it.
 constexpr int speedMessageMs = 2000;
 
-constexpr Walkthrough walkthroughs[] = {Walkthrough::Construction, Walkthrough::Listing,
-                                        Walkthrough::Run};
-
 } // namespace
 
 MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settings)
@@ -119,11 +116,10 @@ void MainWindow::createStatusBar() {
 // The status bar shows a control's hint while the pointer is over it.
 void MainWindow::describeControls() {
     TForm1& form = *m_picture;
-    for (QWidget* control :
-         {static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2),
-          static_cast<QWidget*>(form.Button3), static_cast<QWidget*>(form.Button4),
-          static_cast<QWidget*>(form.Button5), static_cast<QWidget*>(form.Label2),
-          static_cast<QWidget*>(form.CheckBox1)}) {
+    const std::initializer_list<QWidget*> hinted = {form.Button1,  form.Button2, form.Button3,
+                                                    form.Button4,  form.Button5, form.Label2,
+                                                    form.CheckBox1};
+    for (QWidget* control : hinted) {
         control->setStatusTip(control->toolTip());
     }
     // The tooltip of the construction's step button is a bare "*"; the status
