@@ -4,10 +4,13 @@
 #include "app/ApplicationInfo.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +35,25 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     resize(660, 600);
 }
 
+// Opened the first time beside the main window, as far as the screen allows,
+// so that the picture stays in view while the help is read.
+void HelpWindow::placeBesideOwner() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect ownerFrame = owner->frameGeometry();
+    const int left = std::min(ownerFrame.right() + 1, available.right() + 1 - width());
+    move(std::max(left, available.left()), std::max(ownerFrame.top(), available.top()));
+}
+
 void HelpWindow::showSection(const QString& anchor) {
+    if (!m_placed) {
+        placeBesideOwner();
+        m_placed = true;
+    }
     // Shown first: a hidden browser has no layout to scroll in.
     show();
     raise();

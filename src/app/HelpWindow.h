@@ -20,5 +20,8 @@ class HelpWindow : public QWidget {
     static QString keysSection() { return QStringLiteral("klavesy"); }
 
   private:
+    void placeBesideOwner();
+
     QTextBrowser* m_browser;
+    bool m_placed = false;
 };
