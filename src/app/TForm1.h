@@ -3,9 +3,12 @@
 #include "app/NotesPanel.h"
 #include "app/Walkthrough.h"
 #include "flowchart/FlowGrid.h"
+#include "model/ChartConstruction.h"
+#include "model/ListingWalk.h"
+#include "model/OneBased.h"
+#include "model/SortRun.h"
 #include "platform/Canvas.h"
 #include "platform/ImageView.h"
-#include "platform/OneBased.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Timer.h"
 
@@ -29,6 +32,12 @@ class QPaintEvent;
 // handlers keep the names under which the window's layout binds them. Each
 // handler is defined in the folder of the feature it belongs to.
 class TForm1 : public QWidget {
+    // The walkthroughs' step logic, apart from the widgets; the shared state
+    // below refers to their variables under the names the program uses.
+    ChartConstruction m_construction;
+    ListingWalk m_listingWalk;
+    SortRun m_sortRun;
+
   public:
     TForm1(Clock& clock, std::uint32_t randomSeed);
     ~TForm1() override;
@@ -71,14 +80,14 @@ class TForm1 : public QWidget {
     int FlowOriginX = 0;
     int FlowOriginY = 0;
     int ItemCount = 0;
-    OneBased<int, 10> Values;
-    int HeldValue = 0;
-    int LoopIndex = 0;
-    bool SwapFlag = false;
-    int RunStep = 0;
-    int BuildStep = 0;
-    int ListingStep = 0;
-    OneBased<int, 50> LineDurations;
+    OneBased<int, 10>& Values = m_sortRun.state().values;
+    int& HeldValue = m_sortRun.state().heldValue;
+    int& LoopIndex = m_sortRun.state().loopIndex;
+    bool& SwapFlag = m_sortRun.state().swapFlag;
+    int& RunStep = m_sortRun.state().runStep;
+    int& BuildStep = m_construction.buildStep();
+    int& ListingStep = m_listingWalk.state().listingStep;
+    OneBased<int, 50>& LineDurations = m_listingWalk.lineDurations();
     OneBased<QString, 50> ListingLines;
     OneBased<int, 50> BlockHighlight;
     OneBasedGrid<bool, 10, 10> BlockExists;
@@ -100,6 +109,7 @@ class TForm1 : public QWidget {
     // The size of the whole window, frame and caption included.
     QSize outerSize() const;
     RandomGenerator& random() { return m_random; }
+    const SortRun& sortRun() const { return m_sortRun; }
 
     // --- Walkthroughs as the window around the picture sees them -------------
     // Told of every start and every step of a walkthrough, by its button or
@@ -123,24 +133,24 @@ class TForm1 : public QWidget {
     void Timer9Timer();
     void TickSignature();
 
-    // --- Flowchart and click help --------------------------------------------
+    // --- Flowchart and click help: src/flowchart/SortFlowchart.cpp, ClickHelp.cpp
     void DrawSortFlowchart(int activeBlock);
     void FillBlockTexts();
     void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
     void Image1MouseMove(int X, int Y);
 
-    // --- Listing ------------------------------------------------------------
+    // --- Listing: src/listing/ListingDrawing.cpp, ListingWalkthrough.cpp ------
     void DrawListing(int activeLine);
     void Button2Click();
     void Timer6Timer();
     void Button5Click();
 
-    // --- Construction walkthrough -------------------------------------------
+    // --- Construction walkthrough: src/construction/ConstructionWalkthrough.cpp
     void Button1Click();
     void Timer2Timer();
     void Button6Click();
 
-    // --- Animated run and transfer arrows ------------------------------------
+    // --- Animated run and transfer arrows: src/run/AnimatedRun.cpp, TransferArrows.cpp
     void Button3Click();
     void Timer3Timer();
     void Button4Click();

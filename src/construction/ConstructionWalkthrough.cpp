@@ -1,11 +1,8 @@
 #include "app/TForm1.h"
-#include "construction/ConstructionSteps.h"
 #include "flowchart/BlockPainter.h"
 #include "flowchart/SortChart.h"
 
 namespace {
-
-constexpr int oneSecondPaceMs = 1000;
 
 void drawConstructionStep(TForm1& form, const ConstructionStep& step) {
     // The chart is built over what the image shows: each earlier block is
@@ -29,7 +26,7 @@ void drawConstructionStep(TForm1& form, const ConstructionStep& step) {
 void TForm1::Button1Click() {
     Memo1->hide();
     FillBlockTexts();
-    BuildStep = 0;
+    m_construction.start();
     Edit1->setText(QStringLiteral("Neznámo"));
     // The narrow field shows the word from its start, as a fresh field would.
     Edit1->setCursorPosition(0);
@@ -57,16 +54,14 @@ void TForm1::Timer2Timer() {
     FlowScale = runTimeGrid.scale;
     FlowOriginX = runTimeGrid.originX;
     FlowOriginY = runTimeGrid.originY;
-    ++BuildStep;
-    const ConstructionStep step = constructionStep(BuildStep);
+    const ConstructionStep step = m_construction.advance();
     drawConstructionStep(*this, step);
     switch (step.action) {
     case ConstructionStep::Action::SetOneSecondPace:
-        Timer2.setInterval(oneSecondPaceMs);
+        Timer2.setInterval(ChartConstruction::oneSecondPaceMs);
         break;
     case ConstructionStep::Action::Finish:
         Timer2.stop();
-        BuildStep = 0;
         Button6->setEnabled(false);
         break;
     case ConstructionStep::Action::None:

@@ -1,12 +1,4 @@
 #include "app/TForm1.h"
-#include "listing/ListingDwell.h"
-
-namespace {
-
-constexpr int listingLastLine = 20;
-constexpr int firstMarkDelayMs = 500;
-
-} // namespace
 
 void TForm1::Button2Click() {
     Memo1->show();
@@ -30,33 +22,27 @@ void TForm1::Button2Click() {
     ValueBalls[11]->hide();
     DrawListing(0);
     Timer6.start();
-    Timer6.setInterval(firstMarkDelayMs);
-    ListingStep = 0;
-    for (int line = 1; line <= listingLastLine; ++line) {
-        LineDurations.set(line, listingLineDwell(line));
-    }
+    Timer6.setInterval(ListingWalk::firstMarkDelayMs);
+    m_listingWalk.start();
 }
 
 void TForm1::Timer6Timer() {
-    // The cells come in as their variables are declared: pp with the mark on
-    // line 2, p[1] to p[n] with the mark on line 3.
-    if (ListingStep == 1) {
+    const ListingStepChange change = m_listingWalk.advance(TrackBar1->value());
+    if (change.showHeldCell) {
         ValueBalls[11]->show();
         Label4->show();
     }
-    if (ListingStep == 2) {
+    if (change.valueCells) {
         for (int k = 1; k <= 10; ++k) {
             ValueBalls[k]->hide();
         }
-        const int itemCount = TrackBar1->value();
-        for (int k = 1; k <= itemCount; ++k) {
+        for (int k = 1; k <= *change.valueCells; ++k) {
             ValueBalls[k]->show();
         }
     }
-    ++ListingStep;
-    DrawListing(ListingStep);
-    Timer6.setInterval(LineDurations[ListingStep]);
-    if (ListingStep > listingLastLine) {
+    DrawListing(change.markedLine);
+    Timer6.setInterval(change.dwellMs);
+    if (change.ended) {
         Timer6.stop();
         Button5->setEnabled(false);
     }

@@ -2,8 +2,9 @@
 
 #include "app/Accessibility.h"
 #include "app/RunnerFigure.h"
+#include "model/RunSteps.h"
+#include "model/SortRun.h"
 #include "run/ArrowGeometry.h"
-#include "run/RunSteps.h"
 
 namespace {
 
@@ -23,112 +24,58 @@ void writeOnCell(TForm1& form, int index, int value) {
     Accessibility::announceCellValue(cell, index, value);
 }
 
-void readValues(TForm1& form) {
-    for (int k = 1; k <= form.Values.size(); ++k) {
-        form.Values.set(k, form.random().below(100));
-    }
-}
-
-// The next pair down: the held-value cell moves beside it.
-void stepLoopIndexDown(TForm1& form) {
-    --form.LoopIndex;
-    form.Edit1->setText(QString::number(form.LoopIndex));
+// The held-value cell stands beside the pair p[i-1], p[i].
+void showLoopIndex(TForm1& form, int loopIndex) {
+    form.Edit1->setText(QString::number(loopIndex));
     ImageView* heldCell = form.ValueBalls[11];
-    heldCell->move(heldCell->x(), heldCellTop(form.LoopIndex));
+    heldCell->move(heldCell->x(), heldCellTop(loopIndex));
 }
 
-void compare(TForm1& form) {
-    const int i = form.LoopIndex;
-    if (!(form.Values[i] > form.Values[i - 1])) {
-        form.RunStep = pairInOrderJump;
+Timer& blinkTimer(TForm1& form, RunStepChange::Arrow arrow) {
+    switch (arrow) {
+    case RunStepChange::Arrow::Right:
+        return form.Timer4;
+    case RunStepChange::Arrow::Down:
+        return form.Timer8;
+    case RunStepChange::Arrow::Left:
+        break;
     }
+    return form.Timer7;
 }
 
-void holdValue(TForm1& form) {
-    form.HeldValue = form.Values[form.LoopIndex];
-    writeOnCell(form, 11, form.HeldValue);
-    form.Timer4.start();
+int paceInterval(const TForm1& form, RunPace pace) {
+    return pace == RunPace::Short ? shortRunInterval(form.TrackBar2->value())
+                                  : normalInterval(form);
 }
 
-// The connector steps between the columns pass quickly.
-void leaveColumn1(TForm1& form) {
-    form.Timer4.stop();
-    form.Timer3.setInterval(shortRunInterval(form.TrackBar2->value()));
-    form.ClearArrowStrip();
-}
-
-void moveDown(TForm1& form) {
-    const int i = form.LoopIndex;
-    form.Values.set(i, form.Values[i - 1]);
-    form.Timer8.start();
-    form.Timer3.setInterval(normalInterval(form));
-}
-
-void putBack(TForm1& form) {
-    const int i = form.LoopIndex;
-    form.Values.set(i - 1, form.HeldValue);
-    form.Timer8.stop();
-    const QPoint downArrow = ArrowGeometry::downArrowAnchor(i);
-    form.EraseDownArrow(downArrow.x(), downArrow.y(), form.BlinkPhase);
-    form.Timer7.start();
-}
-
-void markSwap(TForm1& form) {
-    form.SwapFlag = true;
-    form.Timer7.stop();
-    form.ClearArrowStrip();
-}
-
-void finish(TForm1& form) {
-    form.Timer3.stop();
-    form.Button4->setEnabled(false);
-}
-
-void performAction(TForm1& form, int step) {
-    switch (step) {
-    case ReadValues:
-        readValues(form);
-        break;
-    case ClearSwapFlag:
-        form.SwapFlag = false;
-        form.LoopIndex = form.ItemCount + 1;
-        break;
-    case LoopStart:
-        stepLoopIndexDown(form);
-        break;
-    case Compare:
-        compare(form);
-        break;
-    case HoldValue:
-        holdValue(form);
-        break;
-    case LeaveColumn1:
-        leaveColumn1(form);
-        break;
-    case MoveDown:
-        moveDown(form);
-        break;
-    case PutBack:
-        putBack(form);
-        break;
-    case MarkSwap:
-        markSwap(form);
-        break;
-    case LoopEnd:
-        if (form.LoopIndex > 2) {
-            form.RunStep = nextPairJump;
-        }
-        break;
-    case AskSwap:
-        if (form.SwapFlag) {
-            form.RunStep = nextPassJump;
-        }
-        break;
-    case Finish:
-        finish(form);
-        break;
-    default:
-        break;
+// What the step did beyond the chart and the listing, in the order the
+// program has always shown it.
+void showStepChange(TForm1& form, const RunStepChange& change) {
+    if (change.loopIndex) {
+        showLoopIndex(form, *change.loopIndex);
+    }
+    if (change.heldValue) {
+        writeOnCell(form, 11, *change.heldValue);
+    }
+    if (change.stoppedArrow) {
+        blinkTimer(form, *change.stoppedArrow).stop();
+    }
+    if (change.eraseDownArrow) {
+        const QPoint downArrow = ArrowGeometry::downArrowAnchor(form.LoopIndex);
+        form.EraseDownArrow(downArrow.x(), downArrow.y(), form.BlinkPhase);
+    }
+    if (change.startedArrow) {
+        blinkTimer(form, *change.startedArrow).start();
+    }
+    if (change.pace) {
+        form.Timer3.setInterval(paceInterval(form, *change.pace));
+    }
+    if (change.clearArrowStrip) {
+        form.ClearArrowStrip();
+    }
+    if (change.ended) {
+        form.Timer3.stop();
+        form.Button4->setEnabled(false);
     }
 }
 
@@ -153,7 +100,8 @@ void listSortedValues(TForm1& form) {
 } // namespace
 
 void TForm1::Button3Click() {
-    RunStep = 0;
+    // The right arrow stops here; the others blink on until a step stops them.
+    m_sortRun.start({.right = false, .down = Timer8.enabled(), .left = Timer7.enabled()});
     Timer4.stop();
     ClearArrowStrip();
     Label4->show();
@@ -177,15 +125,14 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Timer3Timer() {
-    ++RunStep;
-    const int step = RunStep;
-    if (const auto view = stepView(step)) {
-        DrawSortFlowchart(view->block);
-        DrawListing(view->listingLine);
+    const RunStepChange change = m_sortRun.advance(ItemCount);
+    if (change.view) {
+        DrawSortFlowchart(change.view->block);
+        DrawListing(change.view->listingLine);
     }
-    performAction(*this, step);
+    showStepChange(*this, change);
     writeTrace(*this);
-    if (step == Finish) {
+    if (change.ended) {
         listSortedValues(*this);
     }
     CheckBox1->setChecked(SwapFlag);
