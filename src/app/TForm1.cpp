@@ -4,6 +4,7 @@
 #include "app/AppIcon.h"
 #include "app/RunnerFigure.h"
 #include "app/SignatureTicker.h"
+#include "app/WalkthroughActions.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
@@ -83,6 +84,7 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     setTabOrder();
     FormCreate();
     Accessibility::describeWindow(*this);
+    m_walkthroughActions = new WalkthroughActions(*this);
 }
 
 TForm1::~TForm1() {
@@ -382,6 +384,7 @@ void TForm1::FormClose() {
         return;
     }
     m_closed = true;
+    steppingChanged();
     // No tick may reach a handler that draws on the images freed below.
     stopAllTimers();
     for (int k = 1; k <= 11; ++k) {

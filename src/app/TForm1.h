@@ -2,6 +2,7 @@
 
 #include "app/NotesPanel.h"
 #include "app/Walkthrough.h"
+#include "app/WalkthroughStart.h"
 #include "flowchart/FlowGrid.h"
 #include "model/ChartConstruction.h"
 #include "model/ListingWalk.h"
@@ -19,11 +20,14 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clock;
+class WalkthroughActions;
 class QCloseEvent;
 class QPaintEvent;
 
@@ -163,6 +167,32 @@ class TForm1 : public QWidget {
     void Timer7Timer();
     void Timer8Timer();
 
+    // --- Stepping the active walkthrough: src/app/WalkthroughStepping.cpp -----
+    // The active walkthrough is the one started last, or stepped last with its
+    // "Krok dál" before any was started.
+    std::optional<Walkthrough> activeWalkthrough() const { return m_active; }
+    // Back to exactly the state after the previous step; the automatic steps
+    // pause.
+    bool canStepBack() const;
+    void stepBack();
+    // What the active walkthrough's "Krok dál" does.
+    bool canStepForward() const;
+    void stepForward();
+    // Only a walkthrough started with its button and not yet ended pauses.
+    bool canPause() const;
+    bool isPaused() const { return m_paused && canPause(); }
+    void setPaused(bool paused);
+    // The active walkthrough again from its beginning; the run keeps its
+    // numbers, and a paused walkthrough stays paused.
+    bool canRestart() const { return !m_closed && m_active.has_value(); }
+    void restart();
+    // Called whenever what the four calls above allow may have changed.
+    void setSteppingListener(std::function<void()> listener) {
+        m_steppingChanged = std::move(listener);
+    }
+    // The menu actions and keys for the calls above.
+    WalkthroughActions* walkthroughActions() const { return m_walkthroughActions; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -176,9 +206,30 @@ class TForm1 : public QWidget {
     void paintCellEmpty(int k);
     void stopAllTimers();
     void notifyWalkthrough(Walkthrough walkthrough, WalkthroughEvent event);
+    void startRun(SortRun::Numbers numbers);
+    void stepConstructionBack();
+    void stepListingBack();
+    void stepRunBack();
+    // A start button has started the walkthrough: stepping back over its
+    // first step returns to the window as it stands now.
+    void beginWalkthrough(Walkthrough walkthrough);
+    // Before each step: a walkthrough stepped without its start button keeps
+    // the window as it stood before its first step.
+    void prepareStep(Walkthrough walkthrough);
+    void steppingChanged();
+    Timer& walkthroughTimer(Walkthrough walkthrough);
+    const WalkthroughStart& startOf(Walkthrough walkthrough) const;
 
     RandomGenerator m_random;
     std::unique_ptr<Canvas> m_windowCanvas;
     bool m_closed = false;
     WalkthroughObserver m_walkthroughObserver;
+    std::optional<Walkthrough> m_active;
+    bool m_paused = false;
+    // Per walkthrough (Construction, Listing, Run): started with its button,
+    // and the window at its start.
+    std::array<bool, 3> m_started{};
+    std::array<std::optional<WalkthroughStart>, 3> m_starts;
+    std::function<void()> m_steppingChanged;
+    WalkthroughActions* m_walkthroughActions = nullptr;
 };

@@ -47,9 +47,11 @@ void TForm1::Button1Click() {
     // Image1 leaves them so. The image becomes white with a black frame.
     image1Canvas().rectangle(0, 0, Image1->width(), Image1->height());
     Timer2.start();
+    beginWalkthrough(Walkthrough::Construction);
 }
 
 void TForm1::Timer2Timer() {
+    prepareStep(Walkthrough::Construction);
     const FlowGrid runTimeGrid;
     FlowScale = runTimeGrid.scale;
     FlowOriginX = runTimeGrid.originX;
@@ -67,8 +69,19 @@ void TForm1::Timer2Timer() {
     case ConstructionStep::Action::None:
         break;
     }
+    steppingChanged();
 }
 
 void TForm1::Button6Click() {
+    m_active = Walkthrough::Construction;
     Timer2Timer();
+}
+
+// The chart as built up to the step: drawn anew on the image as it stood at
+// the start, since a later block's lines may cross where an earlier one stands.
+void TForm1::stepConstructionBack() {
+    m_construction.stepBack();
+    startOf(Walkthrough::Construction).restoreImage(*this);
+    drawConstructionStep(*this, constructionStep(BuildStep));
+    Button6->setEnabled(true);
 }

@@ -49,6 +49,14 @@ void Canvas::setFont(const QFont& font, QColor color) {
     m_layouts.clear();
 }
 
+void Canvas::restoreImage(const QImage& image) {
+    if (image.size() != m_image.size()) {
+        return;
+    }
+    m_image = image;
+    changed(QRect(QPoint(0, 0), m_size));
+}
+
 void Canvas::changed(const QRect& area) {
     if (m_changed) {
         m_changed(area);

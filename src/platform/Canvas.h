@@ -61,6 +61,9 @@ class Canvas {
     // The colour of the logical pixel (x, y): its top-left device pixel.
     QColor pixel(int x, int y) const;
     const QImage& image() const { return m_image; }
+    // Puts back pixels taken earlier from image(); an image of another size
+    // changes nothing. Pen, brush and font stay as they are.
+    void restoreImage(const QImage& image);
     // Shows the logical rectangle of the surface at the same place on a widget.
     void paintOnto(QPainter& painter, const QRect& logical) const;
 

@@ -18,6 +18,11 @@ Canvas& ImageView::canvas() {
     return *m_canvas;
 }
 
+void ImageView::discardSurface() {
+    m_canvas.reset();
+    update();
+}
+
 void ImageView::setMouseMoveHandler(MouseMoveHandler handler) {
     m_mouseMove = std::move(handler);
     setMouseTracking(static_cast<bool>(m_mouseMove));

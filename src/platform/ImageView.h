@@ -23,6 +23,8 @@ class ImageView : public QWidget {
 
     Canvas& canvas();
     bool hasSurface() const { return m_canvas != nullptr; }
+    // The widget becomes transparent again, as before its first drawing.
+    void discardSurface();
 
     void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
     void setMouseMoveHandler(MouseMoveHandler handler);

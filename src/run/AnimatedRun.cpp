@@ -97,11 +97,40 @@ void listSortedValues(TForm1& form) {
     }
 }
 
+// What the views show of the run's steps so far: the trace, the swap box and
+// the numbers, as every step leaves them.
+void showValues(TForm1& form) {
+    writeTrace(form);
+    form.CheckBox1->setChecked(form.SwapFlag);
+    for (int k = 1; k <= 10; ++k) {
+        writeOnCell(form, k, form.Values[k]);
+    }
+}
+
+// Stepping back removes what an arrow that stops blinking has drawn.
+void wipeStoppedArrows(TForm1& form, const BlinkingArrows& before, int loopIndexBefore) {
+    const BlinkingArrows& now = form.sortRun().state().blinking;
+    form.Timer4.setEnabled(now.right);
+    form.Timer8.setEnabled(now.down);
+    form.Timer7.setEnabled(now.left);
+    if (before.down && !now.down) {
+        const QPoint downArrow = ArrowGeometry::downArrowAnchor(loopIndexBefore);
+        form.EraseDownArrow(downArrow.x(), downArrow.y(), form.BlinkPhase);
+    }
+    if ((before.right && !now.right) || (before.left && !now.left)) {
+        form.ClearArrowStrip();
+    }
+}
+
 } // namespace
 
 void TForm1::Button3Click() {
+    startRun(SortRun::Numbers::Fresh);
+}
+
+void TForm1::startRun(SortRun::Numbers numbers) {
     // The right arrow stops here; the others blink on until a step stops them.
-    m_sortRun.start({.right = false, .down = Timer8.enabled(), .left = Timer7.enabled()});
+    m_sortRun.start({.right = false, .down = Timer8.enabled(), .left = Timer7.enabled()}, numbers);
     Timer4.stop();
     ClearArrowStrip();
     Label4->show();
@@ -122,25 +151,62 @@ void TForm1::Button3Click() {
     // A run already ticking at the normal pace keeps its countdown.
     Timer3.start();
     Timer3.setInterval(normalInterval(*this));
+    beginWalkthrough(Walkthrough::Run);
 }
 
 void TForm1::Timer3Timer() {
+    prepareStep(Walkthrough::Run);
     const RunStepChange change = m_sortRun.advance(ItemCount);
     if (change.view) {
         DrawSortFlowchart(change.view->block);
         DrawListing(change.view->listingLine);
     }
     showStepChange(*this, change);
-    writeTrace(*this);
+    showValues(*this);
     if (change.ended) {
         listSortedValues(*this);
     }
-    CheckBox1->setChecked(SwapFlag);
-    for (int k = 1; k <= 10; ++k) {
-        writeOnCell(*this, k, Values[k]);
-    }
+    steppingChanged();
 }
 
 void TForm1::Button4Click() {
+    m_active = Walkthrough::Run;
     Timer3Timer();
+}
+
+// Shows the state the run returned to as stepping forward to it showed it;
+// only the last step's block and line are drawn.
+void TForm1::stepRunBack() {
+    const BlinkingArrows blinkingBefore = m_sortRun.state().blinking;
+    const int loopIndexBefore = LoopIndex;
+    m_sortRun.stepBack();
+    const SortRunState& state = m_sortRun.state();
+    const WalkthroughStart& start = startOf(Walkthrough::Run);
+    wipeStoppedArrows(*this, blinkingBefore, loopIndexBefore);
+    Timer3.setInterval(paceInterval(*this, state.pace));
+    Button4->setEnabled(true);
+    if (state.lastStep == 0) {
+        start.restoreImage(*this);
+    } else if (const auto view = stepView(std::min(state.lastStep, int(ClearMarks)))) {
+        DrawSortFlowchart(view->block);
+        DrawListing(view->listingLine);
+    }
+    if (state.shownLoopIndex > 0) {
+        showLoopIndex(*this, state.shownLoopIndex);
+    } else {
+        start.restoreLoopIndexField(*this);
+        ValueBalls[11]->move(ValueBalls[11]->x(), start.heldCellTop);
+    }
+    if (m_sortRun.stepsTaken() == 0) {
+        ResetValueBalls(false);
+        Memo1->setPlainText(start.notes);
+        CheckBox1->setChecked(start.swapChecked);
+        return;
+    }
+    if (state.heldValueShown) {
+        writeOnCell(*this, 11, HeldValue);
+    } else {
+        paintCellEmpty(11);
+    }
+    showValues(*this);
 }
