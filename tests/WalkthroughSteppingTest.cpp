@@ -389,14 +389,14 @@ TEST_F(WalkthroughStepping, TheActionsFollowWhatTheActiveWalkthroughAllows) {
     EXPECT_TRUE(actions.pauseAction()->isEnabled());
     EXPECT_FALSE(actions.stepBackAction()->isEnabled());
     actions.pauseAction()->trigger();
-    EXPECT_EQ(actions.pauseAction()->text(), QStringLiteral("&Pokračovat"));
+    EXPECT_EQ(actions.pauseAction()->text(), QStringLiteral("P&okračovat"));
     actions.stepForwardAction()->trigger();
     EXPECT_EQ(form->BuildStep, 1);
     EXPECT_TRUE(actions.stepBackAction()->isEnabled());
     actions.stepBackAction()->trigger();
     EXPECT_EQ(form->BuildStep, 0);
     actions.pauseAction()->trigger();
-    EXPECT_EQ(actions.pauseAction()->text(), QStringLiteral("&Pozastavit"));
+    EXPECT_EQ(actions.pauseAction()->text(), QStringLiteral("P&ozastavit"));
     form->close();
     EXPECT_FALSE(actions.restartAction()->isEnabled());
     form->stepBack();

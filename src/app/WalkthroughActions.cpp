@@ -32,7 +32,7 @@ WalkthroughActions::WalkthroughActions(TForm1& form)
                             {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Left)})),
       m_stepForward(makeAction(QStringLiteral("Krok &dál"),
                                {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Right)})),
-      m_pause(makeAction(QStringLiteral("&Pozastavit"),
+      m_pause(makeAction(QStringLiteral("P&ozastavit"),
                          {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)})),
       m_restart(makeAction(QStringLiteral("Z&novu od začátku"), {QKeySequence(Qt::Key_Home)})) {
     connect(m_stepBack, &QAction::triggered, this, [this] { m_form.stepBack(); });
@@ -65,8 +65,8 @@ void WalkthroughActions::update() {
     m_stepBack->setEnabled(m_form.canStepBack());
     m_stepForward->setEnabled(m_form.canStepForward());
     m_pause->setEnabled(m_form.canPause());
-    m_pause->setText(m_form.isPaused() ? QStringLiteral("&Pokračovat")
-                                       : QStringLiteral("&Pozastavit"));
+    m_pause->setText(m_form.isPaused() ? QStringLiteral("P&okračovat")
+                                       : QStringLiteral("P&ozastavit"));
     m_restart->setEnabled(m_form.canRestart());
     const QString status = m_form.isPaused() ? QStringLiteral("pozastaveno") : QString();
     if (status != m_statusText) {
