@@ -366,7 +366,7 @@ TEST_F(SteppingKeys, StepBackAndOnPauseAndRestartByKey) {
     EXPECT_EQ(form->RunStep, 0);
 }
 
-TEST_F(SteppingKeys, ASliderWithTheFocusKeepsItsKeys) {
+TEST_F(SteppingKeys, ASliderOrTheNotesWithTheFocusKeepTheirKeys) {
     form->Button3->click();
     form->Button4->click();
     form->TrackBar2->setFocus();
@@ -377,6 +377,10 @@ TEST_F(SteppingKeys, ASliderWithTheFocusKeepsItsKeys) {
     EXPECT_EQ(form->RunStep, 1);
     key(form->TrackBar2, Qt::Key_P);
     EXPECT_TRUE(form->isPaused());
+    form->Memo1->setFocus();
+    key(form->Memo1, Qt::Key_PageUp);
+    key(form->Memo1, Qt::Key_Left);
+    EXPECT_EQ(form->RunStep, 1);
 }
 
 TEST_F(WalkthroughStepping, TheActionsFollowWhatTheActiveWalkthroughAllows) {

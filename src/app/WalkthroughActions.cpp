@@ -7,8 +7,9 @@
 
 namespace {
 
-// The keys a slider moves by; while it has the focus they stay its own.
-bool isSliderKey(int key) {
+// The keys a slider moves by and the notes panel scrolls by; while either has
+// the focus they stay its own.
+bool isMovementKey(int key) {
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -40,8 +41,11 @@ WalkthroughActions::WalkthroughActions(TForm1& form)
     connect(m_pause, &QAction::triggered, this, [this] { m_form.setPaused(!m_form.isPaused()); });
     connect(m_restart, &QAction::triggered, this, [this] { m_form.restart(); });
     form.addActions(actions());
-    form.TrackBar1->installEventFilter(this);
-    form.TrackBar2->installEventFilter(this);
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.TrackBar1), static_cast<QWidget*>(form.TrackBar2),
+          static_cast<QWidget*>(form.Memo1)}) {
+        control->installEventFilter(this);
+    }
     form.setSteppingListener([this] { update(); });
     update();
 }
@@ -78,7 +82,7 @@ void WalkthroughActions::update() {
 bool WalkthroughActions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier && isSliderKey(key->key())) {
+        if (key->modifiers() == Qt::NoModifier && isMovementKey(key->key())) {
             event->accept();
             return true;
         }

@@ -10,8 +10,8 @@ class TForm1;
 // Czech texts, access keys and shortcuts: "Krok zpět" (PageUp, Left),
 // "Krok dál" (PageDown, Right), "Pozastavit" / "Pokračovat" (P, Pause) and
 // "Znovu od začátku" (Home). The window owns them and answers their keys; a
-// menu can show the same actions. A slider with the keyboard focus keeps its
-// own arrow, page, Home and End keys.
+// menu can show the same actions. A slider or the notes panel with the
+// keyboard focus keeps its own arrow, page, Home and End keys.
 class WalkthroughActions : public QObject {
     Q_OBJECT
 
