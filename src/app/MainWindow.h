@@ -51,6 +51,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void createProgramMenu();
+    void addSteppingActions();
     void createViewMenu();
     void createHelpMenu();
     void createStatusBar();
@@ -71,5 +72,6 @@ class MainWindow : public QMainWindow {
     QAction* m_stepAction = nullptr;
     QAction* m_barsAction = nullptr;
     QLabel* m_statusLabel = nullptr;
+    QLabel* m_pauseLabel = nullptr;
     HelpWindow* m_helpWindow = nullptr;
 };

@@ -82,6 +82,7 @@ void TForm1::stepBack() {
         stepRunBack();
         break;
     }
+    notifyWalkthrough(*m_active, WalkthroughEvent::SteppedBack);
     steppingChanged();
 }
 

@@ -4,9 +4,8 @@
 # class against its desktop entry, the menu and status bar hidden and shown
 # again across a restart, the help window, an exchange of the animated run
 # step by step with the buttons, back and on again by key, a whole run at
-# the fastest speed, the chart
-# built block by block and the notes panel opened from the menu, and the help
-# of a block scrolled with the wheel.
+# the fastest speed, the chart built block by block and the notes panel opened
+# from the menu, and the help of a block scrolled with the wheel.
 # usage: window_test.sh PROGRAM DESKTOP_ENTRY [FAILURE_SHOT]
 set -euo pipefail
 # shellcheck source=xdriver.sh
@@ -325,8 +324,8 @@ start_display
 start_program "$program"
 # The construction disables the run's "Krok dál", so the run that follows it
 # shows that the menu started it.
-for check in check_window check_bars check_help check_exchange check_step_back_by_key check_construction check_fast_run \
-    check_block_help check_notes_scroll; do
+for check in check_window check_bars check_help check_exchange check_step_back_by_key \
+    check_construction check_fast_run check_block_help check_notes_scroll; do
     "$check"
     echo "$check passed after ${SECONDS}s"
 done
