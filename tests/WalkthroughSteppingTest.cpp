@@ -16,7 +16,6 @@
 
 namespace {
 
-
 std::size_t imageHash(const QImage& image) {
     return image.isNull() ? 0 : qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
 }
