@@ -121,7 +121,8 @@ TEST_F(TimerTest, AClockThatRunsAwayStopsAndNamesTheTimer) {
     } catch (const std::runtime_error& runaway) {
         const std::string message = runaway.what();
         EXPECT_NE(message.find("Timer6"), std::string::npos) << message;
-        EXPECT_NE(message.find("100001 ms"), std::string::npos) << message;
+        const std::string due = std::to_string(ManualClock::tickLimitPerAdvance + 1) + " ms";
+        EXPECT_NE(message.find(due), std::string::npos) << message;
     }
     EXPECT_EQ(ticks.size(), static_cast<std::size_t>(ManualClock::tickLimitPerAdvance));
 }
