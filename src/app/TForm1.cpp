@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,7 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
       Timer7(clock, 50, true), Timer8(clock, 50, true), Timer9(clock, 100, true),
       m_random(randomSeed),
       m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())) {
+    nameTimers();
     setWindowTitle(QStringLiteral("Třídění čísel podle velikosti"));
     setWindowIcon(AppIcon::icon());
     setFont(Fonts::window());
@@ -89,6 +91,15 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
 
 TForm1::~TForm1() {
     stopAllTimers();
+}
+
+void TForm1::nameTimers() {
+    const std::pair<Timer*, const char*> timers[] = {
+        {&Timer2, "Timer2"}, {&Timer3, "Timer3"}, {&Timer4, "Timer4"}, {&Timer6, "Timer6"},
+        {&Timer7, "Timer7"}, {&Timer8, "Timer8"}, {&Timer9, "Timer9"}};
+    for (const auto& [timer, name] : timers) {
+        timer->setName(name);
+    }
 }
 
 void TForm1::createStoredLayout() {

@@ -198,6 +198,8 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Names the timers after the handlers they drive, for reports about them.
+    void nameTimers();
     void createStoredLayout();
     void connectHandlers();
     void setTabOrder();
