@@ -156,6 +156,18 @@ class TForm1 : public QWidget {
 
     // --- Animated run and transfer arrows: src/run/AnimatedRun.cpp, TransferArrows.cpp
     void Button3Click();
+    // Where the numbers of the runs started from now on come from. Given
+    // numbers set n to their count, at once unless a run is in progress, and
+    // again when a run starts.
+    void setNumberChoice(const NumberChoice& choice);
+    const NumberChoice& numberChoice() const { return m_sortRun.numberChoice(); }
+    // The run again from its start, on the numbers the last run read and
+    // with their count; possible once a run has read its numbers.
+    bool canRepeatRun() const { return m_sortRun.numbersRead().has_value(); }
+    void repeatRunWithSameNumbers();
+    // From the run's first step until it ends or another walkthrough starts;
+    // n cannot change meanwhile.
+    bool runInProgress() const { return m_runInProgress; }
     void Timer3Timer();
     void Button4Click();
     void ClearArrowStrip();
@@ -221,6 +233,7 @@ class TForm1 : public QWidget {
     void steppingChanged();
     Timer& walkthroughTimer(Walkthrough walkthrough);
     const WalkthroughStart& startOf(Walkthrough walkthrough) const;
+    void updateRunInProgress();
 
     RandomGenerator m_random;
     std::unique_ptr<Canvas> m_windowCanvas;
@@ -234,4 +247,8 @@ class TForm1 : public QWidget {
     std::array<std::optional<WalkthroughStart>, 3> m_starts;
     std::function<void()> m_steppingChanged;
     WalkthroughActions* m_walkthroughActions = nullptr;
+    bool m_runInProgress = false;
+    // The hints of TrackBar1 while a run is not holding it.
+    QString m_itemCountToolTip;
+    QString m_itemCountStatusTip;
 };

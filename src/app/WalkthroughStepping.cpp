@@ -45,6 +45,7 @@ void TForm1::prepareStep(Walkthrough walkthrough) {
 }
 
 void TForm1::steppingChanged() {
+    updateRunInProgress();
     if (m_steppingChanged) {
         m_steppingChanged();
     }

@@ -2,9 +2,12 @@
 
 #include "app/Accessibility.h"
 #include "app/RunnerFigure.h"
+#include "model/RunNumbers.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
 #include "run/ArrowGeometry.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -128,9 +131,31 @@ void TForm1::Button3Click() {
     startRun(SortRun::Numbers::Fresh);
 }
 
+void TForm1::repeatRunWithSameNumbers() {
+    if (canRepeatRun()) {
+        startRun(SortRun::Numbers::Last);
+        notifyWalkthrough(Walkthrough::Run, WalkthroughEvent::Started);
+    }
+}
+
+void TForm1::setNumberChoice(const NumberChoice& choice) {
+    m_sortRun.setNumberChoice(choice);
+    const std::optional<int> count = RunNumbers::itemCountOf(choice);
+    if (count && !m_runInProgress) {
+        TrackBar1->setValue(*count);
+    }
+}
+
 void TForm1::startRun(SortRun::Numbers numbers) {
     // The right arrow stops here; the others blink on until a step stops them.
     m_sortRun.start({.right = false, .down = Timer8.enabled(), .left = Timer7.enabled()}, numbers);
+    // The numbers fix n before the cells for them are shown.
+    const auto known = m_sortRun.numbersToRead();
+    const std::optional<int> count =
+        known ? static_cast<int>(known->size()) : RunNumbers::itemCountOf(numberChoice());
+    if (count) {
+        TrackBar1->setValue(*count);
+    }
     Timer4.stop();
     ClearArrowStrip();
     Label4->show();
@@ -209,4 +234,29 @@ void TForm1::stepRunBack() {
         paintCellEmpty(11);
     }
     showValues(*this);
+}
+
+// Moving n in the middle of a run would sort numbers that were never shown,
+// so the slider rests from the run's start, or its first step by "Krok dál",
+// until it ends or another walkthrough starts.
+void TForm1::updateRunInProgress() {
+    const bool inProgress =
+        m_active == Walkthrough::Run && Button4->isEnabled() &&
+        (m_started.at(static_cast<std::size_t>(Walkthrough::Run)) || m_sortRun.stepsTaken() > 0);
+    if (inProgress == m_runInProgress) {
+        return;
+    }
+    m_runInProgress = inProgress;
+    if (inProgress) {
+        m_itemCountToolTip = TrackBar1->toolTip();
+        m_itemCountStatusTip = TrackBar1->statusTip();
+        const QString why = QCoreApplication::translate(
+            "TForm1", "Počet čísel se nemění, dokud běží animovaný výpočet");
+        TrackBar1->setToolTip(why);
+        TrackBar1->setStatusTip(why);
+    } else {
+        TrackBar1->setToolTip(m_itemCountToolTip);
+        TrackBar1->setStatusTip(m_itemCountStatusTip);
+    }
+    TrackBar1->setEnabled(!inProgress);
 }
