@@ -121,6 +121,21 @@ TEST_F(ChosenNumbersTest, RepeatingBeforeANewRunReadsItsNumbersRepeatsThePreviou
     EXPECT_EQ(form->sortRun().numbersRead(), first);
 }
 
+// The signature ticker draws its colours as time passes; the run's numbers
+// must not depend on how long the window was open before.
+TEST_F(ChosenNumbersTest, ASeedGivesTheSameNumbersHoweverLateTheRunStarts) {
+    ManualClock otherClock;
+    TForm1 other(otherClock, seed);
+    otherClock.advance(60'000);
+    for (TForm1* window : {form.get(), &other}) {
+        window->Button3Click();
+        window->Button4Click();
+        window->Button4Click();
+    }
+    ASSERT_TRUE(form->sortRun().numbersRead());
+    EXPECT_EQ(form->sortRun().numbersRead(), other.sortRun().numbersRead());
+}
+
 // What the user does, and whether n can be moved afterwards.
 struct LockStep {
     const char* what;

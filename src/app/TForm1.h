@@ -236,6 +236,10 @@ class TForm1 : public QWidget {
     void updateRunInProgress();
 
     RandomGenerator m_random;
+    // The run's numbers have a generator of their own, seeded alike, so that
+    // a seed gives the same numbers whenever the runs start: the signature's
+    // colours draw from the other one as time passes.
+    RandomGenerator m_numberRandom;
     std::unique_ptr<Canvas> m_windowCanvas;
     bool m_closed = false;
     WalkthroughObserver m_walkthroughObserver;
