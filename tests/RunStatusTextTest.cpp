@@ -1,5 +1,6 @@
 #include "app/RunStatusText.h"
 #include "app/CzechPlural.h"
+#include "model/SortRun.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,22 @@ TEST(RunStatusText, SaysTheSortedNumbersAndTheTotalsAtTheEnd) {
               QStringLiteral("Seřazeno: 97 73 65 12 · 3 průchody · 18 porovnání · 7 záměn"));
     EXPECT_EQ(RunStatusText::finished({5, 5}, {1, 1, 0}),
               QStringLiteral("Seřazeno: 5 5 · 1 průchod · 1 porovnání · 0 záměn"));
+}
+
+// The run's own counts at every step, and its result once it has ended.
+TEST(RunStatusText, FollowsARunFromItsModel) {
+    SortRun run([] { return 50; });
+    run.setNumberChoice({NumberChoice::Kind::Given, {9, 3, 7}});
+    run.start({});
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool ended = run.advance(3).ended;
+        if (ended) {
+            break;
+        }
+        EXPECT_EQ(RunStatusText::of(run), RunStatusText::progress(run.state().statistics));
+    }
+    EXPECT_EQ(RunStatusText::of(run),
+              QStringLiteral("Seřazeno: 9 7 3 · 2 průchody · 4 porovnání · 1 záměna"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/CzechPlural.h"
 #include "app/NumberText.h"
+#include "model/RunSteps.h"
+#include "model/SortRun.h"
 
 #include <QCoreApplication>
 
@@ -65,6 +67,19 @@ QString progress(const RunStatistics& statistics) {
 QString finished(const std::vector<int>& sorted, const RunStatistics& statistics) {
     return QCoreApplication::translate(context, "Seřazeno: %1").arg(NumberText::write(sorted)) +
            separator + passes(statistics.pass) + separator + counts(statistics);
+}
+
+QString of(const SortRun& run) {
+    const SortRunState& state = run.state();
+    if (state.lastStep != RunSteps::Finish) {
+        return progress(state.statistics);
+    }
+    std::vector<int> sorted;
+    const int count = run.numbersRead() ? static_cast<int>(run.numbersRead()->size()) : 0;
+    for (int k = 1; k <= count; ++k) {
+        sorted.push_back(state.values[k]);
+    }
+    return finished(sorted, state.statistics);
 }
 
 } // namespace RunStatusText

@@ -2,6 +2,8 @@
 
 #include "model/RunStatistics.h"
 
+class SortRun;
+
 #include <QString>
 
 #include <vector>
@@ -18,5 +20,8 @@ QString exchanges(int count);   // "7 záměn"
 QString progress(const RunStatistics& statistics);
 // "Seřazeno: 97 73 65 · 3 průchody · 18 porovnání · 7 záměn"
 QString finished(const std::vector<int>& sorted, const RunStatistics& statistics);
+// What a run has counted after its steps so far; once it has ended, the
+// numbers it sorted and its totals.
+QString of(const SortRun& run);
 
 } // namespace RunStatusText
