@@ -162,6 +162,10 @@ TEST_F(ChosenNumbersTest, TheSliderRestsExactlyWhileARunIsInProgress) {
         {"Program v Delphi", [](TForm1& f) { f.Button2Click(); }, true},
         {"repeat", [](TForm1& f) { f.repeatRunWithSameNumbers(); }, false},
         {"to the end", finishRun, true},
+        {"a step back from the end", [](TForm1& f) { f.stepBack(); }, false},
+        {"to the end", finishRun, true},
+        {"again from the start", [](TForm1& f) { f.restart(); }, false},
+        {"to the end", finishRun, true},
     };
     for (const LockStep& step : sequence) {
         step.act(*form);

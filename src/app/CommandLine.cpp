@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
 #include "app/ApplicationInfo.h"
+#include "app/NumberText.h"
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -44,7 +47,44 @@ QString argumentWithValue(const QStringList& arguments) {
 }
 
 CommandLine::Outcome refused(const QString& problem) {
-    return {CommandLine::Action::Exit, CommandLine::usageError, {}, usageError(problem)};
+    return {CommandLine::Action::Exit, CommandLine::usageError, {}, usageError(problem), {}, {}};
+}
+
+// The option of these that the command line ends with, waiting for its value.
+std::optional<QString> optionWithoutValue(const QStringList& arguments,
+                                          const QStringList& options) {
+    QString last = arguments.last();
+    while (last.startsWith('-')) {
+        last.remove(0, 1);
+    }
+    if (arguments.size() > 1 && arguments.last().startsWith('-') && options.contains(last)) {
+        return arguments.last();
+    }
+    return std::nullopt;
+}
+
+QString badValue(const QString& option, const QString& value) {
+    return QStringLiteral("hodnota %1 volby %2").arg(quoted(value), quoted(option));
+}
+
+// A sentence of the numbers' rules, made part of the one line.
+QString withoutFullStop(QString sentence) {
+    if (sentence.endsWith('.')) {
+        sentence.chop(1);
+    }
+    return sentence;
+}
+
+std::optional<std::uint32_t> seedOf(const QString& text) {
+    bool ok = false;
+    const qulonglong seed = text.toULongLong(&ok);
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!ok || !digitsOnly || seed > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(seed);
 }
 
 } // namespace
@@ -63,9 +103,18 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+    const QCommandLineOption values(QStringLiteral("values"), {}, QStringLiteral("čísla"));
+    const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("n"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(values);
+    parser.addOption(seed);
     if (!parser.parse(arguments)) {
+        if (const auto option =
+                optionWithoutValue(arguments, {QStringLiteral("values"), QStringLiteral("seed")})) {
+            return refused(QStringLiteral("volba ") + quoted(*option) +
+                           QStringLiteral(" potřebuje hodnotu"));
+        }
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             return refused(QStringLiteral("neznámá volba ") +
@@ -78,13 +127,29 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         return refused(QStringLiteral("nečekaný argument ") +
                        quoted(parser.positionalArguments().first()));
     }
+    Outcome outcome;
+    if (parser.isSet(values)) {
+        const NumberText::Reading reading = NumberText::read(parser.value(values));
+        if (!reading.ok()) {
+            return refused(badValue(QStringLiteral("--values"), parser.value(values)) +
+                           QStringLiteral(": ") + withoutFullStop(reading.problem));
+        }
+        outcome.values = reading.numbers;
+    }
+    if (parser.isSet(seed)) {
+        outcome.seed = seedOf(parser.value(seed));
+        if (!outcome.seed) {
+            return refused(badValue(QStringLiteral("--seed"), parser.value(seed)) +
+                           QStringLiteral(" není celé číslo od 0 do 4294967295"));
+        }
+    }
     if (parser.isSet(help)) {
-        return {Action::Exit, 0, helpText(), {}};
+        return {Action::Exit, 0, helpText(), {}, {}, {}};
     }
     if (parser.isSet(version)) {
-        return {Action::Exit, 0, versionText(), {}};
+        return {Action::Exit, 0, versionText(), {}, {}, {}};
     }
-    return {};
+    return outcome;
 }
 
 void CommandLine::print(const Outcome& outcome) {
@@ -104,10 +169,16 @@ QString CommandLine::helpText() {
                "Volby:\n"
                "  -h, --help       vypíše tuto nápovědu a skončí\n"
                "  -v, --version    vypíše verzi programu a skončí\n"
+               "  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých\n"
+               "                   čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7\n"
+               "  --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné\n"
+               "                   semínko dá při každém spuštění stejná čísla\n"
                "\n"
                "Klávesy v okně:\n"
                "  F8               krok dál v ukázce spuštěné naposledy\n"
                "  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek\n"
+               "  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla\n"
+               "  R                animovaný výpočet znovu se stejnými čísly\n"
                "  F1               nápověda k programu, i se všemi klávesami\n"
                "  Ctrl+Q           konec\n"
                "\n"

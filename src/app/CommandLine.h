@@ -3,9 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command line, read before any display is opened: only
-// --help and --version are known, and anything else is refused with one
-// line on the error output, so a mistyped option never opens a window.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The program's command line, read before any display is opened: --help,
+// --version, the run's numbers (--values) and the seed of its random numbers
+// (--seed). Anything else, and a value that breaks the rules, is refused with
+// one line on the error output, so a mistyped option never opens a window.
 class CommandLine {
   public:
     enum class Action { OpenWindow, Exit };
@@ -15,6 +20,9 @@ class CommandLine {
         int exitCode = 0;
         QString standardOutput;
         QString standardError;
+        // What the window is to start with.
+        std::optional<std::vector<int>> values;
+        std::optional<std::uint32_t> seed;
     };
 
     // The arguments as the program was started, program name first.

@@ -3,6 +3,8 @@
 #include "app/AppIcon.h"
 #include "app/ApplicationInfo.h"
 #include "app/HelpWindow.h"
+#include "app/NumbersDialog.h"
+#include "app/RunStatusText.h"
 #include "app/SpeedHint.h"
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
@@ -80,6 +82,8 @@ void MainWindow::createProgramMenu() {
         QStringLiteral("Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy"));
     addSteppingActions();
     m_programMenu->addSeparator();
+    addNumbersActions();
+    m_programMenu->addSeparator();
     QAction* quit =
         addMenuAction(m_programMenu, QStringLiteral("quitAction"), QStringLiteral("&Konec"),
                       QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
@@ -108,6 +112,35 @@ void MainWindow::addSteppingActions() {
         item.action->setStatusTip(item.statusTip);
         m_programMenu->addAction(item.action);
     }
+}
+
+// Where the run's numbers come from, and the last run again on its numbers.
+void MainWindow::addNumbersActions() {
+    addMenuAction(m_programMenu, QStringLiteral("numbersAction"), QStringLiteral("Čí&sla…"),
+                  QKeySequence(Qt::CTRL | Qt::Key_E), [this] { chooseNumbers(); })
+        ->setStatusTip(QStringLiteral("Zvolí, odkud vezme animovaný výpočet svá čísla"));
+    m_repeatAction =
+        addMenuAction(m_programMenu, QStringLiteral("repeatAction"),
+                      QStringLiteral("Opakovat s&e stejnými čísly"), QKeySequence(Qt::Key_R),
+                      [this] { m_picture->repeatRunWithSameNumbers(); });
+    m_repeatAction->setStatusTip(
+        QStringLiteral("Spustí animovaný výpočet znovu se stejnými čísly jako posledně"));
+    updateRepeatAction();
+}
+
+// The choice in force is shown; only a confirmed one replaces it.
+void MainWindow::chooseNumbers() {
+    if (m_numbersDialog == nullptr) {
+        m_numbersDialog = new NumbersDialog(this);
+        connect(m_numbersDialog, &QDialog::accepted, this,
+                [this] { m_picture->setNumberChoice(m_numbersDialog->choice()); });
+    }
+    m_numbersDialog->setChoice(m_picture->numberChoice());
+    m_numbersDialog->open();
+}
+
+void MainWindow::updateRepeatAction() {
+    m_repeatAction->setEnabled(m_picture->canRepeatRun());
 }
 
 void MainWindow::createViewMenu() {
@@ -175,8 +208,19 @@ void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
         m_walkthroughStatus.steppedBack(walkthrough);
         break;
     }
-    m_statusLabel->setText(m_walkthroughStatus.text());
+    m_statusLabel->setText(statusText());
     updateStepAction();
+    updateRepeatAction();
+}
+
+// Once the animated run has taken a step, it says what it has counted, and
+// at its end its result, until another walkthrough starts.
+QString MainWindow::statusText() const {
+    if (m_walkthroughStatus.current() == Walkthrough::Run &&
+        m_picture->sortRun().stepsTaken() > 0) {
+        return RunStatusText::of(m_picture->sortRun());
+    }
+    return m_walkthroughStatus.text();
 }
 
 void MainWindow::stepCurrentWalkthrough() {

@@ -11,6 +11,7 @@
 
 class Clock;
 class HelpWindow;
+class NumbersDialog;
 class QLabel;
 class QSettings;
 class TForm1;
@@ -52,6 +53,10 @@ class MainWindow : public QMainWindow {
   private:
     void createProgramMenu();
     void addSteppingActions();
+    void addNumbersActions();
+    void chooseNumbers();
+    void updateRepeatAction();
+    QString statusText() const;
     void createViewMenu();
     void createHelpMenu();
     void createStatusBar();
@@ -71,6 +76,8 @@ class MainWindow : public QMainWindow {
     QMenu* m_helpMenu = nullptr;
     QAction* m_stepAction = nullptr;
     QAction* m_barsAction = nullptr;
+    QAction* m_repeatAction = nullptr;
+    NumbersDialog* m_numbersDialog = nullptr;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_pauseLabel = nullptr;
     HelpWindow* m_helpWindow = nullptr;

@@ -51,4 +51,6 @@ check_refused() {
 check_refused "neznámá volba „--fullscreen“" --fullscreen
 check_refused "neznámá volba „-platform“" -platform offscreen
 check_refused "nečekaný argument „cisla.txt“" cisla.txt
+check_refused "hodnota „9,x“ volby „--values“: „x“ není celé číslo od 0 do 99" --values 9,x
+check_refused "hodnota „abc“ volby „--seed“ není celé číslo od 0 do 4294967295" --seed abc
 echo "the command line is read before any display is opened"

@@ -120,12 +120,13 @@ find_window() {
     WINDOW=$(xdotool search --onlyvisible --limit 1 --name "^${WINDOW_CAPTION}\$")
 }
 
-# start_program EXECUTABLE: starts it on the X server with settings of its
-# own, kept from one start to the next, and finds its window and its picture.
+# start_program EXECUTABLE [ARGUMENT...]: starts it on the X server with
+# settings of its own, kept from one start to the next, and finds its window
+# and its picture.
 start_program() {
     local runtime_dir=$XDRIVER_DIR/runtime
     mkdir -p -m 700 "$runtime_dir"
-    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config QT_QPA_PLATFORM=xcb "$1" \
+    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config QT_QPA_PLATFORM=xcb "$@" \
         >"$XDRIVER_DIR/program.log" 2>&1 &
     PROGRAM_PID=$!
     wait_for "a window named \"$WINDOW_CAPTION\"" 20 find_window
