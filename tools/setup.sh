@@ -13,6 +13,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils
     desktop-file-utils appstream dpkg-dev lintian fakeroot
+    python3 python3-dbus dbus at-spi2-core
 )
 
 missing_packages() {
