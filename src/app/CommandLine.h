@@ -1,12 +1,20 @@
 #pragma once
 
+#include "app/LanguageSwitcher.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The program's command line, read before any display is opened: only
-// --help and --version are known, and anything else is refused with one
-// line on the error output, so a mistyped option never opens a window.
+// --help, --version and --lang are known, and anything else is refused with
+// one line on the error output, so a mistyped option never opens a window.
+// Its texts come in the language in force when it is read.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
   public:
     enum class Action { OpenWindow, Exit };
 
@@ -15,6 +23,8 @@ class CommandLine {
         int exitCode = 0;
         QString standardOutput;
         QString standardError;
+        // The language --lang asked for, this time only.
+        std::optional<LanguageSwitcher::Language> language;
     };
 
     // The arguments as the program was started, program name first.
