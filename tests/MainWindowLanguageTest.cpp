@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/HelpWindow.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -54,9 +55,10 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
     languages.setLanguage(Language::English);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sorting Numbers by Size"));
     EXPECT_EQ(texts(window->menuBar()->actions()), QStringList({"&Program", "&View", "&Help"}));
-    EXPECT_EQ(texts(window->programMenu()->actions()),
-              QStringList({"&Build the chart", "&Program in Delphi", "&Animated run", "-",
-                           "&Next step", "-", "&Quit"}));
+    EXPECT_EQ(
+        texts(window->programMenu()->actions()),
+        QStringList({"&Build the chart", "&Program in Delphi", "&Animated run", "-", "&Next step",
+                     "Step &back", "Pa&use", "&Restart from the beginning", "-", "&Quit"}));
     EXPECT_EQ(texts(window->helpMenu()->actions()),
               QStringList({"&Help on the program", "&Keyboard shortcuts", "&About the program"}));
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Build the chart, step 2"));
@@ -70,6 +72,24 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
     // The construction goes on where it stood.
     form().Button6->click();
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Build the chart, step 3"));
+}
+
+TEST_F(MainWindowLanguageTest, APausedWalkthroughSaysSoInTheNewLanguage) {
+    form().Button3->click();
+    action("pauseAction")->trigger();
+    const auto pauseShown = [this](const char* text) {
+        for (const QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
+            if (label->text() == QString::fromUtf8(text)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(pauseShown("pozastaveno"));
+    languages.setLanguage(Language::English);
+    EXPECT_TRUE(pauseShown("paused"));
+    EXPECT_EQ(action("pauseAction")->text(), QStringLiteral("C&ontinue"));
+    EXPECT_TRUE(form().isPaused());
 }
 
 // The status bar counts the steps with the plural forms of each language.

@@ -419,6 +419,18 @@ MIT License
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Verze %2&lt;/p&gt;&lt;p&gt;Výukový program o třídění čísel podle velikosti. Vysvětluje jeden algoritmus: průchody polem se opakují, dokud předchozí průchod něco vyměnil (proměnná &lt;i&gt;zmena&lt;/i&gt;), a v každém se sousední čísla, která nejsou seřazena sestupně, vymění přes pomocnou proměnnou. Algoritmus ukazuje třikrát současně: vývojovým diagramem, výpisem procedury a animovaným výpočtem s buňkami hodnot.&lt;/p&gt;&lt;p&gt;Licence MIT.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;A teaching program about sorting numbers by size. It explains one algorithm: passes through the array repeat as long as the previous pass swapped something (the variable &lt;i&gt;swap&lt;/i&gt;), and in each pass, neighbouring numbers that are not in descending order are swapped through a helper variable. It shows the algorithm three times at once: as a flowchart, as a procedure listing and as an animated run with value cells.&lt;/p&gt;&lt;p&gt;MIT License.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Vrátí ukázku přesně do stavu po předchozím kroku a pozastaví ji</source>
+        <translation>Takes the demonstration back to exactly where it stood after the previous step, and pauses it</translation>
+    </message>
+    <message>
+        <source>Zastaví nebo znovu spustí samočinné kroky ukázky</source>
+        <translation>Stops or restarts the demonstration&apos;s automatic steps</translation>
+    </message>
+    <message>
+        <source>Spustí ukázku znovu od začátku; výpočet si ponechá svá čísla</source>
+        <translation>Starts the demonstration again from the beginning; a run keeps its numbers</translation>
+    </message>
 </context>
 <context>
     <name>NotesPanel</name>
@@ -618,10 +630,38 @@ MIT License
     </message>
 </context>
 <context>
+    <name>WalkthroughActions</name>
+    <message>
+        <source>Krok &amp;zpět</source>
+        <translation>Step &amp;back</translation>
+    </message>
+    <message>
+        <source>Krok &amp;dál</source>
+        <translation>&amp;Next step</translation>
+    </message>
+    <message>
+        <source>Z&amp;novu od začátku</source>
+        <translation>&amp;Restart from the beginning</translation>
+    </message>
+    <message>
+        <source>P&amp;okračovat</source>
+        <translation>C&amp;ontinue</translation>
+    </message>
+    <message>
+        <source>P&amp;ozastavit</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>pozastaveno</source>
+        <extracomment>In the status bar while the walkthrough is paused.</extracomment>
+        <translation>paused</translation>
+    </message>
+</context>
+<context>
     <name>WalkthroughStatus</name>
     <message>
         <source>Tvorba algoritmu skončila</source>
-        <translation>Building the chart ended</translation>
+        <translation>Build the chart ended</translation>
     </message>
     <message>
         <source>Program v Delphi skončil</source>

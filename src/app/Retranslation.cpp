@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Accessibility.h"
+#include "app/WalkthroughActions.h"
 #include "flowchart/BlockPainter.h"
 
 // A language switch leaves every walkthrough where it is: the texts change,
@@ -14,6 +15,9 @@ void TForm1::retranslate() {
         fillCatalogue(*m_catalogueItemCount);
     }
     Memo1->recompose();
+    if (m_walkthroughActions != nullptr) {
+        m_walkthroughActions->retranslate();
+    }
     Accessibility::describeWindow(*this);
     redrawImage1();
 }

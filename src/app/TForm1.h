@@ -147,7 +147,7 @@ class TForm1 : public QWidget {
     // listing and the notes again in it, each in the state it shows.
     void retranslate();
 
-        // --- Flowchart and click help: src/flowchart/SortFlowchart.cpp, ClickHelp.cpp
+    // --- Flowchart and click help: src/flowchart/SortFlowchart.cpp, ClickHelp.cpp
     void DrawSortFlowchart(int activeBlock);
     // Draws block `block` of the sorting chart with the item count on the
     // slider, and keeps it in the record of Image1's picture.

@@ -2,9 +2,9 @@
 
 #include "app/Accessibility.h"
 #include "app/RunnerFigure.h"
+#include "flowchart/ProgramNames.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
-#include "flowchart/ProgramNames.h"
 #include "run/ArrowGeometry.h"
 
 namespace {
