@@ -1,7 +1,11 @@
 #include "BenchApplication.h"
 
+#include "app/LanguageSwitcher.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -36,9 +40,7 @@ struct BenchWindow {
     std::unique_ptr<TForm1> form;
 };
 
-void BM_RunStep(benchmark::State& state) {
-    BenchWindow window;
-    TForm1& form = *window.form;
+void runSteps(benchmark::State& state, TForm1& form) {
     form.Button3Click();
     for (auto _ : state) {
         if (form.RunStep == 19) {
@@ -48,6 +50,11 @@ void BM_RunStep(benchmark::State& state) {
         }
         form.Timer3Timer();
     }
+}
+
+void BM_RunStep(benchmark::State& state) {
+    BenchWindow window;
+    runSteps(state, *window.form);
 }
 BENCHMARK(BM_RunStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -78,6 +85,21 @@ void BM_StepBackLateInRunOfTen(benchmark::State& state) {
 }
 BENCHMARK(BM_StepBackLateInRunOfTen)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same step with every text looked up in the English translation.
+void BM_RunStepInEnglish(benchmark::State& state) {
+    QTemporaryDir settingsFolder;
+    QSettings settings(settingsFolder.filePath(QStringLiteral("bench.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    BenchWindow window;
+    runSteps(state, *window.form);
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+}
+BENCHMARK(BM_RunStepInEnglish)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -1,5 +1,6 @@
 #include "app/ApplicationInfo.h"
 #include "app/CommandLine.h"
+#include "app/LanguageSwitcher.h"
 #include "app/MainWindow.h"
 #include "app/TForm1.h"
 #include "platform/Fonts.h"
@@ -7,25 +8,35 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QSettings>
 
 int main(int argc, char* argv[]) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationInfo::command(),
+                       ApplicationInfo::command());
     // Read before QApplication exists: --help, --version and a mistake in
     // the command line need no display and load no platform plugin.
-    const CommandLine::Outcome commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
+    const QStringList arguments = CommandLine::arguments(argc, argv);
+    const CommandLine::Outcome commandLine = CommandLine::parse(arguments);
     if (commandLine.action == CommandLine::Action::Exit) {
-        CommandLine::print(commandLine);
-        return commandLine.exitCode;
+        // A core application opens no display; it only lets the answer be
+        // written in the user's language.
+        QCoreApplication core(argc, argv);
+        LanguageSwitcher languages(settings);
+        languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
+        const CommandLine::Outcome answer = CommandLine::parse(arguments);
+        CommandLine::print(answer);
+        return answer.exitCode;
     }
     QApplication application(argc, argv);
     ApplicationInfo::identifyApplication();
     Fonts::registerTahoma();
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationInfo::command(),
-                       ApplicationInfo::command());
+    LanguageSwitcher languages(settings);
+    languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
     QtClock clock;
     const auto seed =
         commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    MainWindow window(clock, seed, settings);
+    MainWindow window(clock, seed, settings, languages);
     if (commandLine.values) {
         window.picture().setNumberChoice({NumberChoice::Kind::Given, *commandLine.values});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LanguageSwitcher.h"
 #include "app/MainWindow.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
@@ -24,7 +25,7 @@ class MainWindowFixture : public ::testing::Test {
     // A fresh window, as at the next start of the program.
     void openWindow() {
         window.reset();
-        window = std::make_unique<MainWindow>(clock, seed, settings);
+        window = std::make_unique<MainWindow>(clock, seed, settings, languages);
     }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     TForm1& form() const { return window->picture(); }
@@ -34,5 +35,6 @@ class MainWindowFixture : public ::testing::Test {
     QTemporaryDir settingsFolder;
     QSettings settings{settingsFolder.filePath(QStringLiteral("trideni.conf")),
                        QSettings::IniFormat};
+    LanguageSwitcher languages{settings};
     std::unique_ptr<MainWindow> window;
 };

@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
                            "Krok &dál", "Krok &zpět", "P&ozastavit", "Z&novu od začátku", "-",
                            "Čí&sla…", "Opakovat s&e stejnými čísly", "-", "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
-              QStringList({"&Nabídka a stavový řádek"}));
+              QStringList({"&Nabídka a stavový řádek", "&Jazyk / Language"}));
     EXPECT_EQ(actionTexts(window->helpMenu()->actions()),
               QStringList({"&Nápověda k programu", "&Klávesové zkratky", "&O programu"}));
     EXPECT_EQ(action("quitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, MenuDrivesTheWalkthroughsExactlyAsTheButtonsDo) {
     ManualClock buttonClock;
     QSettings buttonSettings(settingsFolder.filePath(QStringLiteral("buttons.conf")),
                              QSettings::IniFormat);
-    MainWindow byButtons(buttonClock, seed, buttonSettings);
+    LanguageSwitcher buttonLanguages(buttonSettings);
+    MainWindow byButtons(buttonClock, seed, buttonSettings, buttonLanguages);
     const struct {
         const char* action;
         Walkthrough walkthrough;

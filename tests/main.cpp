@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     Fonts::registerTahoma();
+    // The program in Czech, as it starts: the plural forms of its texts come
+    // from the Czech translation.
+    QTranslator czechPlurals;
+    if (czechPlurals.load(QStringLiteral(":/i18n/trideni_cs.qm"))) {
+        QCoreApplication::installTranslator(&czechPlurals);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #   docs/screenshot.png    the animated run during an exchange
 #   docs/construction.png  the chart built by "Tvorba algoritmu"
 #   docs/help.png          the help of a block in the notes panel
+#   docs/english.png       the animated run in English, on an English desktop
 # usage: tools/screenshots.sh [BUILD_DIR]
 # Without BUILD_DIR it builds the program first, as tools/run.sh does.
 set -euo pipefail
@@ -51,12 +52,13 @@ right_arrow_is_red() {
     i=$(right_arrow_index) && [ "$(pixel 645 $((40 * i - 6)))" = "$RED" ]
 }
 
-# The notes panel is opened first so that the run's trace stands in it.
+# take_exchange NAME: the notes panel is opened first so that the run's trace
+# stands in it.
 take_exchange() {
     open_notes_panel
     step_to_exchange
     wait_for "the right arrow in red" 5 right_arrow_is_red
-    save screenshot.png
+    save "$1"
 }
 
 take_construction() {
@@ -78,6 +80,9 @@ take_help() {
 mkdir -p "$ROOT/docs"
 start_display
 start_program "$program"
-take_exchange
+take_exchange screenshot.png
 take_construction
 take_help
+stop_program
+start_program "$program" en
+take_exchange english.png

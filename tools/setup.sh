@@ -8,7 +8,7 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
 PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-wine fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils

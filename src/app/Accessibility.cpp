@@ -2,6 +2,9 @@
 
 #include "app/TForm1.h"
 
+#include <QCoreApplication>
+#include <QVariant>
+
 namespace Accessibility {
 
 namespace {
@@ -16,52 +19,78 @@ QString variableName(int index) {
 }
 
 QString cellDescription(int index) {
-    return index <= 10
-               ? QStringLiteral("Buňka s %1. tříděným číslem").arg(index)
-               : QStringLiteral("Pomocná proměnná, která drží číslo při prohození dvou čísel");
+    return index <= 10 ? QCoreApplication::translate("Accessibility", "Buňka s %1. tříděným číslem")
+                             .arg(index)
+                       : QCoreApplication::translate(
+                             "Accessibility",
+                             "Pomocná proměnná, která drží číslo při prohození dvou čísel");
+}
+
+// The number a cell shows is kept on the cell, so that its name and
+// description can be written again in another language.
+constexpr const char* shownNumber = "shownNumber";
+
+void describeCell(ImageView* cell, int index) {
+    const QVariant number = cell->property(shownNumber);
+    const std::optional<int> value =
+        number.isValid() ? std::optional<int>(number.toInt()) : std::nullopt;
+    describe(cell, cellName(index, value), cellDescription(index));
 }
 
 void describeButtons(TForm1& form) {
-    describe(form.Button1, QStringLiteral("Tvorba algoritmu"),
-             QStringLiteral("Postupně vytvoří vývojový diagram, jeden blok za sekundu"));
-    describe(form.Button2, QStringLiteral("Program v Delphi"),
-             QStringLiteral("Prochází program řádek po řádku"));
-    describe(form.Button3, QStringLiteral("Animovaný výpočet"),
-             QStringLiteral("Setřídí náhodná čísla a ukáže každý krok algoritmu"));
+    describe(form.Button1, form.Button1->text(),
+             QCoreApplication::translate(
+                 "Accessibility", "Postupně vytvoří vývojový diagram, jeden blok za sekundu"));
+    describe(form.Button2, form.Button2->text(),
+             QCoreApplication::translate("Accessibility", "Prochází program řádek po řádku"));
+    describe(form.Button3, form.Button3->text(),
+             QCoreApplication::translate("Accessibility",
+                                         "Setřídí náhodná čísla a ukáže každý krok algoritmu"));
     // The three step buttons share one caption; their names tell them apart.
-    describe(form.Button4, QStringLiteral("Krok dál ve výpočtu"),
-             QStringLiteral("Provede následující příkaz animovaného výpočtu"));
-    describe(form.Button5, QStringLiteral("Krok dál v programu"),
-             QStringLiteral("Posune výpis programu o jeden příkaz"));
-    describe(form.Button6, QStringLiteral("Krok dál v tvorbě algoritmu"),
-             QStringLiteral("Přidá do vývojového diagramu další blok"));
+    describe(form.Button4, QCoreApplication::translate("Accessibility", "Krok dál ve výpočtu"),
+             QCoreApplication::translate("Accessibility",
+                                         "Provede následující příkaz animovaného výpočtu"));
+    describe(form.Button5, QCoreApplication::translate("Accessibility", "Krok dál v programu"),
+             QCoreApplication::translate("Accessibility", "Posune výpis programu o jeden příkaz"));
+    describe(
+        form.Button6, QCoreApplication::translate("Accessibility", "Krok dál v tvorbě algoritmu"),
+        QCoreApplication::translate("Accessibility", "Přidá do vývojového diagramu další blok"));
 }
 
 void describeInputs(TForm1& form) {
-    describe(form.TrackBar1, QStringLiteral("Počet čísel"),
-             QStringLiteral("Kolik čísel se třídí, od 2 do 10"));
-    describe(form.TrackBar2, QStringLiteral("Rychlost výpočtu"),
-             QStringLiteral("Rychlost animovaného výpočtu, od 0 (nejpomalejší) do 20"));
-    describe(form.Edit1, QStringLiteral("Index i"),
-             QStringLiteral("Hodnota řídicí proměnné i během výpočtu"));
-    describe(form.Memo1, QStringLiteral("Poznámky"),
-             QStringLiteral("Průběh proměnných během výpočtu a vysvětlení bloků diagramu"));
-    describe(form.CheckBox1, QStringLiteral("Proběhla záměna"),
-             QStringLiteral("Zaškrtnuto, když se v tomto průchodu prohodila dvě čísla"));
+    describe(form.TrackBar1, QCoreApplication::translate("Accessibility", "Počet čísel"),
+             QCoreApplication::translate("Accessibility", "Kolik čísel se třídí, od 2 do 10"));
+    describe(form.TrackBar2, QCoreApplication::translate("Accessibility", "Rychlost výpočtu"),
+             QCoreApplication::translate(
+                 "Accessibility", "Rychlost animovaného výpočtu, od 0 (nejpomalejší) do 20"));
+    describe(
+        form.Edit1, QCoreApplication::translate("Accessibility", "Index i"),
+        QCoreApplication::translate("Accessibility", "Hodnota řídicí proměnné i během výpočtu"));
+    describe(form.Memo1, QCoreApplication::translate("Accessibility", "Poznámky"),
+             QCoreApplication::translate(
+                 "Accessibility", "Průběh proměnných během výpočtu a vysvětlení bloků diagramu"));
+    describe(form.CheckBox1, QCoreApplication::translate("Accessibility", "Proběhla záměna"),
+             QCoreApplication::translate(
+                 "Accessibility", "Zaškrtnuto, když se v tomto průchodu prohodila dvě čísla"));
     // The notes are read, not typed into: Tab moves on instead of typing a tab.
     form.Memo1->setTabChangesFocus(true);
 }
 
 void describeSurfaces(TForm1& form) {
-    describe(form.Image1, QStringLiteral("Vývojový diagram a program"),
-             QStringLiteral("Vývojový diagram třídění a výpis programu; kliknutí na blok "
-                            "diagramu vypíše do poznámek jeho vysvětlení"));
+    describe(form.Image1,
+             QCoreApplication::translate("Accessibility", "Vývojový diagram a program"),
+             QCoreApplication::translate(
+                 "Accessibility", "Vývojový diagram třídění a výpis programu; kliknutí na blok "
+                                  "diagramu vypíše do poznámek jeho vysvětlení"));
     for (int k = 1; k <= 11; ++k) {
-        announceCellEmpty(form.ValueBalls[k], k);
+        if (form.ValueBalls[k] != nullptr) {
+            describeCell(form.ValueBalls[k], k);
+        }
     }
     if (form.SpeedFigure != nullptr) {
-        describe(form.SpeedFigure, QStringLiteral("Běžec"),
-                 QStringLiteral("Čím rychleji běžec běží, tím rychlejší je výpočet"));
+        describe(form.SpeedFigure, QCoreApplication::translate("Accessibility", "Běžec"),
+                 QCoreApplication::translate("Accessibility",
+                                             "Čím rychleji běžec běží, tím rychlejší je výpočet"));
     }
 }
 
@@ -75,18 +104,21 @@ void describeWindow(TForm1& form) {
 
 QString cellName(int index, std::optional<int> value) {
     return value ? QStringLiteral("%1 = %2").arg(variableName(index)).arg(*value)
-                 : QStringLiteral("%1, prázdná").arg(variableName(index));
+                 : QCoreApplication::translate("Accessibility", "%1, prázdná")
+                       .arg(variableName(index));
 }
 
 void announceCellValue(ImageView* cell, int index, int value) {
     if (cell != nullptr) {
-        describe(cell, cellName(index, value), cellDescription(index));
+        cell->setProperty(shownNumber, value);
+        describeCell(cell, index);
     }
 }
 
 void announceCellEmpty(ImageView* cell, int index) {
     if (cell != nullptr) {
-        describe(cell, cellName(index, std::nullopt), cellDescription(index));
+        cell->setProperty(shownNumber, QVariant());
+        describeCell(cell, index);
     }
 }
 

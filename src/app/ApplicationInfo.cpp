@@ -1,11 +1,12 @@
 #include "app/ApplicationInfo.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace ApplicationInfo {
 
 QString title() {
-    return QStringLiteral("Třídění čísel podle velikosti");
+    return QCoreApplication::translate("ApplicationInfo", "Třídění čísel podle velikosti");
 }
 
 QString version() {

@@ -12,11 +12,13 @@
 namespace {
 
 QString quoted(const QString& text) {
-    return QStringLiteral("„%1“").arg(text);
+    //: Quotation marks around a word of the command line.
+    return CommandLine::tr("„%1“").arg(text);
 }
 
 QString usageError(const QString& problem) {
-    return QStringLiteral("%1: %2; nápovědu vypíše %3\n")
+    //: %1 is the command, %2 the problem, %3 the command that prints the help.
+    return CommandLine::tr("%1: %2; nápovědu vypíše %3\n")
         .arg(ApplicationInfo::command(), problem,
              quoted(ApplicationInfo::command() + QStringLiteral(" --help")));
 }
@@ -47,7 +49,8 @@ QString argumentWithValue(const QStringList& arguments) {
 }
 
 CommandLine::Outcome refused(const QString& problem) {
-    return {CommandLine::Action::Exit, CommandLine::usageError, {}, usageError(problem), {}, {}};
+    return {
+        CommandLine::Action::Exit, CommandLine::usageError, {}, usageError(problem), {}, {}, {}};
 }
 
 // The option of these that the command line ends with, waiting for its value.
@@ -103,10 +106,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+    const QCommandLineOption language(QStringLiteral("lang"), {}, QStringLiteral("cs|en"));
     const QCommandLineOption values(QStringLiteral("values"), {}, QStringLiteral("čísla"));
     const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("n"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     parser.addOption(values);
     parser.addOption(seed);
     if (!parser.parse(arguments)) {
@@ -117,15 +122,28 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         }
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return refused(QStringLiteral("neznámá volba ") +
-                           quoted(typedArgument(arguments, unknown.first())));
+            return refused(
+                tr("neznámá volba %1").arg(quoted(typedArgument(arguments, unknown.first()))));
         }
-        return refused(QStringLiteral("volba ") + quoted(argumentWithValue(arguments)) +
-                       QStringLiteral(" nebere žádnou hodnotu"));
+        const QString last = arguments.last();
+        if (last == QLatin1String("--lang") || last == QLatin1String("-lang")) {
+            return refused(
+                tr("volba %1 potřebuje hodnotu cs nebo en").arg(quoted(QStringLiteral("--lang"))));
+        }
+        return refused(
+            tr("volba %1 nebere žádnou hodnotu").arg(quoted(argumentWithValue(arguments))));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return refused(QStringLiteral("nečekaný argument ") +
-                       quoted(parser.positionalArguments().first()));
+        return refused(
+            tr("nečekaný argument %1").arg(quoted(parser.positionalArguments().first())));
+    }
+    std::optional<LanguageSwitcher::Language> requested;
+    if (parser.isSet(language)) {
+        requested = LanguageSwitcher::fromCode(parser.value(language));
+        if (!requested) {
+            return refused(tr("neznámý jazyk %1, volba --lang zná cs a en")
+                               .arg(quoted(parser.value(language))));
+        }
     }
     Outcome outcome;
     if (parser.isSet(values)) {
@@ -144,11 +162,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         }
     }
     if (parser.isSet(help)) {
-        return {Action::Exit, 0, helpText(), {}, {}, {}};
+        return {Action::Exit, 0, helpText(), {}, {}, {}, requested};
     }
     if (parser.isSet(version)) {
-        return {Action::Exit, 0, versionText(), {}, {}, {}};
+        return {Action::Exit, 0, versionText(), {}, {}, {}, requested};
     }
+    outcome.language = requested;
     return outcome;
 }
 
@@ -159,34 +178,36 @@ void CommandLine::print(const Outcome& outcome) {
 }
 
 QString CommandLine::helpText() {
-    return QStringLiteral(
-               "Použití: %1 [volba]\n"
-               "\n"
-               "%2: výukový program, který vysvětluje jeden třídicí\n"
-               "algoritmus vývojovým diagramem, výpisem procedury a animovaným výpočtem.\n"
-               "Bez voleb otevře okno programu.\n"
-               "\n"
-               "Volby:\n"
-               "  -h, --help       vypíše tuto nápovědu a skončí\n"
-               "  -v, --version    vypíše verzi programu a skončí\n"
-               "  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých\n"
-               "                   čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7\n"
-               "  --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné\n"
-               "                   semínko dá při každém spuštění stejná čísla\n"
-               "\n"
-               "Klávesy v okně:\n"
-               "  F8               krok dál v ukázce spuštěné naposledy\n"
-               "  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek\n"
-               "  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla\n"
-               "  R                animovaný výpočet znovu se stejnými čísly\n"
-               "  F1               nápověda k programu, i se všemi klávesami\n"
-               "  Ctrl+Q           konec\n"
-               "\n"
-               "Podrobnosti: man %1\n")
+    //: %1 is the command, %2 the program's name. Keep the options' and keys' names.
+    return tr("Použití: %1 [volba]\n"
+              "\n"
+              "%2: výukový program, který vysvětluje jeden třídicí\n"
+              "algoritmus vývojovým diagramem, výpisem procedury a animovaným výpočtem.\n"
+              "Bez voleb otevře okno programu.\n"
+              "\n"
+              "Volby:\n"
+              "  -h, --help       vypíše tuto nápovědu a skončí\n"
+              "  -v, --version    vypíše verzi programu a skončí\n"
+              "  --lang cs|en     otevře okno česky, nebo anglicky, jen tentokrát\n"
+              "  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých\n"
+              "                   čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7\n"
+              "  --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné\n"
+              "                   semínko dá při každém spuštění stejná čísla\n"
+              "\n"
+              "Klávesy v okně:\n"
+              "  F8               krok dál v ukázce spuštěné naposledy\n"
+              "  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek\n"
+              "  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla\n"
+              "  R                animovaný výpočet znovu se stejnými čísly\n"
+              "  F1               nápověda k programu, i se všemi klávesami\n"
+              "  Ctrl+Q           konec\n"
+              "\n"
+              "Podrobnosti: man %1\n")
         .arg(ApplicationInfo::command(), ApplicationInfo::title());
 }
 
 QString CommandLine::versionText() {
-    return QStringLiteral("%1 (%2) %3\nLicence MIT\n")
+    //: %1 is the program's name, %2 the command, %3 the version.
+    return tr("%1 (%2) %3\nLicence MIT\n")
         .arg(ApplicationInfo::title(), ApplicationInfo::command(), ApplicationInfo::version());
 }

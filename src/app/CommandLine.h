@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/LanguageSwitcher.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,10 +11,13 @@
 #include <vector>
 
 // The program's command line, read before any display is opened: --help,
-// --version, the run's numbers (--values) and the seed of its random numbers
-// (--seed). Anything else, and a value that breaks the rules, is refused with
-// one line on the error output, so a mistyped option never opens a window.
+// --version, --lang, the run's numbers (--values) and the seed of its random
+// numbers (--seed). Anything else, and a value that breaks the rules, is
+// refused with one line on the error output, so a mistyped option never opens
+// a window. Its texts come in the language in force when it is read.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
   public:
     enum class Action { OpenWindow, Exit };
 
@@ -23,6 +29,8 @@ class CommandLine {
         // What the window is to start with.
         std::optional<std::vector<int>> values;
         std::optional<std::uint32_t> seed;
+        // The language --lang asked for, this time only.
+        std::optional<LanguageSwitcher::Language> language;
     };
 
     // The arguments as the program was started, program name first.

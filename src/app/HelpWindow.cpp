@@ -4,6 +4,8 @@
 #include "app/ApplicationInfo.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -14,7 +16,11 @@
 
 namespace {
 
-const QUrl helpPage{QStringLiteral("qrc:/help/napoveda.html")};
+// Each language has a page of its own.
+QUrl helpPage() {
+    //: The help page of this language, shipped inside the program.
+    return QUrl(QCoreApplication::translate("HelpWindow", "qrc:/help/napoveda.html"));
+}
 
 } // namespace
 
@@ -24,7 +30,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
-    m_browser->setSource(helpPage);
+    m_browser->setSource(helpPage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
@@ -65,10 +71,19 @@ void HelpWindow::showSection(const QString& anchor) {
     }
 }
 
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(title());
+        m_browser->setSource(helpPage());
+    }
+    QWidget::changeEvent(event);
+}
+
 QString HelpWindow::plainText() const {
     return m_browser->toPlainText();
 }
 
 QString HelpWindow::title() {
-    return QStringLiteral("Nápověda – ") + ApplicationInfo::title();
+    //: The help window's title; the program's name follows.
+    return QCoreApplication::translate("HelpWindow", "Nápověda – ") + ApplicationInfo::title();
 }

@@ -5,7 +5,8 @@
 class QTextBrowser;
 
 // The program's help in a window of its own beside the main window: one
-// Czech page shipped inside the program. Each section of the page is an
+// page for each language, shipped inside the program; a language switch
+// shows the page of the new language. Each section of the page is an
 // anchor that the window can be opened at.
 class HelpWindow : public QWidget {
   public:
@@ -18,6 +19,9 @@ class HelpWindow : public QWidget {
     static QString title();
     // Anchors of the page's sections that the menus open directly.
     static QString keysSection() { return QStringLiteral("klavesy"); }
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   private:
     void placeBesideOwner();

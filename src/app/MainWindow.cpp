@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/ApplicationInfo.h"
 #include "app/HelpWindow.h"
+#include "app/LanguageSwitcher.h"
 #include "app/NumbersDialog.h"
 #include "app/RunStatusText.h"
 #include "app/SpeedHint.h"
@@ -10,6 +11,7 @@
 #include "app/WalkthroughActions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
@@ -28,16 +30,16 @@ constexpr int speedMessageMs = 2000;
 
 } // namespace
 
-MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settings)
-    : m_settings(settings), m_picture(new TForm1(clock, randomSeed)) {
-    setWindowTitle(ApplicationInfo::title());
+MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settings,
+                       LanguageSwitcher& languages)
+    : m_settings(settings), m_languages(languages), m_picture(new TForm1(clock, randomSeed)) {
     setWindowIcon(AppIcon::icon());
     setCentralWidget(m_picture);
     createProgramMenu();
     createViewMenu();
     createHelpMenu();
     createStatusBar();
-    describeControls();
+    retranslate();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
     });
@@ -57,37 +59,32 @@ QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const
     return action;
 }
 
+// The menus are made without texts: retranslate() writes them.
 void MainWindow::createProgramMenu() {
-    m_programMenu = menuBar()->addMenu(QStringLiteral("&Program"));
+    m_programMenu = menuBar()->addMenu(QString());
     const struct {
         Walkthrough walkthrough;
         const char* objectName;
-        QString text;
     } starts[] = {
-        {Walkthrough::Construction, "constructionAction", QStringLiteral("&Tvorba algoritmu")},
-        {Walkthrough::Listing, "listingAction", QStringLiteral("&Program v Delphi")},
-        {Walkthrough::Run, "runAction", QStringLiteral("&Animovaný výpočet")},
+        {Walkthrough::Construction, "constructionAction"},
+        {Walkthrough::Listing, "listingAction"},
+        {Walkthrough::Run, "runAction"},
     };
     for (const auto& start : starts) {
         QPushButton* button = m_picture->startButton(start.walkthrough);
-        QAction* action = addMenuAction(m_programMenu, QString::fromLatin1(start.objectName),
-                                        start.text, {}, [button] { button->click(); });
-        action->setStatusTip(button->toolTip());
+        m_startActions[static_cast<std::size_t>(start.walkthrough)] =
+            addMenuAction(m_programMenu, QString::fromLatin1(start.objectName), {}, {},
+                          [button] { button->click(); });
     }
     m_programMenu->addSeparator();
-    m_stepAction =
-        addMenuAction(m_programMenu, QStringLiteral("stepAction"), QStringLiteral("Krok &dál"),
-                      QKeySequence(Qt::Key_F8), [this] { stepCurrentWalkthrough(); });
-    m_stepAction->setStatusTip(
-        QStringLiteral("Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy"));
+    m_stepAction = addMenuAction(m_programMenu, QStringLiteral("stepAction"), {},
+                                 QKeySequence(Qt::Key_F8), [this] { stepCurrentWalkthrough(); });
     addSteppingActions();
     m_programMenu->addSeparator();
     addNumbersActions();
     m_programMenu->addSeparator();
-    QAction* quit =
-        addMenuAction(m_programMenu, QStringLiteral("quitAction"), QStringLiteral("&Konec"),
-                      QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-    quit->setStatusTip(QStringLiteral("Ukončí program"));
+    m_quitAction = addMenuAction(m_programMenu, QStringLiteral("quitAction"), {},
+                                 QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     updateStepAction();
 }
 
@@ -98,33 +95,25 @@ void MainWindow::addSteppingActions() {
     const struct {
         QAction* action;
         const char* objectName;
-        QString statusTip;
     } items[] = {
-        {stepping.stepBackAction(), "stepBackAction",
-         QStringLiteral("Vrátí ukázku přesně do stavu po předchozím kroku a pozastaví ji")},
-        {stepping.pauseAction(), "pauseAction",
-         QStringLiteral("Zastaví nebo znovu spustí samočinné kroky ukázky")},
-        {stepping.restartAction(), "restartAction",
-         QStringLiteral("Spustí ukázku znovu od začátku; výpočet si ponechá svá čísla")},
+        {stepping.stepBackAction(), "stepBackAction"},
+        {stepping.pauseAction(), "pauseAction"},
+        {stepping.restartAction(), "restartAction"},
     };
     for (const auto& item : items) {
         item.action->setObjectName(QString::fromLatin1(item.objectName));
-        item.action->setStatusTip(item.statusTip);
         m_programMenu->addAction(item.action);
     }
 }
 
 // Where the run's numbers come from, and the last run again on its numbers.
 void MainWindow::addNumbersActions() {
-    addMenuAction(m_programMenu, QStringLiteral("numbersAction"), QStringLiteral("Čí&sla…"),
-                  QKeySequence(Qt::CTRL | Qt::Key_E), [this] { chooseNumbers(); })
-        ->setStatusTip(QStringLiteral("Zvolí, odkud vezme animovaný výpočet svá čísla"));
+    m_numbersAction =
+        addMenuAction(m_programMenu, QStringLiteral("numbersAction"), {},
+                      QKeySequence(Qt::CTRL | Qt::Key_E), [this] { chooseNumbers(); });
     m_repeatAction =
-        addMenuAction(m_programMenu, QStringLiteral("repeatAction"),
-                      QStringLiteral("Opakovat s&e stejnými čísly"), QKeySequence(Qt::Key_R),
+        addMenuAction(m_programMenu, QStringLiteral("repeatAction"), {}, QKeySequence(Qt::Key_R),
                       [this] { m_picture->repeatRunWithSameNumbers(); });
-    m_repeatAction->setStatusTip(
-        QStringLiteral("Spustí animovaný výpočet znovu se stejnými čísly jako posledně"));
     updateRepeatAction();
 }
 
@@ -144,36 +133,108 @@ void MainWindow::updateRepeatAction() {
 }
 
 void MainWindow::createViewMenu() {
-    m_viewMenu = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
-    m_barsAction = addMenuAction(
-        m_viewMenu, QStringLiteral("barsAction"), QStringLiteral("&Nabídka a stavový řádek"),
-        QKeySequence(Qt::CTRL | Qt::Key_M), [this] { setBarsShown(!barsShown()); });
+    m_viewMenu = menuBar()->addMenu(QString());
+    m_barsAction =
+        addMenuAction(m_viewMenu, QStringLiteral("barsAction"), {},
+                      QKeySequence(Qt::CTRL | Qt::Key_M), [this] { setBarsShown(!barsShown()); });
     m_barsAction->setCheckable(true);
-    m_barsAction->setStatusTip(
-        QStringLiteral("Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět"));
+    createLanguageMenu();
+}
+
+// Named in both languages, and each language in its own: whoever cannot read
+// the language in force still finds the way to the other.
+void MainWindow::createLanguageMenu() {
+    QMenu* languageMenu = m_viewMenu->addMenu(QStringLiteral("&Jazyk / Language"));
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(this);
+    const auto addLanguage = [&](const char* objectName, const QString& text,
+                                 LanguageSwitcher::Language language) {
+        QAction* action = languageMenu->addAction(text);
+        action->setObjectName(QString::fromLatin1(objectName));
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, language] { m_languages.chooseLanguage(language); });
+        return action;
+    };
+    m_czechAction =
+        addLanguage("czechAction", QStringLiteral("&Česky"), LanguageSwitcher::Language::Czech);
+    m_englishAction = addLanguage("englishAction", QStringLiteral("&English"),
+                                  LanguageSwitcher::Language::English);
 }
 
 void MainWindow::createHelpMenu() {
-    m_helpMenu = menuBar()->addMenu(QStringLiteral("&Nápověda"));
-    addMenuAction(m_helpMenu, QStringLiteral("helpAction"), QStringLiteral("&Nápověda k programu"),
-                  QKeySequence(Qt::Key_F1), [this] { showHelp(); })
-        ->setStatusTip(QStringLiteral("Otevře nápovědu k programu"));
-    addMenuAction(m_helpMenu, QStringLiteral("keysAction"), QStringLiteral("&Klávesové zkratky"),
-                  {}, [this] { showHelp(HelpWindow::keysSection()); })
-        ->setStatusTip(QStringLiteral("Otevře nápovědu u seznamu kláves"));
-    addMenuAction(m_helpMenu, QStringLiteral("aboutAction"), QStringLiteral("&O programu"), {},
-                  [this] { showAbout(); })
-        ->setStatusTip(QStringLiteral("Název, verze a licence programu"));
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpAction = addMenuAction(m_helpMenu, QStringLiteral("helpAction"), {},
+                                 QKeySequence(Qt::Key_F1), [this] { showHelp(); });
+    m_keysAction = addMenuAction(m_helpMenu, QStringLiteral("keysAction"), {}, {},
+                                 [this] { showHelp(HelpWindow::keysSection()); });
+    m_aboutAction =
+        addMenuAction(m_helpMenu, QStringLiteral("aboutAction"), {}, {}, [this] { showAbout(); });
 }
 
 void MainWindow::createStatusBar() {
-    m_statusLabel = new QLabel(m_walkthroughStatus.text(), this);
+    m_statusLabel = new QLabel(this);
     statusBar()->addWidget(m_statusLabel, 1);
     // "pozastaveno" stands at the right end while the walkthrough is paused.
     const WalkthroughActions* stepping = m_picture->walkthroughActions();
     m_pauseLabel = new QLabel(stepping->statusText(), this);
     statusBar()->addPermanentWidget(m_pauseLabel);
     connect(stepping, &WalkthroughActions::statusTextChanged, m_pauseLabel, &QLabel::setText);
+}
+
+bool MainWindow::event(QEvent* event) {
+    // QMainWindow passes the change on to the picture, whose hints some of the
+    // window's texts repeat; so the window writes its own texts afterwards.
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    return handled;
+}
+
+void MainWindow::retranslate() {
+    setWindowTitle(ApplicationInfo::title());
+    m_programMenu->setTitle(tr("&Program"));
+    const char* const startTexts[] = {QT_TR_NOOP("&Tvorba algoritmu"),
+                                      QT_TR_NOOP("&Program v Delphi"),
+                                      QT_TR_NOOP("&Animovaný výpočet")};
+    for (std::size_t k = 0; k < m_startActions.size(); ++k) {
+        m_startActions[k]->setText(tr(startTexts[k]));
+        m_startActions[k]->setStatusTip(
+            m_picture->startButton(static_cast<Walkthrough>(k))->toolTip());
+    }
+    m_stepAction->setText(tr("Krok &dál"));
+    m_stepAction->setStatusTip(
+        tr("Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy"));
+    const WalkthroughActions& stepping = *m_picture->walkthroughActions();
+    stepping.stepBackAction()->setStatusTip(
+        tr("Vrátí ukázku přesně do stavu po předchozím kroku a pozastaví ji"));
+    stepping.pauseAction()->setStatusTip(tr("Zastaví nebo znovu spustí samočinné kroky ukázky"));
+    stepping.restartAction()->setStatusTip(
+        tr("Spustí ukázku znovu od začátku; výpočet si ponechá svá čísla"));
+    m_numbersAction->setText(tr("Čí&sla…"));
+    m_numbersAction->setStatusTip(tr("Zvolí, odkud vezme animovaný výpočet svá čísla"));
+    m_repeatAction->setText(tr("Opakovat s&e stejnými čísly"));
+    m_repeatAction->setStatusTip(
+        tr("Spustí animovaný výpočet znovu se stejnými čísly jako posledně"));
+    m_quitAction->setText(tr("&Konec"));
+    m_quitAction->setStatusTip(tr("Ukončí program"));
+    m_viewMenu->setTitle(tr("&Zobrazení"));
+    m_barsAction->setText(tr("&Nabídka a stavový řádek"));
+    m_barsAction->setStatusTip(
+        tr("Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět"));
+    m_czechAction->setChecked(m_languages.language() == LanguageSwitcher::Language::Czech);
+    m_englishAction->setChecked(m_languages.language() == LanguageSwitcher::Language::English);
+    m_helpMenu->setTitle(tr("&Nápověda"));
+    m_helpAction->setText(tr("&Nápověda k programu"));
+    m_helpAction->setStatusTip(tr("Otevře nápovědu k programu"));
+    m_keysAction->setText(tr("&Klávesové zkratky"));
+    m_keysAction->setStatusTip(tr("Otevře nápovědu u seznamu kláves"));
+    m_aboutAction->setText(tr("&O programu"));
+    m_aboutAction->setStatusTip(tr("Název, verze a licence programu"));
+    describeControls();
+    m_statusLabel->setText(statusText());
 }
 
 // The status bar shows a control's hint while the pointer is over it.
@@ -187,10 +248,10 @@ void MainWindow::describeControls() {
     }
     // The tooltip of the construction's step button is a bare "*"; the status
     // bar says what the button does.
-    form.Button6->setStatusTip(QStringLiteral("Přidá do vývojového diagramu další blok"));
-    form.TrackBar1->setStatusTip(QStringLiteral("Kolik čísel se třídí: 2 až 10"));
-    form.Memo1->setStatusTip(QStringLiteral(
-        "Poznámky: delší text posune kolečko myši nebo šipky a klávesy PgUp a PgDn"));
+    form.Button6->setStatusTip(tr("Přidá do vývojového diagramu další blok"));
+    form.TrackBar1->setStatusTip(tr("Kolik čísel se třídí: 2 až 10"));
+    form.Memo1->setStatusTip(
+        tr("Poznámky: delší text posune kolečko myši nebo šipky a klávesy PgUp a PgDn"));
     form.TrackBar2->setToolTip(SpeedHint::description(form.TrackBar2->value()));
     form.TrackBar2->setStatusTip(form.TrackBar2->toolTip());
 }
@@ -248,15 +309,14 @@ void MainWindow::showSpeed() {
 
 void MainWindow::showAbout() {
     QMessageBox::about(
-        this, QStringLiteral("O programu"),
-        QStringLiteral(
-            "<h3>%1</h3><p>Verze %2</p>"
-            "<p>Výukový program o třídění čísel podle velikosti. Vysvětluje jeden algoritmus: "
-            "průchody polem se opakují, dokud předchozí průchod něco vyměnil (proměnná "
-            "<i>zmena</i>), a v každém se sousední čísla, která nejsou seřazena sestupně, "
-            "vymění přes pomocnou proměnnou. Algoritmus ukazuje třikrát současně: vývojovým "
-            "diagramem, výpisem procedury a animovaným výpočtem s buňkami hodnot.</p>"
-            "<p>Licence MIT.</p>")
+        this, tr("O programu"),
+        tr("<h3>%1</h3><p>Verze %2</p>"
+           "<p>Výukový program o třídění čísel podle velikosti. Vysvětluje jeden algoritmus: "
+           "průchody polem se opakují, dokud předchozí průchod něco vyměnil (proměnná "
+           "<i>zmena</i>), a v každém se sousední čísla, která nejsou seřazena sestupně, "
+           "vymění přes pomocnou proměnnou. Algoritmus ukazuje třikrát současně: vývojovým "
+           "diagramem, výpisem procedury a animovaným výpočtem s buňkami hodnot.</p>"
+           "<p>Licence MIT.</p>")
             .arg(ApplicationInfo::title(), ApplicationInfo::version()));
 }
 

@@ -3,27 +3,34 @@
 #include "app/Walkthrough.h"
 #include "app/WalkthroughStatus.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 class Clock;
 class HelpWindow;
+class LanguageSwitcher;
 class NumbersDialog;
 class QLabel;
 class QSettings;
 class TForm1;
 
 // The desktop window around the picture: the unchanged TForm1 in the middle,
-// a Czech menu bar above it and a status bar below it, the help window and
-// the settings that outlive the program. The picture knows nothing of it:
-// the window drives the picture's own buttons and is told of every start and
-// step of a walkthrough.
+// a menu bar above it and a status bar below it, the help window and the
+// settings that outlive the program. Its texts follow the language that
+// `languages` has in force, and its View menu switches that language. The picture knows nothing of
+// it: the window drives the picture's own buttons and is told of every start and step of a
+// walkthrough.
 class MainWindow : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
   public:
-    MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settings);
+    MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settings,
+               LanguageSwitcher& languages);
 
     TForm1& picture() { return *m_picture; }
 
@@ -48,6 +55,7 @@ class MainWindow : public QMainWindow {
     HelpWindow* helpWindow() const { return m_helpWindow; }
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -59,6 +67,10 @@ class MainWindow : public QMainWindow {
     QString statusText() const;
     void createViewMenu();
     void createHelpMenu();
+    void createLanguageMenu();
+    // Writes every text of the menus and the status bar in the language now
+    // in force; the picture has written its own texts before.
+    void retranslate();
     void createStatusBar();
     void describeControls();
     void onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event);
@@ -69,15 +81,24 @@ class MainWindow : public QMainWindow {
     void fitWindowToPicture();
 
     QSettings& m_settings;
+    LanguageSwitcher& m_languages;
     TForm1* m_picture;
     WalkthroughStatus m_walkthroughStatus;
     QMenu* m_programMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
+    std::array<QAction*, 3> m_startActions{};
     QAction* m_stepAction = nullptr;
+    QAction* m_quitAction = nullptr;
     QAction* m_barsAction = nullptr;
+    QAction* m_numbersAction = nullptr;
     QAction* m_repeatAction = nullptr;
     NumbersDialog* m_numbersDialog = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_keysAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_czechAction = nullptr;
+    QAction* m_englishAction = nullptr;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_pauseLabel = nullptr;
     HelpWindow* m_helpWindow = nullptr;

@@ -7,6 +7,15 @@ NotesPanel::NotesPanel(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_composing) {
+            m_compose = nullptr;
+        }
+    });
+}
+
+QString NotesPanel::heading() {
+    return tr("POZNÁMKY:");
 }
 
 QColor NotesPanel::color() const {
@@ -29,10 +38,6 @@ void NotesPanel::setFontColor(QColor text) {
     setPalette(colors);
 }
 
-void NotesPanel::addLine(const QString& line) {
-    appendPlainText(line);
-}
-
 QStringList NotesPanel::lines() const {
     return toPlainText().split('\n');
 }
@@ -43,4 +48,18 @@ bool NotesPanel::scrollBy(QWheelEvent* wheel) {
     }
     QCoreApplication::sendEvent(viewport(), wheel);
     return true;
+}
+
+void NotesPanel::showComposed(std::function<QString()> compose) {
+    m_compose = std::move(compose);
+    recompose();
+}
+
+void NotesPanel::recompose() {
+    if (!m_compose) {
+        return;
+    }
+    m_composing = true;
+    setPlainText(m_compose());
+    m_composing = false;
 }

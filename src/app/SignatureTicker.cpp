@@ -1,9 +1,14 @@
 #include "app/SignatureTicker.h"
 
+#include <QCoreApplication>
+
 namespace SignatureTicker {
 
 QString text() {
-    return QStringLiteral("Učíme se algoritmy! ");
+    //: The motto written one letter at a time in the window's corner: exactly 20 characters.
+    const QString motto = QCoreApplication::translate("SignatureTicker", "Učíme se algoritmy! ");
+    // The ticker paints 20 positions whatever length a translation has.
+    return motto.leftJustified(length, QLatin1Char(' '), true);
 }
 
 QPoint characterOrigin(QSize outerSize, int position) {

@@ -8,7 +8,9 @@
 // corner of the window.
 namespace SignatureTicker {
 
-// The 20 characters of the line: the program's motto.
+constexpr int length = 20;
+
+// The 20 characters of the line: the program's motto, in the language in force.
 QString text();
 
 // Where character `position` (1..20) stands on the window's client surface,

@@ -66,6 +66,42 @@ void setLabel(QLabel* label, QRect bounds, bool wordWrap, const QString& caption
     fitLabel(label);
 }
 
+// The sizes the start-up gives the word-wrapped labels: they bound where the
+// caption breaks, in whatever language it is written.
+constexpr QSize narrowLabelSize{25, 23};
+constexpr QSize cellCaptionSize{35, 23};
+
+QString windowCaption() {
+    return TForm1::tr("Třídění čísel podle velikosti");
+}
+
+QString itemCountCaption() {
+    return TForm1::tr("Počet čísel");
+}
+
+QString heldValueCaption() {
+    //: Above the value cell of pp, which holds a number while two are swapped.
+    return TForm1::tr("Pomocná proměnná");
+}
+
+QString swapMadeCaption() {
+    //: Above the tick box that shows the swap flag.
+    return TForm1::tr("Proběhla zaměna");
+}
+
+QString stepCaption() {
+    //: The caption of the three buttons that run one step at once.
+    return TForm1::tr("Krok dál");
+}
+
+QString itemCountHint() {
+    return TForm1::tr("Indikuje počet prvků v poli");
+}
+
+QString swapMadeHint() {
+    return TForm1::tr("Indikuje prohození prvků pole");
+}
+
 } // namespace
 
 TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
@@ -75,7 +111,7 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
       m_random(randomSeed), m_numberRandom(randomSeed),
       m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())) {
     nameTimers();
-    setWindowTitle(QStringLiteral("Třídění čísel podle velikosti"));
+    setWindowTitle(windowCaption());
     setWindowIcon(AppIcon::icon());
     setFont(Fonts::window());
     resize(clientSize);
@@ -110,12 +146,12 @@ void TForm1::createStoredLayout() {
     Label3 = makeLabel(this, {504, 112});
     Label4 = makeLabel(this, {504, 136});
     Label5 = makeLabel(this, {687, 8});
-    Button1 = makeButton(this, QStringLiteral("Tvorba algoritmu"), {616, 464, 106, 25});
-    Button2 = makeButton(this, QStringLiteral("Program v Delphi"), {616, 495, 106, 25});
-    Button3 = makeButton(this, QStringLiteral("Animovaný výpočet"), {616, 526, 106, 25});
-    Button4 = makeButton(this, QStringLiteral("Krok dál"), {728, 525, 56, 25});
-    Button5 = makeButton(this, QStringLiteral("Krok dál"), {728, 494, 56, 25});
-    Button6 = makeButton(this, QStringLiteral("Krok dál"), {728, 463, 56, 25});
+    Button1 = makeButton(this, tr("Tvorba algoritmu"), {616, 464, 106, 25});
+    Button2 = makeButton(this, tr("Program v Delphi"), {616, 495, 106, 25});
+    Button3 = makeButton(this, tr("Animovaný výpočet"), {616, 526, 106, 25});
+    Button4 = makeButton(this, stepCaption(), {728, 525, 56, 25});
+    Button5 = makeButton(this, stepCaption(), {728, 494, 56, 25});
+    Button6 = makeButton(this, stepCaption(), {728, 463, 56, 25});
     TrackBar1 = new QSlider(Qt::Vertical, this);
     TrackBar1->setGeometry(457, 27, 31, 209);
     TrackBar1->setRange(0, 10);
@@ -247,13 +283,8 @@ void TForm1::FormCreate() {
     Memo1->setFont(Fonts::tahomaWithCellHeight(18));
     Memo1->clear();
     Memo1->setGeometry(260, 420, 290, 140);
-    Memo1->setPlainText(QStringLiteral("POZNÁMKY:"));
-    Button1->setToolTip(QStringLiteral("Postupně vytvoří vývojový diagram"));
-    Button2->setToolTip(QStringLiteral("Zobrazí odpovídající program v Delphi"));
-    Button3->setToolTip(QStringLiteral("Provede postupně jednotlivé příkazy programu"));
-    Button4->setToolTip(QStringLiteral("Provede následující příkaz programu"));
-    Button5->setToolTip(QStringLiteral("Provede posun o jeden příkaz programu"));
-    Button6->setToolTip(QStringLiteral("*"));
+    Memo1->showComposed(&NotesPanel::heading);
+    setButtonHints();
     // The generator was seeded when the window was made: from the clock in the
     // program, from a fixed seed in tests.
     FlowScale = 12;
@@ -264,9 +295,36 @@ void TForm1::FormCreate() {
     DrawSpeedFigure();
 }
 
+void TForm1::setButtonHints() {
+    Button1->setToolTip(tr("Postupně vytvoří vývojový diagram"));
+    Button2->setToolTip(tr("Zobrazí odpovídající program v Delphi"));
+    Button3->setToolTip(tr("Provede postupně jednotlivé příkazy programu"));
+    Button4->setToolTip(tr("Provede následující příkaz programu"));
+    Button5->setToolTip(tr("Provede posun o jeden příkaz programu"));
+    Button6->setToolTip(QStringLiteral("*"));
+}
+
+// The controls keep their places; the word-wrapped labels are fitted to their
+// new captions from the sizes they were given at start-up.
+void TForm1::showControlTexts() {
+    setWindowTitle(windowCaption());
+    Button1->setText(tr("Tvorba algoritmu"));
+    Button2->setText(tr("Program v Delphi"));
+    Button3->setText(tr("Animovaný výpočet"));
+    for (QPushButton* button : {Button4, Button5, Button6}) {
+        button->setText(stepCaption());
+    }
+    setButtonHints();
+    setLabel(Label1, {Label1->pos(), narrowLabelSize}, true, itemCountCaption());
+    Label2->setToolTip(itemCountHint());
+    CheckBox1->setToolTip(swapMadeHint());
+    setLabel(Label4, {Label4->pos(), cellCaptionSize}, true, heldValueCaption());
+    setLabel(Label5, {Label5->pos(), cellCaptionSize}, true, swapMadeCaption());
+}
+
 void TForm1::layOutControls() {
     Image1->resize(560, 572);
-    setLabel(Label1, {Image1->width() + 10, 3, 25, 23}, true, QStringLiteral("Počet čísel"));
+    setLabel(Label1, {{Image1->width() + 10, 3}, narrowLabelSize}, true, itemCountCaption());
     TrackBar1->move(Image1->width() + 10, Label1->y() + 25);
     TrackBar1->setMinimum(1);
     TrackBar1->setMaximum(10);
@@ -275,12 +333,12 @@ void TForm1::layOutControls() {
     TrackBar1->resize(TrackBar1->width(), 385);
     setLabel(Label2, {Image1->width() + 10, TrackBar1->y() + TrackBar1->height() + 3, 25, 23},
              false, QStringLiteral("n = %1").arg(TrackBar1->value()));
-    Label2->setToolTip(QStringLiteral("Indikuje počet prvků v poli"));
+    Label2->setToolTip(itemCountHint());
     // Placed from where Label5 stands in the stored layout: Label5 moves later.
     CheckBox1->setGeometry(Label5->x() + 58, Label5->y() + 25, 25, CheckBox1->height());
     CheckBox1->hide();
     CheckBox1->setText(QString());
-    CheckBox1->setToolTip(QStringLiteral("Indikuje prohození prvků pole"));
+    CheckBox1->setToolTip(swapMadeHint());
     setLabel(Label3, {Image1->width() + 10, TrackBar1->y() + TrackBar1->height() + 28, 25, 23},
              false, QStringLiteral("[i]"));
     Edit1->setGeometry(Image1->width() + 10, TrackBar1->y() + TrackBar1->height() + 45, 25, 23);
@@ -304,11 +362,11 @@ void TForm1::createRunTimeImages() {
     // The held-value cell stands level with cell 1, to the right of the column.
     ValueBalls[11]->move(ValueBalls[11]->x(), TrackBar1->y());
     TrackBar1->update();
-    setLabel(Label4, {Image1->width() + 92, ValueBalls[11]->y() - 26, 35, 23}, true,
-             QStringLiteral("Pomocná proměnná"));
+    setLabel(Label4, {{Image1->width() + 92, ValueBalls[11]->y() - 26}, cellCaptionSize}, true,
+             heldValueCaption());
     Label4->hide();
-    setLabel(Label5, {Image1->width() + 170, ValueBalls[11]->y() - 26, 35, 23}, true,
-             QStringLiteral("Proběhla zaměna"));
+    setLabel(Label5, {{Image1->width() + 170, ValueBalls[11]->y() - 26}, cellCaptionSize}, true,
+             swapMadeCaption());
     Label5->hide();
 }
 
@@ -404,6 +462,13 @@ void TForm1::FormClose() {
     }
     delete SpeedFigure;
     SpeedFigure = nullptr;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

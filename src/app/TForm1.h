@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/NotesPanel.h"
+#include "app/PictureRecord.h"
 #include "app/Walkthrough.h"
 #include "app/WalkthroughStart.h"
 #include "flowchart/FlowGrid.h"
@@ -14,6 +15,7 @@
 #include "platform/Timer.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <memory>
 #include <optional>
 
+class BlockPainter;
 class Clock;
 class WalkthroughActions;
 class QCloseEvent;
@@ -36,6 +39,8 @@ class QPaintEvent;
 // handlers keep the names under which the window's layout binds them. Each
 // handler is defined in the folder of the feature it belongs to.
 class TForm1 : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
     // The walkthroughs' step logic, apart from the widgets; the shared state
     // below refers to their variables under the names the program uses.
     ChartConstruction m_construction;
@@ -137,20 +142,32 @@ class TForm1 : public QWidget {
     void Timer9Timer();
     void TickSignature();
 
+    // --- Language (src/app/Retranslation.cpp) --------------------------------
+    // Writes every text in the language now in force and draws the chart, the
+    // listing and the notes again in it, each in the state it shows.
+    void retranslate();
+
     // --- Flowchart and click help: src/flowchart/SortFlowchart.cpp, ClickHelp.cpp
     void DrawSortFlowchart(int activeBlock);
+    // Draws block `block` of the sorting chart with the item count on the
+    // slider, and keeps it in the record of Image1's picture.
+    void drawChartBlock(BlockPainter& painter, int block, int highlight,
+                        SortChart::Wording wording);
     void FillBlockTexts();
     void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
     void Image1MouseMove(int X, int Y);
 
     // --- Listing: src/listing/ListingDrawing.cpp, ListingWalkthrough.cpp ------
     void DrawListing(int activeLine);
+    void drawListing(int itemCount, int activeLine);
     void Button2Click();
     void Timer6Timer();
     void Button5Click();
 
     // --- Construction walkthrough: src/construction/ConstructionWalkthrough.cpp
     void Button1Click();
+    // The loop index field says that i has no value yet.
+    void showLoopIndexUnknown();
     void Timer2Timer();
     void Button6Click();
 
@@ -206,6 +223,7 @@ class TForm1 : public QWidget {
     WalkthroughActions* walkthroughActions() const { return m_walkthroughActions; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -234,6 +252,11 @@ class TForm1 : public QWidget {
     Timer& walkthroughTimer(Walkthrough walkthrough);
     const WalkthroughStart& startOf(Walkthrough walkthrough) const;
     void updateRunInProgress();
+    void setButtonHints();
+    void showControlTexts();
+    void fillCatalogue(int itemCount);
+    void emptyImage1();
+    void redrawImage1();
 
     RandomGenerator m_random;
     // The run's numbers have a generator of their own, seeded alike, so that
@@ -255,4 +278,9 @@ class TForm1 : public QWidget {
     // The hints of TrackBar1 while a run is not holding it.
     QString m_itemCountToolTip;
     QString m_itemCountStatusTip;
+    PictureRecord m_picture;
+    // The item count that the catalogue's help texts were filled for.
+    std::optional<int> m_catalogueItemCount;
+    // The word that the loop index field was last given for "no value yet".
+    QString m_loopIndexWord;
 };

@@ -29,13 +29,10 @@ bool isMovementKey(int key) {
 
 WalkthroughActions::WalkthroughActions(TForm1& form)
     : QObject(&form), m_form(form),
-      m_stepBack(makeAction(QStringLiteral("Krok &zpět"),
-                            {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Left)})),
-      m_stepForward(makeAction(QStringLiteral("Krok &dál"),
-                               {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Right)})),
-      m_pause(makeAction(QStringLiteral("P&ozastavit"),
-                         {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)})),
-      m_restart(makeAction(QStringLiteral("Z&novu od začátku"), {QKeySequence(Qt::Key_Home)})) {
+      m_stepBack(makeAction({QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Left)})),
+      m_stepForward(makeAction({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Right)})),
+      m_pause(makeAction({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)})),
+      m_restart(makeAction({QKeySequence(Qt::Key_Home)})) {
     connect(m_stepBack, &QAction::triggered, this, [this] { m_form.stepBack(); });
     connect(m_stepForward, &QAction::triggered, this, [this] { m_form.stepForward(); });
     connect(m_pause, &QAction::triggered, this, [this] { m_form.setPaused(!m_form.isPaused()); });
@@ -50,9 +47,8 @@ WalkthroughActions::WalkthroughActions(TForm1& form)
     update();
 }
 
-QAction* WalkthroughActions::makeAction(const QString& text,
-                                        std::initializer_list<QKeySequence> keys) {
-    auto* action = new QAction(text, this);
+QAction* WalkthroughActions::makeAction(std::initializer_list<QKeySequence> keys) {
+    auto* action = new QAction(this);
     action->setShortcuts(QList<QKeySequence>(keys));
     return action;
 }
@@ -65,14 +61,22 @@ QString WalkthroughActions::statusText() const {
     return m_statusText;
 }
 
+void WalkthroughActions::retranslate() {
+    update();
+}
+
+// Writes the texts too, in the language in force.
 void WalkthroughActions::update() {
+    m_stepBack->setText(tr("Krok &zpět"));
+    m_stepForward->setText(tr("Krok &dál"));
+    m_restart->setText(tr("Z&novu od začátku"));
     m_stepBack->setEnabled(m_form.canStepBack());
     m_stepForward->setEnabled(m_form.canStepForward());
     m_pause->setEnabled(m_form.canPause());
-    m_pause->setText(m_form.isPaused() ? QStringLiteral("P&okračovat")
-                                       : QStringLiteral("P&ozastavit"));
+    m_pause->setText(m_form.isPaused() ? tr("P&okračovat") : tr("P&ozastavit"));
     m_restart->setEnabled(m_form.canRestart());
-    const QString status = m_form.isPaused() ? QStringLiteral("pozastaveno") : QString();
+    //: In the status bar while the walkthrough is paused.
+    const QString status = m_form.isPaused() ? tr("pozastaveno") : QString();
     if (status != m_statusText) {
         m_statusText = status;
         emit statusTextChanged(m_statusText);

@@ -26,6 +26,8 @@ class WalkthroughActions : public QObject {
 
     // "pozastaveno" while the active walkthrough is paused, otherwise empty.
     QString statusText() const;
+    // Writes the actions' texts and the status text in the language in force.
+    void retranslate();
 
   signals:
     void statusTextChanged(const QString& text);
@@ -34,7 +36,7 @@ class WalkthroughActions : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QAction* makeAction(const QString& text, std::initializer_list<QKeySequence> keys);
+    QAction* makeAction(std::initializer_list<QKeySequence> keys);
     void update();
 
     TForm1& m_form;

@@ -1,5 +1,6 @@
 #include "app/WalkthroughStatus.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -12,17 +13,18 @@ std::size_t indexOf(Walkthrough walkthrough) {
 QString endedPhrase(Walkthrough walkthrough) {
     switch (walkthrough) {
     case Walkthrough::Construction:
-        return QStringLiteral("Tvorba algoritmu skončila");
+        return QCoreApplication::translate("WalkthroughStatus", "Tvorba algoritmu skončila");
     case Walkthrough::Listing:
-        return QStringLiteral("Program v Delphi skončil");
+        return QCoreApplication::translate("WalkthroughStatus", "Program v Delphi skončil");
     case Walkthrough::Run:
-        return QStringLiteral("Animovaný výpočet skončil");
+        return QCoreApplication::translate("WalkthroughStatus", "Animovaný výpočet skončil");
     }
     return {};
 }
 
 QString afterSteps(int steps) {
-    return steps == 1 ? QStringLiteral("po 1 kroku") : QStringLiteral("po %1 krocích").arg(steps);
+    //: Follows "... ended": after n steps.
+    return QCoreApplication::translate("WalkthroughStatus", "po %n krocích", nullptr, steps);
 }
 
 } // namespace
@@ -52,27 +54,31 @@ int WalkthroughStatus::steps(Walkthrough walkthrough) const {
 
 QString WalkthroughStatus::text() const {
     if (!m_current) {
-        return QStringLiteral("Vyberte, co se má předvést: tlačítkem vpravo dole nebo v nabídce "
-                              "Program");
+        return QCoreApplication::translate(
+            "WalkthroughStatus",
+            "Vyberte, co se má předvést: tlačítkem vpravo dole nebo v nabídce Program");
     }
     const int count = steps(*m_current);
     if (m_ended) {
         return endedPhrase(*m_current) + ' ' + afterSteps(count);
     }
     if (count == 0) {
-        return name(*m_current) + QStringLiteral(", začátek");
+        //: After a walkthrough's name: it has just started.
+        return name(*m_current) + QCoreApplication::translate("WalkthroughStatus", ", začátek");
     }
-    return name(*m_current) + QStringLiteral(", krok %1").arg(count);
+    //: After a walkthrough's name: the number of the step it has taken last.
+    return name(*m_current) +
+           QCoreApplication::translate("WalkthroughStatus", ", krok %1").arg(count);
 }
 
 QString WalkthroughStatus::name(Walkthrough walkthrough) {
     switch (walkthrough) {
     case Walkthrough::Construction:
-        return QStringLiteral("Tvorba algoritmu");
+        return QCoreApplication::translate("TForm1", "Tvorba algoritmu");
     case Walkthrough::Listing:
-        return QStringLiteral("Program v Delphi");
+        return QCoreApplication::translate("TForm1", "Program v Delphi");
     case Walkthrough::Run:
-        return QStringLiteral("Animovaný výpočet");
+        return QCoreApplication::translate("TForm1", "Animovaný výpočet");
     }
     return {};
 }

@@ -8,10 +8,8 @@ void drawConstructionStep(TForm1& form, const ConstructionStep& step) {
     // The chart is built over what the image shows: each earlier block is
     // painted over in its place, which removes the previous highlight.
     BlockPainter painter(form.image1Canvas(), form.flowGrid());
-    const int itemCount = form.TrackBar1->value();
     const auto draw = [&](int block, int highlight) {
-        SortChart::drawSortBlock(painter, block, highlight, itemCount,
-                                 SortChart::Wording::Construction);
+        form.drawChartBlock(painter, block, highlight, SortChart::Wording::Construction);
     };
     for (int block = 1; block <= step.plainBlocks; ++block) {
         draw(block, 0);
@@ -27,9 +25,7 @@ void TForm1::Button1Click() {
     Memo1->hide();
     FillBlockTexts();
     m_construction.start();
-    Edit1->setText(QStringLiteral("Neznámo"));
-    // The narrow field shows the word from its start, as a fresh field would.
-    Edit1->setCursorPosition(0);
+    showLoopIndexUnknown();
     Timer4.stop();
     ClearArrowStrip();
     Button6->setEnabled(true);
@@ -43,11 +39,24 @@ void TForm1::Button1Click() {
         ValueBalls[k]->hide();
     }
     ValueBalls[11]->hide();
+    emptyImage1();
+    Timer2.start();
+    beginWalkthrough(Walkthrough::Construction);
+}
+
+void TForm1::showLoopIndexUnknown() {
+    //: In the narrow loop index field: i has no value yet.
+    m_loopIndexWord = tr("Neznámo");
+    Edit1->setText(m_loopIndexWord);
+    // The narrow field shows the word from its start, as a fresh field would.
+    Edit1->setCursorPosition(0);
+}
+
+void TForm1::emptyImage1() {
     // The brush is white and the pen black here: every routine that draws on
     // Image1 leaves them so. The image becomes white with a black frame.
     image1Canvas().rectangle(0, 0, Image1->width(), Image1->height());
-    Timer2.start();
-    beginWalkthrough(Walkthrough::Construction);
+    m_picture.noteEmptied();
 }
 
 void TForm1::Timer2Timer() {

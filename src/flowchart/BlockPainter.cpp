@@ -72,12 +72,12 @@ void BlockPainter::drawStadium(int column, int row, int highlight, const QString
 }
 
 void BlockPainter::DrawStartTerminal(int Column, int Row, int Highlight) {
-    drawStadium(Column, Row, Highlight, QStringLiteral("    začátek"));
+    drawStadium(Column, Row, Highlight, startTerminalText());
     drawSegment(exitStub(m_grid, Column, Row, SymbolHeight::Round));
 }
 
 void BlockPainter::DrawEndTerminal(int Column, int Row, int Highlight) {
-    drawStadium(Column, Row, Highlight, QStringLiteral("     konec"));
+    drawStadium(Column, Row, Highlight, endTerminalText());
     drawSegment(entryStub(m_grid, Column, Row, SymbolHeight::Round));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/SystemColors.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -14,20 +15,31 @@ const QColor helpPaper{240, 240, 180};
 // along y) puts the panel's heading back.
 constexpr int helpKeepDistance = 15;
 
+// The help names the block's cell, then gives its text from the catalogue.
+// A language switch writes it again, for the item count the catalogue was
+// filled with when the block was clicked.
 void showHelp(NotesPanel& panel, QColor background, QColor ink, GridCell cell,
-              const QString& text) {
+              std::function<QString()> text) {
     panel.setColor(background);
     panel.setFontColor(ink);
-    panel.setPlainText(QStringLiteral("blok%1,%2  ").arg(cell.column).arg(cell.row) + text);
+    panel.showComposed([cell, text = std::move(text)] {
+        //: Before a block's help: the block's column and row, then two spaces.
+        return TForm1::tr("blok%1,%2  ").arg(cell.column).arg(cell.row) + text();
+    });
 }
 
 } // namespace
 
 void TForm1::FillBlockTexts() {
+    fillCatalogue(ItemCount);
+}
+
+void TForm1::fillCatalogue(int itemCount) {
+    m_catalogueItemCount = itemCount;
     for (const GridCell cell : BlockCatalogue::blockCells()) {
         BlockExists.set(cell.column, cell.row, true);
         BlockDescriptions.set(cell.column, cell.row, BlockCatalogue::description(cell));
-        BlockExplanations.set(cell.column, cell.row, BlockCatalogue::explanation(cell, ItemCount));
+        BlockExplanations.set(cell.column, cell.row, BlockCatalogue::explanation(cell, itemCount));
     }
 }
 
@@ -43,10 +55,12 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button, int X, int Y) {
     }
     if (hit && Button == Qt::LeftButton) {
         showHelp(*Memo1, helpPaper, SystemColors::desktop, *hit,
-                 BlockDescriptions.at(hit->column, hit->row));
+                 [cell = *hit] { return BlockCatalogue::description(cell); });
     } else if (hit && Button == Qt::RightButton) {
         showHelp(*Memo1, SystemColors::desktop, helpPaper, *hit,
-                 BlockExplanations.at(hit->column, hit->row));
+                 [cell = *hit, itemCount = m_catalogueItemCount.value_or(ItemCount)] {
+                     return BlockCatalogue::explanation(cell, itemCount);
+                 });
     } else {
         Memo1->setColor(notesFace);
         Memo1->clear();
@@ -59,5 +73,5 @@ void TForm1::Image1MouseMove(int X, int Y) {
     }
     Memo1->setColor(notesFace);
     Memo1->setFontColor(notesInk);
-    Memo1->setPlainText(QStringLiteral("POZNÁMKY:"));
+    Memo1->showComposed(&NotesPanel::heading);
 }

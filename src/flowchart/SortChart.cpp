@@ -1,14 +1,16 @@
 #include "flowchart/SortChart.h"
 
 #include "flowchart/BlockPainter.h"
+#include "flowchart/ProgramNames.h"
+
+#include <QCoreApplication>
 
 namespace SortChart {
 
 namespace {
 
 // The statements of the exchange end with a semicolon beside the listing.
-QString statement(const char* text, Wording wording) {
-    const QString plain = QString::fromUtf8(text);
+QString statement(const QString& plain, Wording wording) {
     return wording == Wording::Construction ? plain : plain + QLatin1Char(';');
 }
 
@@ -21,8 +23,16 @@ SortBlock connector(Symbol symbol, int column, int row, int number) {
 }
 
 QString repeatQuestion(Wording wording) {
-    return wording == Wording::ListingFirstPass ? QStringLiteral("není zmena")
-                                                : QStringLiteral(" je zmena?");
+    //: The repeat test's wording in the first pass; the second pass covers it at once.
+    const QString firstPass = QCoreApplication::translate("SortChart", "není zmena");
+    //: The repeat test: did this pass swap anything? The leading spaces centre it in the diamond.
+    const QString question = QCoreApplication::translate("SortChart", " je zmena?");
+    return wording == Wording::ListingFirstPass ? firstPass : question;
+}
+
+//: The output block's statement; the leading spaces centre the word.
+QString printText() {
+    return QCoreApplication::translate("SortChart", "       tisk");
 }
 
 } // namespace
@@ -37,11 +47,13 @@ std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording) {
                          2,
                          {},
                          0,
-                         QStringLiteral("Načti"),
-                         QStringLiteral("hodnoty"),
-                         QStringLiteral("pole_cisel")};
+                         //: The subroutine block's first line: read ...
+                         QCoreApplication::translate("SortChart", "Načti"),
+                         //: ... the values of ... (the procedure's name follows)
+                         QCoreApplication::translate("SortChart", "hodnoty"),
+                         ProgramNames::fillProcedure()};
     case 3:
-        return process(1, 3, QStringLiteral("zmena:=false"));
+        return process(1, 3, ProgramNames::swapFlag() + QStringLiteral(":=false"));
     case 4:
         return SortBlock{Symbol::LoopStart,
                          1,
@@ -55,25 +67,28 @@ std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording) {
         return SortBlock{
             Symbol::Decision, 1, 5, {1, 0, 0, 2}, 0, {}, QStringLiteral("p[i] > p[i-1]"), {}};
     case 6:
-        return process(1, 6, statement("pp:=p[i]", wording));
+        return process(1, 6, statement(QStringLiteral("pp:=p[i]"), wording));
     case 7:
         return connector(Symbol::ConnectorOut, 1, 7, 1);
     case 8:
         return connector(Symbol::ConnectorIn, 2, 1, 1);
     case 9:
-        return process(2, 2, statement("p[i]:=p[i-1]", wording));
+        return process(2, 2, statement(QStringLiteral("p[i]:=p[i-1]"), wording));
     case 10:
-        return process(2, 3, statement("p[i-1]:=pp", wording));
+        return process(2, 3, statement(QStringLiteral("p[i-1]:=pp"), wording));
     case 11:
-        return process(2, 4, statement("zmena:=true", wording));
+        return process(2, 4,
+                       statement(ProgramNames::swapFlag() + QStringLiteral(":=true"), wording));
     case 12:
         return SortBlock{Symbol::LoopEnd,
                          2,
                          5,
                          {-1, 1, -1, 1},
                          0,
-                         QStringLiteral("    konec"),
-                         QStringLiteral("      cyklu"),
+                         //: The loop end's first line; the leading spaces centre the word.
+                         QCoreApplication::translate("SortChart", "    konec"),
+                         //: The loop end's second line: ... of the loop (i follows).
+                         QCoreApplication::translate("SortChart", "      cyklu"),
                          QStringLiteral("        i")};
     case 13:
         return SortBlock{Symbol::Decision,        2, 6, {-1, -1, -3, 1}, 0, {},
@@ -83,7 +98,7 @@ std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording) {
     case 15:
         return connector(Symbol::ConnectorIn, 3, 1, 2);
     case 16:
-        return SortBlock{Symbol::Output, 3, 2, {}, 0, {}, QStringLiteral("       tisk"), {}};
+        return SortBlock{Symbol::Output, 3, 2, {}, 0, {}, printText(), {}};
     case 17:
         return SortBlock{Symbol::EndTerminal, 3, 3, {}, 0, {}, {}, {}};
     }

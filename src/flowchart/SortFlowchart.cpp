@@ -4,10 +4,9 @@
 
 namespace {
 
-void drawAllBlocks(BlockPainter& painter, const OneBased<int, 50>& highlights, int itemCount,
-                   SortChart::Wording wording) {
+void drawAllBlocks(TForm1& form, BlockPainter& painter, SortChart::Wording wording) {
     for (int block = 1; block <= SortChart::blockCount; ++block) {
-        SortChart::drawSortBlock(painter, block, highlights[block], itemCount, wording);
+        form.drawChartBlock(painter, block, form.BlockHighlight[block], wording);
     }
 }
 
@@ -18,12 +17,18 @@ void drawAllBlocks(BlockPainter& painter, const OneBased<int, 50>& highlights, i
 // the active block highlighted.
 void TForm1::DrawSortFlowchart(int activeBlock) {
     BlockPainter painter(image1Canvas(), flowGrid());
-    const int itemCount = TrackBar1->value();
     for (int block = 1; block <= SortChart::blockCount; ++block) {
         BlockHighlight.set(block, 0);
     }
-    drawAllBlocks(painter, BlockHighlight, itemCount, SortChart::Wording::ListingFirstPass);
+    drawAllBlocks(*this, painter, SortChart::Wording::ListingFirstPass);
     BlockHighlight.set(activeBlock, 1);
-    drawAllBlocks(painter, BlockHighlight, itemCount, SortChart::Wording::Listing);
+    drawAllBlocks(*this, painter, SortChart::Wording::Listing);
     DrawListing(5);
+}
+
+void TForm1::drawChartBlock(BlockPainter& painter, int block, int highlight,
+                            SortChart::Wording wording) {
+    const int itemCount = TrackBar1->value();
+    m_picture.noteBlock(block, {wording, highlight, itemCount});
+    SortChart::drawSortBlock(painter, block, highlight, itemCount, wording);
 }

@@ -1,5 +1,7 @@
 #include "flowchart/SymbolGeometry.h"
 
+#include <QCoreApplication>
+
 namespace SymbolGeometry {
 
 namespace {
@@ -139,13 +141,25 @@ Branch loopReturnBranch(const FlowGrid& grid, int column, int row, int branchOff
             arrowHead(tip, arrivesLeft ? HeadDirection::Right : HeadDirection::Left, 7, 2)};
 }
 
+QString startTerminalText() {
+    //: The start terminal's word; the leading spaces centre it in the rounded shape.
+    return QCoreApplication::translate("SymbolGeometry", "    začátek");
+}
+
+QString endTerminalText() {
+    //: The end terminal's word; the leading spaces centre it in the rounded shape.
+    return QCoreApplication::translate("SymbolGeometry", "     konec");
+}
+
 DecisionLabels decisionLabels(const FlowGrid& grid, int column, int row, int yesBelow,
                               int branchLeft) {
     const int x = grid.columnX(column);
     const int y = grid.rowY(row);
     const int s = grid.scale;
-    const QString yes = QStringLiteral("ano");
-    const QString no = QStringLiteral("ne");
+    //: The label of a decision's exit taken when the condition holds.
+    const QString yes = QCoreApplication::translate("SymbolGeometry", "ano");
+    //: The label of a decision's exit taken when the condition fails.
+    const QString no = QCoreApplication::translate("SymbolGeometry", "ne");
     const QPoint sideAt = branchLeft == 1 ? QPoint(x - 6 * s + 15, y - 2 * s + 10)
                                           : QPoint(x + 2 * s + 15, y - 2 * s + 10);
     return {{yesBelow == 1 ? yes : no, {x - 2 * s + 28, y + s + 10}},

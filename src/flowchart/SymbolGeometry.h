@@ -26,6 +26,10 @@ std::array<QPoint, 3> textAnchors(const FlowGrid& grid, int column, int row, Tex
 
 // The terminals' fixed word, at the level of a block's middle line.
 QPoint terminalTextAnchor(const FlowGrid& grid, int column, int row);
+// The words of the start and the end terminal; their leading spaces move the
+// word towards the middle of the shape.
+QString startTerminalText();
+QString endTerminalText();
 
 // A connector's number starts at a fixed point left of the centre, so a
 // two-digit number reaches further right than a one-digit one.

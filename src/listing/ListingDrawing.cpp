@@ -25,8 +25,12 @@ void blankLoopHeader(Canvas& canvas, const QSlider& itemSlider) {
 } // namespace
 
 void TForm1::DrawListing(int activeLine) {
+    drawListing(TrackBar1->value(), activeLine);
+}
+
+void TForm1::drawListing(int itemCount, int activeLine) {
     using namespace ListingPanel;
-    const int itemCount = TrackBar1->value();
+    m_picture.noteListing({itemCount, activeLine});
     for (int k = 1; k <= lineCount; ++k) {
         ListingLines.set(k, listingLine(k, itemCount));
     }

@@ -1,25 +1,30 @@
 #include "listing/ListingPanel.h"
 
+#include "flowchart/ProgramNames.h"
+
 namespace ListingPanel {
 
+// The lines are Pascal; only the names of the flag, the procedures and the
+// array are words of the reader's language.
 QString listingLine(int k, int itemCount) {
+    using namespace ProgramNames;
     switch (k) {
     case 1:
-        return QStringLiteral("Procedure trideni;");
+        return QStringLiteral("Procedure %1;").arg(sortProcedure());
     case 2:
         return QStringLiteral("var i, n, pp : integer;");
     case 3:
-        return QStringLiteral("      zmena : boolean;");
+        return QStringLiteral("      %1 : boolean;").arg(swapFlag());
     case 4:
         return QStringLiteral("      p : array [1..10] of integer;");
     case 5:
         return QStringLiteral("begin");
     case 6:
-        return QStringLiteral("  pole_cisel;");
+        return QStringLiteral("  %1;").arg(fillProcedure());
     case 7:
         return QStringLiteral("  repeat");
     case 8:
-        return QStringLiteral("     zmena := false;");
+        return QStringLiteral("     %1 := false;").arg(swapFlag());
     case 9:
         return QStringLiteral("     for i := ") + QString::number(itemCount) +
                QStringLiteral(" downto 2 do");
@@ -34,15 +39,15 @@ QString listingLine(int k, int itemCount) {
     case 14:
         return QStringLiteral("              p[i-1] := pp;");
     case 15:
-        return QStringLiteral("              zmena := true;");
+        return QStringLiteral("              %1 := true;").arg(swapFlag());
     case 16:
         return QStringLiteral("           end;");
     case 17:
-        return QStringLiteral("  until not(zmena);");
+        return QStringLiteral("  until not(%1);").arg(swapFlag());
     case 18:
         return QStringLiteral("  for i:=1 to n do");
     case 19:
-        return QStringLiteral("     memo1.Lines.Add(IntToStr(pole[i]));");
+        return QStringLiteral("     memo1.Lines.Add(IntToStr(%1[i]));").arg(printedArray());
     case 20:
         return QStringLiteral("end;");
     }

@@ -2,6 +2,7 @@
 
 #include "app/Accessibility.h"
 #include "app/RunnerFigure.h"
+#include "flowchart/ProgramNames.h"
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
@@ -82,28 +83,50 @@ void showStepChange(TForm1& form, const RunStepChange& change) {
     }
 }
 
-// The trace shows the step counter after any jump, so a skipped exchange
-// reads as the step before the loop end.
-void writeTrace(TForm1& form) {
-    const int i = form.LoopIndex;
-    form.Memo1->setPlainText(QStringLiteral("i3 = %1").arg(form.RunStep));
-    form.Memo1->addLine(QStringLiteral("krok = %1").arg(i));
-    form.Memo1->addLine(QStringLiteral("p[i] = %1").arg(form.Values[i]));
-    form.Memo1->addLine(QStringLiteral("p[i-1] = %1").arg(form.Values[i - 1]));
-    form.Memo1->addLine(QStringLiteral("zmena = %1").arg(form.SwapFlag ? 1 : 0));
+// What the trace shows of one step, kept so that a language switch can write
+// the same trace again.
+struct Trace {
+    int runStep = 0;
+    int loopIndex = 0;
+    int value = 0;
+    int previousValue = 0;
+    bool swapFlag = false;
+    // The output of the print block, below the trace once the run has ended.
+    QList<int> sortedValues;
+};
+
+QString traceText(const Trace& trace) {
+    QStringList lines{
+        QStringLiteral("i3 = %1").arg(trace.runStep),
+        //: The trace's line of the loop index i.
+        TForm1::tr("krok = %1").arg(trace.loopIndex),
+        QStringLiteral("p[i] = %1").arg(trace.value),
+        QStringLiteral("p[i-1] = %1").arg(trace.previousValue),
+        QStringLiteral("%1 = %2").arg(ProgramNames::swapFlag()).arg(trace.swapFlag ? 1 : 0),
+    };
+    for (const int value : trace.sortedValues) {
+        lines.append(QString::number(value));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
-// The output of the print block: the sorted numbers stay below the trace.
-void listSortedValues(TForm1& form) {
-    for (int k = 1; k <= form.ItemCount; ++k) {
-        form.Memo1->addLine(QString::number(form.Values[k]));
+// The trace shows the step counter after any jump, so a skipped exchange
+// reads as the step before the loop end.
+void writeTrace(TForm1& form, bool listSortedValues) {
+    const int i = form.LoopIndex;
+    Trace trace{form.RunStep, i, form.Values[i], form.Values[i - 1], form.SwapFlag, {}};
+    if (listSortedValues) {
+        for (int k = 1; k <= form.ItemCount; ++k) {
+            trace.sortedValues.append(form.Values[k]);
+        }
     }
+    form.Memo1->showComposed([trace] { return traceText(trace); });
 }
 
 // What the views show of the run's steps so far: the trace, the swap box and
 // the numbers, as every step leaves them.
-void showValues(TForm1& form) {
-    writeTrace(form);
+void showValues(TForm1& form, bool listSortedValues) {
+    writeTrace(form, listSortedValues);
     form.CheckBox1->setChecked(form.SwapFlag);
     for (int k = 1; k <= 10; ++k) {
         writeOnCell(form, k, form.Values[k]);
@@ -187,10 +210,7 @@ void TForm1::Timer3Timer() {
         DrawListing(change.view->listingLine);
     }
     showStepChange(*this, change);
-    showValues(*this);
-    if (change.ended) {
-        listSortedValues(*this);
-    }
+    showValues(*this, change.ended);
     steppingChanged();
 }
 
@@ -233,7 +253,7 @@ void TForm1::stepRunBack() {
     } else {
         paintCellEmpty(11);
     }
-    showValues(*this);
+    showValues(*this, false);
 }
 
 // Moving n in the middle of a run would sort numbers that were never shown,

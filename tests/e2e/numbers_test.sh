@@ -55,7 +55,7 @@ run_to_end() {
 }
 
 start_with() {
-    start_program "$program" "$@"
+    start_program "$program" -- "$@"
     set_fastest_speed
 }
 

@@ -315,6 +315,33 @@ check_notes_scroll() {
     park_pointer
 }
 
+caption_is() {
+    [ "$(window_caption)" = "$1" ]
+}
+
+# The ink of the start terminal's word, at the head of column 1.
+start_word_ink() {
+    count_dark 50 11 35 $((IMAGE_TOP + 31))
+}
+
+# View > Jazyk / Language > English, by the keys: the caption and the chart
+# change at once, and the choice holds at the next start.
+check_language() {
+    local czech_ink
+    shoot
+    czech_ink=$(start_word_ink)
+    press alt+z
+    sleep 0.3
+    xdotool key j
+    sleep 0.3
+    xdotool key e
+    wait_for "the English caption" 10 caption_is "$ENGLISH_WINDOW_CAPTION"
+    shoot
+    [ "$(start_word_ink)" != "$czech_ink" ] || fail "the start terminal still reads in Czech"
+    quit_program
+    start_program "$program" cs "$ENGLISH_WINDOW_CAPTION"
+}
+
 absent_tools=$(missing_tools)
 if [ -n "$absent_tools" ]; then
     echo "SKIP: the window test needs $absent_tools" >&2
@@ -325,7 +352,7 @@ start_program "$program"
 # The construction disables the run's "Krok dál", so the run that follows it
 # shows that the menu started it.
 for check in check_window check_bars check_help check_exchange check_step_back_by_key \
-    check_construction check_fast_run check_block_help check_notes_scroll; do
+    check_construction check_fast_run check_block_help check_notes_scroll check_language; do
     "$check"
     echo "$check passed after ${SECONDS}s"
 done

@@ -10,6 +10,7 @@
 
 readonly WINDOW_CAPTION="Třídění čísel podle velikosti"
 readonly HELP_CAPTION="Nápověda – Třídění čísel podle velikosti"
+readonly ENGLISH_WINDOW_CAPTION="Sorting Numbers by Size"
 readonly CLIENT_WIDTH=792 CLIENT_HEIGHT=566
 readonly SCREEN_WIDTH=1024 SCREEN_HEIGHT=768
 
@@ -38,11 +39,16 @@ PICTURE_TOP=0
 # Where a failing check leaves its last screenshot; empty keeps none.
 FAILURE_SHOT=""
 
-stop_session() {
+stop_program() {
     if [ -n "$PROGRAM_PID" ]; then
         kill "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
+        PROGRAM_PID=""
     fi
+}
+
+stop_session() {
+    stop_program
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
@@ -117,19 +123,36 @@ start_display() {
 }
 
 find_window() {
-    WINDOW=$(xdotool search --onlyvisible --limit 1 --name "^${WINDOW_CAPTION}\$")
+    WINDOW=$(xdotool search --onlyvisible --limit 1 --name "^${1}\$")
 }
 
-# start_program EXECUTABLE [ARGUMENT...]: starts it on the X server with
-# settings of its own, kept from one start to the next, and finds its window
-# and its picture.
+# start_program EXECUTABLE [cs|en [CAPTION]] [-- ARGUMENT...]: starts it with
+# those arguments on the X server, on a desktop speaking that language (Czech
+# unless asked), with settings of its own, kept from one start to the next,
+# and finds its window by its caption (the one of the desktop's language
+# unless given) and its picture.
 start_program() {
-    local runtime_dir=$XDRIVER_DIR/runtime
+    local program=$1 runtime_dir=$XDRIVER_DIR/runtime locale=C.UTF-8 caption=$WINDOW_CAPTION
+    shift
+    if [ "${1:-}" = cs ] || [ "${1:-}" = en ]; then
+        if [ "$1" = en ]; then
+            locale=en_GB.UTF-8
+            caption=$ENGLISH_WINDOW_CAPTION
+        fi
+        shift
+        if [ $# -gt 0 ] && [ "$1" != -- ]; then
+            caption=$1
+            shift
+        fi
+    fi
+    if [ "${1:-}" = -- ]; then
+        shift
+    fi
     mkdir -p -m 700 "$runtime_dir"
-    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config QT_QPA_PLATFORM=xcb "$@" \
-        >"$XDRIVER_DIR/program.log" 2>&1 &
+    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config LC_ALL=$locale LANGUAGE="" \
+        QT_QPA_PLATFORM=xcb "$program" "$@" >"$XDRIVER_DIR/program.log" 2>&1 &
     PROGRAM_PID=$!
-    wait_for "a window named \"$WINDOW_CAPTION\"" 20 find_window
+    wait_for "a window named \"$caption\"" 20 find_window "$caption"
     local geometry
     geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
     WINDOW_X=$(sed -n 's/^X=//p' <<<"$geometry")

@@ -40,8 +40,9 @@ for library in "${libraries[@]}"; do
     owner=$(grep -m1 "/$multiarch/$library\$" <<<"$owners" | cut -d: -f1)
     depends_on "$owner" || fail "$library comes from '$owner', which is not a dependency"
 done
-# Loaded at run time, never linked: the X11 platform plugin and the fonts.
-for package in qt6-qpa-plugins fonts-wine fonts-liberation2 fonts-dejavu-core; do
+# Loaded at run time, never linked: the X11 platform plugin, Qt's own Czech
+# texts and the fonts.
+for package in qt6-qpa-plugins qt6-translations-l10n fonts-wine fonts-liberation2 fonts-dejavu-core; do
     depends_on "$package" || fail "$package is not a dependency"
 done
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The names in the sorting program that are words of the reader's language:
+// the chart, the listing, the trace and the help texts use them alike, so a
+// pupil meets the same flag, array and procedure in every view.
+namespace ProgramNames {
+
+// The flag that says the current pass exchanged something.
+QString swapFlag();
+// The procedure that fills the array with random numbers.
+QString fillProcedure();
+// The array whose items the print statement writes out.
+QString printedArray();
+// The sorting procedure itself.
+QString sortProcedure();
+
+} // namespace ProgramNames

@@ -1,0 +1,177 @@
+#include "MainWindowFixture.h"
+
+#include "app/CommandLine.h"
+#include "app/HelpWindow.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+
+using Language = LanguageSwitcher::Language;
+
+class MainWindowLanguageTest : public MainWindowFixture {
+  protected:
+    void TearDown() override {
+        languages.setLanguage(Language::Czech);
+        MainWindowFixture::TearDown();
+    }
+
+    QStringList texts(const QList<QAction*>& actions) const {
+        QStringList list;
+        for (const QAction* action : actions) {
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        return list;
+    }
+    QMenu* languageMenu() const { return window->findChild<QMenu*>("languageMenu"); }
+};
+
+// The entry reads the same in both languages, each language named in itself.
+TEST_F(MainWindowLanguageTest, TheViewMenuSwitchesTheLanguageAndRemembersIt) {
+    ASSERT_NE(languageMenu(), nullptr);
+    EXPECT_EQ(languageMenu()->title(), QStringLiteral("&Jazyk / Language"));
+    EXPECT_EQ(texts(languageMenu()->actions()), QStringList({"&Česky", "&English"}));
+    EXPECT_TRUE(action("czechAction")->isChecked());
+
+    action("englishAction")->trigger();
+    EXPECT_EQ(languages.language(), Language::English);
+    EXPECT_TRUE(action("englishAction")->isChecked());
+    EXPECT_FALSE(action("czechAction")->isChecked());
+    EXPECT_EQ(settings.value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    EXPECT_EQ(languageMenu()->title(), QStringLiteral("&Jazyk / Language"));
+
+    action("czechAction")->trigger();
+    EXPECT_EQ(settings.value(QStringLiteral("language")).toString(), QStringLiteral("cs"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Třídění čísel podle velikosti"));
+}
+
+TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
+    form().Button1->click();
+    form().Button6->click();
+    form().Button6->click();
+    languages.setLanguage(Language::English);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sorting Numbers by Size"));
+    EXPECT_EQ(texts(window->menuBar()->actions()), QStringList({"&Program", "&View", "&Help"}));
+    EXPECT_EQ(texts(window->programMenu()->actions()),
+              QStringList({"&Build the chart", "&Program in Delphi", "&Animated run", "-",
+                           "&Next step", "Step &back", "Pa&use", "&Restart from the beginning", "-",
+                           "Nu&mbers…", "Repeat &with the same numbers", "-", "&Quit"}));
+    EXPECT_EQ(texts(window->helpMenu()->actions()),
+              QStringList({"&Help on the program", "&Keyboard shortcuts", "&About the program"}));
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Build the chart, step 2"));
+    EXPECT_EQ(action("constructionAction")->statusTip(),
+              QStringLiteral("Builds the flowchart block by block"));
+    EXPECT_EQ(form().Button1->statusTip(), QStringLiteral("Builds the flowchart block by block"));
+    EXPECT_EQ(form().Button6->statusTip(), QStringLiteral("Adds the next block to the flowchart"));
+    EXPECT_EQ(form().TrackBar2->toolTip(),
+              QStringLiteral("Speed of the animated run: 22.05 s per step"));
+
+    // The construction goes on where it stood.
+    form().Button6->click();
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Build the chart, step 3"));
+}
+
+TEST_F(MainWindowLanguageTest, APausedWalkthroughSaysSoInTheNewLanguage) {
+    form().Button3->click();
+    action("pauseAction")->trigger();
+    const auto pauseShown = [this](const char* text) {
+        for (const QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
+            if (label->text() == QString::fromUtf8(text)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(pauseShown("pozastaveno"));
+    languages.setLanguage(Language::English);
+    EXPECT_TRUE(pauseShown("paused"));
+    EXPECT_EQ(action("pauseAction")->text(), QStringLiteral("C&ontinue"));
+    EXPECT_TRUE(form().isPaused());
+}
+
+// The status bar counts the steps with the plural forms of each language.
+TEST_F(MainWindowLanguageTest, TheEndOfAWalkthroughCountsItsStepsInEitherLanguage) {
+    const struct {
+        Language language;
+        int steps;
+        const char* text;
+    } rows[] = {
+        {Language::Czech, 1, "Program v Delphi skončil po 1 kroku"},
+        {Language::Czech, 3, "Program v Delphi skončil po 3 krocích"},
+        {Language::Czech, 21, "Program v Delphi skončil po 21 krocích"},
+        {Language::English, 1, "Program in Delphi ended after 1 step"},
+        {Language::English, 21, "Program in Delphi ended after 21 steps"},
+    };
+    for (const auto& row : rows) {
+        languages.setLanguage(row.language);
+        form().Button2->click();
+        const int clicksBeforeEnd = 21 - row.steps;
+        for (int k = 0; k < clicksBeforeEnd; ++k) {
+            form().ListingStep++;
+        }
+        for (int k = 0; k < row.steps; ++k) {
+            form().Button5->click();
+        }
+        EXPECT_EQ(window->walkthroughStatusText(), QString::fromUtf8(row.text));
+    }
+}
+
+TEST_F(MainWindowLanguageTest, TheHelpWindowShowsThePageOfTheLanguage) {
+    window->showHelp();
+    HelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->plainText().contains(QStringLiteral("Co program učí")));
+    languages.setLanguage(Language::English);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Help – Sorting Numbers by Size"));
+    EXPECT_TRUE(help->plainText().contains(QStringLiteral("What the program teaches")));
+    EXPECT_TRUE(help->plainText().contains(QStringLiteral("View → Jazyk / Language")));
+    EXPECT_FALSE(help->plainText().contains(QStringLiteral("Co program učí")));
+}
+
+TEST_F(MainWindowLanguageTest, TheCommandLineAnswersInTheLanguage) {
+    languages.setLanguage(Language::English);
+    const QStringList help{QStringLiteral("trideni"), QStringLiteral("--help")};
+    EXPECT_TRUE(CommandLine::parse(help).standardOutput.startsWith(
+        QStringLiteral("Usage: trideni [option]\n\nSorting Numbers by Size: a teaching")));
+    const QStringList wrong{QStringLiteral("trideni"), QStringLiteral("--lang"),
+                            QStringLiteral("de")};
+    EXPECT_EQ(CommandLine::parse(wrong).standardError,
+              QStringLiteral("trideni: unknown language \"de\", option --lang knows cs and en; "
+                             "\"trideni --help\" prints the help\n"));
+}
+
+TEST(CommandLineLanguageTest, LangChoosesTheLanguageForThisStartOnly) {
+    const auto parse = [](std::initializer_list<const char*> options) {
+        QStringList arguments{QStringLiteral("trideni")};
+        for (const char* option : options) {
+            arguments << QString::fromUtf8(option);
+        }
+        return CommandLine::parse(arguments);
+    };
+    EXPECT_EQ(parse({}).language, std::nullopt);
+    EXPECT_EQ(parse({"--lang", "en"}).language, Language::English);
+    EXPECT_EQ(parse({"--lang=cs"}).language, Language::Czech);
+    EXPECT_EQ(parse({"--lang", "en"}).action, CommandLine::Action::OpenWindow);
+    EXPECT_EQ(parse({"--lang", "en", "--help"}).language, Language::English);
+    const struct {
+        std::initializer_list<const char*> options;
+        const char* problem;
+    } refused[] = {
+        {{"--lang", "de"}, "neznámý jazyk „de“, volba --lang zná cs a en"},
+        {{"--lang", "EN"}, "neznámý jazyk „EN“, volba --lang zná cs a en"},
+        {{"--lang"}, "volba „--lang“ potřebuje hodnotu cs nebo en"},
+    };
+    for (const auto& row : refused) {
+        const CommandLine::Outcome outcome = parse(row.options);
+        EXPECT_EQ(outcome.action, CommandLine::Action::Exit);
+        EXPECT_EQ(outcome.exitCode, CommandLine::usageError);
+        EXPECT_EQ(outcome.standardError,
+                  QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n")
+                      .arg(QString::fromUtf8(row.problem)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,830 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Buňka s %1. tříděným číslem</source>
+        <translation>Cell holding number %1 of those being sorted</translation>
+    </message>
+    <message>
+        <source>Pomocná proměnná, která drží číslo při prohození dvou čísel</source>
+        <translation>Helper variable that holds a number while two numbers are swapped</translation>
+    </message>
+    <message>
+        <source>Postupně vytvoří vývojový diagram, jeden blok za sekundu</source>
+        <translation>Builds the flowchart, one block a second</translation>
+    </message>
+    <message>
+        <source>Prochází program řádek po řádku</source>
+        <translation>Walks through the program line by line</translation>
+    </message>
+    <message>
+        <source>Setřídí náhodná čísla a ukáže každý krok algoritmu</source>
+        <translation>Sorts random numbers and shows every step of the algorithm</translation>
+    </message>
+    <message>
+        <source>Krok dál ve výpočtu</source>
+        <translation>Next step of the run</translation>
+    </message>
+    <message>
+        <source>Provede následující příkaz animovaného výpočtu</source>
+        <translation>Carries out the next statement of the animated run</translation>
+    </message>
+    <message>
+        <source>Krok dál v programu</source>
+        <translation>Next step in the program</translation>
+    </message>
+    <message>
+        <source>Posune výpis programu o jeden příkaz</source>
+        <translation>Moves the program listing on by one statement</translation>
+    </message>
+    <message>
+        <source>Krok dál v tvorbě algoritmu</source>
+        <translation>Next step in building the chart</translation>
+    </message>
+    <message>
+        <source>Přidá do vývojového diagramu další blok</source>
+        <translation>Adds the next block to the flowchart</translation>
+    </message>
+    <message>
+        <source>Počet čísel</source>
+        <translation>Item count</translation>
+    </message>
+    <message>
+        <source>Kolik čísel se třídí, od 2 do 10</source>
+        <translation>How many numbers are sorted, from 2 to 10</translation>
+    </message>
+    <message>
+        <source>Rychlost výpočtu</source>
+        <translation>Speed of the run</translation>
+    </message>
+    <message>
+        <source>Rychlost animovaného výpočtu, od 0 (nejpomalejší) do 20</source>
+        <translation>Speed of the animated run, from 0 (slowest) to 20</translation>
+    </message>
+    <message>
+        <source>Index i</source>
+        <translation>Index i</translation>
+    </message>
+    <message>
+        <source>Hodnota řídicí proměnné i během výpočtu</source>
+        <translation>Value of the loop variable i during the run</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Průběh proměnných během výpočtu a vysvětlení bloků diagramu</source>
+        <translation>The variables during the run, and explanations of the chart&apos;s blocks</translation>
+    </message>
+    <message>
+        <source>Proběhla záměna</source>
+        <translation>Swap made</translation>
+    </message>
+    <message>
+        <source>Zaškrtnuto, když se v tomto průchodu prohodila dvě čísla</source>
+        <translation>Ticked when two numbers were swapped in this pass</translation>
+    </message>
+    <message>
+        <source>Vývojový diagram a program</source>
+        <translation>Flowchart and program</translation>
+    </message>
+    <message>
+        <source>Vývojový diagram třídění a výpis programu; kliknutí na blok diagramu vypíše do poznámek jeho vysvětlení</source>
+        <translation>The sorting flowchart and the program listing; clicking a block of the chart explains it in the notes</translation>
+    </message>
+    <message>
+        <source>Běžec</source>
+        <translation>Runner</translation>
+    </message>
+    <message>
+        <source>Čím rychleji běžec běží, tím rychlejší je výpočet</source>
+        <translation>The faster the runner runs, the faster the run</translation>
+    </message>
+    <message>
+        <source>%1, prázdná</source>
+        <translation>%1, empty</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfo</name>
+    <message>
+        <source>Třídění čísel podle velikosti</source>
+        <translation>Sorting Numbers by Size</translation>
+    </message>
+</context>
+<context>
+    <name>BlockCatalogue</name>
+    <message>
+        <source>Příkaz přiřazení je určen k nastavení hodnot proměnných na nějakou definovanou hodnotu danou konstantou, vztahem nebo funkcí.</source>
+        <translation>An assignment statement sets variables to a defined value given by a constant, an expression or a function.</translation>
+    </message>
+    <message>
+        <source>Příkaz větvení je určen pro případy, kdy je nutno provést různé příkazy v závislosti na výsledku testu splnění definované podmínky.</source>
+        <translation>A branching statement is meant for cases where different statements have to be carried out depending on the result of testing a given condition.</translation>
+    </message>
+    <message>
+        <source>Spojka se používá pro označení pokračování vývojového diagramu v místě, které přímo geometricky nenavazuje na předchozí část. Spojky stejného čísla nahrazují propojovací čáru. Jejich úkolem je zpřehlednit vývojový diagram.</source>
+        <translation>A connector marks where the flowchart goes on at a place that does not follow on from the previous part on the page. Connectors with the same number stand for a connecting line. They make the flowchart easier to read.</translation>
+    </message>
+    <message>
+        <source>Začátek cyklu s pevným počtem kroků. Zde je použita varianta čítání dolů (od %1 do 2). Proměnné &quot;i&quot; se postupně v tomto cyklu přiřadí hodnoty %1,%2..2.</source>
+        <extracomment>%1 is n, the first value of i; %2 is n - 1, the second.</extracomment>
+        <translation>The start of a loop with a fixed number of steps. Here it counts down (from %1 to 2). In this loop the variable &quot;i&quot; is given the values %1,%2..2 in turn.</translation>
+    </message>
+    <message>
+        <source>Program zde vygeneruje náhodná čísla, kterými postupně naplní jednotlivé pozice pole p[i]. Mohl by vypadat například takto:</source>
+        <translation>Here the program generates random numbers and fills the positions of the array p[i] with them one by one. It could look like this, for example:</translation>
+    </message>
+    <message>
+        <source>Každý program musí mít svůj začátek a musí byt jednoznačně ukončen.</source>
+        <translation>Every program must have its start and a clearly defined end.</translation>
+    </message>
+    <message>
+        <source>Program může využívat již vytvořených logických celků (podprogramu). Často se podprogramy využívají jako často opakované části programu.</source>
+        <translation>A program can use logical units that have already been made (subroutines). Subroutines are often used for parts of the program that are repeated often.</translation>
+    </message>
+    <message>
+        <source>Příkaz cyklu (s pevným počtem opakování) se používá v případě, že nějakou část programu je vhodné několikanásobně opakovat a počet opakování je dopředu znám. Aktuální stav cyklu určuje tzv. řídicí proměnná cyklu.</source>
+        <translation>A loop statement (with a fixed number of repetitions) is used when some part of the program is best repeated several times and the number of repetitions is known in advance. The current state of the loop is given by the control variable of the loop.</translation>
+    </message>
+    <message>
+        <source>spojka</source>
+        <translation>connector</translation>
+    </message>
+    <message>
+        <source>Konec cyklu. V podstatě nejde o skutečný příkaz. Označuje jen místo, z kterého se má program vrátit na odpovídající příkaz - začátek cyklu. Dosáhne-li zde hodnota řídicí proměnné cyklu koncové hodnoty, návrat se neuskuteční a program pokračuje za cyklem.</source>
+        <translation>End of the loop. It is not really a statement. It only marks the place from which the program goes back to the matching statement - the start of the loop. When the control variable of the loop has reached its final value here, the program does not go back and continues after the loop.</translation>
+    </message>
+    <message>
+        <source>Příkaz tisku je určen k předání výsledků programu uživateli, například jejich vypsáním na obrazovku nebo vytištěním na tiskárně.</source>
+        <translation>A print statement hands the program&apos;s results to the user, for example by writing them on the screen or printing them on a printer.</translation>
+    </message>
+    <message>
+        <source>Mez - konec programu. Po jejím dosažení program skončí; každý program musí být jednoznačně ukončen.</source>
+        <translation>Terminal - the end of the program. When it is reached, the program ends; every program must have a clearly defined end.</translation>
+    </message>
+    <message>
+        <source>Začátek programu</source>
+        <translation>Start of the program</translation>
+    </message>
+    <message>
+        <source>Do logické proměnné &quot;zmena&quot; se přiřadí hodnota &quot;false&quot;.</source>
+        <translation>The Boolean variable &quot;swap&quot; is given the value &quot;false&quot;.</translation>
+    </message>
+    <message>
+        <source>Program zde testuje, zda je prvek pole p[i] větší než prvek předcházející p[i-1]. Pokud ano, provede sekvenci následujících čtyř příkazů přiřazení, které mají za úkol oba prvky pole mezi sebou vyměnit. Proměnná &quot;i&quot; je postupně měněna v rámci cyklu.</source>
+        <translation>Here the program tests whether the array item p[i] is greater than the item before it, p[i-1]. If so, it carries out the following four assignments, which swap the two items of the array. The variable &quot;i&quot; changes step by step within the loop.</translation>
+    </message>
+    <message>
+        <source>Do pomocné proměnné &quot;pp&quot; se přiřadí hodnota i-tého prvku pole p (p[i]). Hodnotu p[i] je nutno si zapamatovat, neboť hned následující příkaz tuto hodnotu přepíše hodnotou z předchozího prvku pole (p[i-1]).</source>
+        <translation>The helper variable &quot;pp&quot; is given the value of the i-th item of the array p (p[i]). The value of p[i] has to be remembered, because the very next statement overwrites it with the value of the item before it (p[i-1]).</translation>
+    </message>
+    <message>
+        <source>Program pokračuje v druhém sloupci.</source>
+        <translation>The program continues in the second column.</translation>
+    </message>
+    <message>
+        <source>Pokračování programu z prvního sloupce</source>
+        <translation>The program continues from the first column</translation>
+    </message>
+    <message>
+        <source>Do prvku pole p[i] se přiřadí hodnota předcházejícího prvku p[i-1]. Původní hodnota p[i] se tím přepíše, proto byla předem uložena do pomocné proměnné &quot;pp&quot;.</source>
+        <translation>The array item p[i] is given the value of the item before it, p[i-1]. This overwrites the original value of p[i], which is why it was saved in the helper variable &quot;pp&quot; beforehand.</translation>
+    </message>
+    <message>
+        <source>Do prvku pole p[i-1] se přiřadí hodnota zapamatovaná v pomocné proměnné &quot;pp&quot;, tedy původní hodnota prvku p[i]. Tím je výměna obou prvků pole dokončena.</source>
+        <translation>The array item p[i-1] is given the value kept in the helper variable &quot;pp&quot;, that is the original value of the item p[i]. This completes the swap of the two items of the array.</translation>
+    </message>
+    <message>
+        <source>příkaz přiřazení</source>
+        <translation>assignment statement</translation>
+    </message>
+    <message>
+        <source>konec cyklu</source>
+        <translation>end of the loop</translation>
+    </message>
+    <message>
+        <source>Program zde testuje, zda při posledním průchodu polem došlo k nějaké výměně (proměnná &quot;zmena&quot; má hodnotu &quot;true&quot;). Pokud ano, čísla ještě nemusí být seřazena a celý průchod cyklem se opakuje. Pokud ne, jsou čísla seřazena a program pokračuje jejich tiskem.</source>
+        <translation>Here the program tests whether the last pass through the array swapped anything (the variable &quot;swap&quot; is &quot;true&quot;). If so, the numbers may not be sorted yet and the whole pass of the loop is repeated. If not, the numbers are sorted and the program goes on to print them.</translation>
+    </message>
+    <message>
+        <source>Program pokračuje ve třetím sloupci.</source>
+        <translation>The program continues in the third column.</translation>
+    </message>
+    <message>
+        <source>Pokračování programu z druhého sloupce</source>
+        <translation>The program continues from the second column</translation>
+    </message>
+    <message>
+        <source>Program zde vytiskne seřazená čísla, postupně všechny prvky pole od p[1] do p[n].</source>
+        <translation>Here the program prints the sorted numbers, all the items of the array from p[1] to p[n] in turn.</translation>
+    </message>
+    <message>
+        <source>Konec programu</source>
+        <translation>End of the program</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>„%1“</source>
+        <extracomment>Quotation marks around a word of the command line.</extracomment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2; nápovědu vypíše %3
+</source>
+        <extracomment>%1 is the command, %2 the problem, %3 the command that prints the help.</extracomment>
+        <translation>%1: %2; %3 prints the help
+</translation>
+    </message>
+    <message>
+        <source>neznámá volba %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>volba %1 potřebuje hodnotu cs nebo en</source>
+        <translation>option %1 needs the value cs or en</translation>
+    </message>
+    <message>
+        <source>volba %1 nebere žádnou hodnotu</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>nečekaný argument %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>neznámý jazyk %1, volba --lang zná cs a en</source>
+        <translation>unknown language %1, option --lang knows cs and en</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3
+Licence MIT
+</source>
+        <extracomment>%1 is the program&apos;s name, %2 the command, %3 the version.</extracomment>
+        <translation>%1 (%2) %3
+MIT License
+</translation>
+    </message>
+    <message>
+        <source>Použití: %1 [volba]
+
+%2: výukový program, který vysvětluje jeden třídicí
+algoritmus vývojovým diagramem, výpisem procedury a animovaným výpočtem.
+Bez voleb otevře okno programu.
+
+Volby:
+  -h, --help       vypíše tuto nápovědu a skončí
+  -v, --version    vypíše verzi programu a skončí
+  --lang cs|en     otevře okno česky, nebo anglicky, jen tentokrát
+  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých
+                   čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7
+  --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné
+                   semínko dá při každém spuštění stejná čísla
+
+Klávesy v okně:
+  F8               krok dál v ukázce spuštěné naposledy
+  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek
+  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla
+  R                animovaný výpočet znovu se stejnými čísly
+  F1               nápověda k programu, i se všemi klávesami
+  Ctrl+Q           konec
+
+Podrobnosti: man %1
+</source>
+        <extracomment>%1 is the command, %2 the program&apos;s name. Keep the options&apos; and keys&apos; names.</extracomment>
+        <translation>Usage: %1 [option]
+
+%2: a teaching program that explains one sorting
+algorithm with a flowchart, a procedure listing and an animated run.
+Without options it opens the program&apos;s window.
+
+Options:
+  -h, --help       prints this help and exits
+  -v, --version    prints the program&apos;s version and exits
+  --lang cs|en     opens the window in Czech or in English, this time only
+  --values NUMBERS the animated run sorts these numbers: 2 to 10 whole
+                   numbers from 0 to 99 separated by commas, e.g. --values 9,3,7
+  --seed N         random numbers from the seed N (0 to 4294967295): the same
+                   seed gives the same numbers at every start
+
+Keys in the window:
+  F8               next step of the demonstration started last
+  Ctrl+M           hides or shows the menu and the status bar
+  Ctrl+E           chooses where the animated run takes its numbers from
+  R                the animated run again with the same numbers
+  F1               the program&apos;s help, with all the keys
+  Ctrl+Q           quit
+
+Details: man %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>qrc:/help/napoveda.html</source>
+        <extracomment>The help page of this language, shipped inside the program.</extracomment>
+        <translation>qrc:/help/help_en.html</translation>
+    </message>
+    <message>
+        <source>Nápověda – </source>
+        <extracomment>The help window&apos;s title; the program&apos;s name follows.</extracomment>
+        <translation>Help – </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>&amp;Tvorba algoritmu</source>
+        <translation>&amp;Build the chart</translation>
+    </message>
+    <message>
+        <source>&amp;Program v Delphi</source>
+        <translation>&amp;Program in Delphi</translation>
+    </message>
+    <message>
+        <source>&amp;Animovaný výpočet</source>
+        <translation>&amp;Animated run</translation>
+    </message>
+    <message>
+        <source>Krok &amp;dál</source>
+        <translation>&amp;Next step</translation>
+    </message>
+    <message>
+        <source>Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy</source>
+        <translation>Carries out one step of the demonstration started or stepped last</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ukončí program</source>
+        <translation>Quits the program</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Nabídka a stavový řádek</source>
+        <translation>&amp;Menu and status bar</translation>
+    </message>
+    <message>
+        <source>Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět</source>
+        <translation>Hides or shows the menu and the status bar; when hidden, Ctrl+M brings them back</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda k programu</source>
+        <translation>&amp;Help on the program</translation>
+    </message>
+    <message>
+        <source>Otevře nápovědu k programu</source>
+        <translation>Opens the program&apos;s help</translation>
+    </message>
+    <message>
+        <source>&amp;Klávesové zkratky</source>
+        <translation>&amp;Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Otevře nápovědu u seznamu kláves</source>
+        <translation>Opens the help at the list of keys</translation>
+    </message>
+    <message>
+        <source>&amp;O programu</source>
+        <translation>&amp;About the program</translation>
+    </message>
+    <message>
+        <source>Název, verze a licence programu</source>
+        <translation>The program&apos;s name, version and license</translation>
+    </message>
+    <message>
+        <source>Přidá do vývojového diagramu další blok</source>
+        <translation>Adds the next block to the flowchart</translation>
+    </message>
+    <message>
+        <source>Kolik čísel se třídí: 2 až 10</source>
+        <translation>How many numbers are sorted: 2 to 10</translation>
+    </message>
+    <message>
+        <source>Poznámky: delší text posune kolečko myši nebo šipky a klávesy PgUp a PgDn</source>
+        <translation>Notes: the mouse wheel, the arrows and the PgUp and PgDn keys scroll a longer text</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Verze %2&lt;/p&gt;&lt;p&gt;Výukový program o třídění čísel podle velikosti. Vysvětluje jeden algoritmus: průchody polem se opakují, dokud předchozí průchod něco vyměnil (proměnná &lt;i&gt;zmena&lt;/i&gt;), a v každém se sousední čísla, která nejsou seřazena sestupně, vymění přes pomocnou proměnnou. Algoritmus ukazuje třikrát současně: vývojovým diagramem, výpisem procedury a animovaným výpočtem s buňkami hodnot.&lt;/p&gt;&lt;p&gt;Licence MIT.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;A teaching program about sorting numbers by size. It explains one algorithm: passes through the array repeat as long as the previous pass swapped something (the variable &lt;i&gt;swap&lt;/i&gt;), and in each pass, neighbouring numbers that are not in descending order are swapped through a helper variable. It shows the algorithm three times at once: as a flowchart, as a procedure listing and as an animated run with value cells.&lt;/p&gt;&lt;p&gt;MIT License.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Vrátí ukázku přesně do stavu po předchozím kroku a pozastaví ji</source>
+        <translation>Takes the demonstration back to exactly where it stood after the previous step, and pauses it</translation>
+    </message>
+    <message>
+        <source>Zastaví nebo znovu spustí samočinné kroky ukázky</source>
+        <translation>Stops or restarts the demonstration&apos;s automatic steps</translation>
+    </message>
+    <message>
+        <source>Spustí ukázku znovu od začátku; výpočet si ponechá svá čísla</source>
+        <translation>Starts the demonstration again from the beginning; a run keeps its numbers</translation>
+    </message>
+    <message>
+        <source>Čí&amp;sla…</source>
+        <translation>Nu&amp;mbers…</translation>
+    </message>
+    <message>
+        <source>Zvolí, odkud vezme animovaný výpočet svá čísla</source>
+        <translation>Chooses where the animated run takes its numbers from</translation>
+    </message>
+    <message>
+        <source>Opakovat s&amp;e stejnými čísly</source>
+        <translation>Repeat &amp;with the same numbers</translation>
+    </message>
+    <message>
+        <source>Spustí animovaný výpočet znovu se stejnými čísly jako posledně</source>
+        <translation>Starts the animated run again with the same numbers as last time</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPanel</name>
+    <message>
+        <source>POZNÁMKY:</source>
+        <translation>NOTES:</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>Čísel je víc než deset: %1 je jedenácté.</source>
+        <translation>There are more than ten numbers: %1 is the eleventh.</translation>
+    </message>
+    <message>
+        <source>%1 není celé číslo od 0 do 99.</source>
+        <translation>%1 is not a whole number from 0 to 99.</translation>
+    </message>
+    <message>
+        <source>Číslo %1 leží mimo rozsah 0 až 99.</source>
+        <translation>The number %1 lies outside the range 0 to 99.</translation>
+    </message>
+    <message>
+        <source>Zadejte 2 až 10 celých čísel od 0 do 99 oddělených mezerou, čárkou nebo středníkem.</source>
+        <translation>Type 2 to 10 whole numbers from 0 to 99 separated by spaces, commas or semicolons.</translation>
+    </message>
+    <message>
+        <source>Zadané je jen jedno číslo, %1: třídit se dají 2 až 10 čísel.</source>
+        <translation>Only one number is given, %1: 2 to 10 numbers can be sorted.</translation>
+    </message>
+</context>
+<context>
+    <name>NumbersDialog</name>
+    <message>
+        <source>Čísla</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Odkud vezme čísla příští animovaný výpočet:</source>
+        <translation>Where the next animated run takes its numbers from:</translation>
+    </message>
+    <message>
+        <source>&amp;Náhodná</source>
+        <translation>&amp;Random</translation>
+    </message>
+    <message>
+        <source>&amp;Zadaná:</source>
+        <translation>&amp;Given:</translation>
+    </message>
+    <message>
+        <source>Seřazená &amp;sestupně (nejlepší případ)</source>
+        <translation>Sorted in &amp;descending order (best case)</translation>
+    </message>
+    <message>
+        <source>Seřazená &amp;vzestupně (nejhorší případ)</source>
+        <translation>Sorted in &amp;ascending order (worst case)</translation>
+    </message>
+    <message>
+        <source>2 až 10 celých čísel od 0 do 99 oddělených mezerou, čárkou nebo středníkem</source>
+        <translation>2 to 10 whole numbers from 0 to 99 separated by spaces, commas or semicolons</translation>
+    </message>
+    <message>
+        <source>např. 9 3 7</source>
+        <translation>e.g. 9 3 7</translation>
+    </message>
+    <message>
+        <source>Zadaná čísla</source>
+        <translation>Given numbers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramNames</name>
+    <message>
+        <source>zmena</source>
+        <extracomment>A Pascal identifier: the flag that the pass swapped a pair. Short: it must fit the chart&apos;s block as &quot;&lt;flag&gt;:=false&quot;.</extracomment>
+        <translation>swap</translation>
+    </message>
+    <message>
+        <source>pole_cisel</source>
+        <extracomment>A Pascal identifier: the procedure that fills the array with numbers.</extracomment>
+        <translation>num_array</translation>
+    </message>
+    <message>
+        <source>pole</source>
+        <extracomment>A Pascal identifier (not a reserved word): the array in the print statement.</extracomment>
+        <translation>arr</translation>
+    </message>
+    <message>
+        <source>trideni</source>
+        <extracomment>A Pascal identifier: the name of the sorting procedure.</extracomment>
+        <translation>sorting</translation>
+    </message>
+</context>
+<context>
+    <name>RunStatusText</name>
+    <message>
+        <source>%1 průchod</source>
+        <translation>%1 pass</translation>
+    </message>
+    <message>
+        <source>%1 průchody</source>
+        <translation>%1 passes</translation>
+    </message>
+    <message>
+        <source>%1 průchodů</source>
+        <translation>%1 passes</translation>
+    </message>
+    <message>
+        <source>%1 porovnání</source>
+        <translation>%1 comparisons</translation>
+    </message>
+    <message>
+        <source>%1 záměna</source>
+        <translation>%1 exchange</translation>
+    </message>
+    <message>
+        <source>%1 záměny</source>
+        <translation>%1 exchanges</translation>
+    </message>
+    <message>
+        <source>%1 záměn</source>
+        <translation>%1 exchanges</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureTicker</name>
+    <message>
+        <source>Učíme se algoritmy! </source>
+        <extracomment>The motto written one letter at a time in the window&apos;s corner: exactly 20 characters.</extracomment>
+        <translation>Learning algorithms!</translation>
+    </message>
+</context>
+<context>
+    <name>SortChart</name>
+    <message>
+        <source>není zmena</source>
+        <extracomment>The repeat test&apos;s wording in the first pass; the second pass covers it at once.</extracomment>
+        <translation>  no swap</translation>
+    </message>
+    <message>
+        <source> je zmena?</source>
+        <extracomment>The repeat test: did this pass swap anything? The leading spaces centre it in the diamond.</extracomment>
+        <translation> any swap?</translation>
+    </message>
+    <message>
+        <source>       tisk</source>
+        <extracomment>The output block&apos;s statement; the leading spaces centre the word.</extracomment>
+        <translation>      print</translation>
+    </message>
+    <message>
+        <source>Načti</source>
+        <extracomment>The subroutine block&apos;s first line: read ...</extracomment>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>hodnoty</source>
+        <extracomment>... the values of ... (the procedure&apos;s name follows)</extracomment>
+        <translation>values of</translation>
+    </message>
+    <message>
+        <source>    konec</source>
+        <extracomment>The loop end&apos;s first line; the leading spaces centre the word.</extracomment>
+        <translation>      end</translation>
+    </message>
+    <message>
+        <source>      cyklu</source>
+        <extracomment>The loop end&apos;s second line: ... of the loop (i follows).</extracomment>
+        <translation>     of loop</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedHint</name>
+    <message>
+        <source>cs_CZ</source>
+        <extracomment>The locale whose decimal separator the step time is written with.</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>%1 s na krok</source>
+        <extracomment>%1 is the time of one step in seconds.</extracomment>
+        <translation>%1 s per step</translation>
+    </message>
+    <message>
+        <source>Rychlost animovaného výpočtu: </source>
+        <translation>Speed of the animated run: </translation>
+    </message>
+</context>
+<context>
+    <name>SymbolGeometry</name>
+    <message>
+        <source>    začátek</source>
+        <extracomment>The start terminal&apos;s word; the leading spaces centre it in the rounded shape.</extracomment>
+        <translation>      start</translation>
+    </message>
+    <message>
+        <source>     konec</source>
+        <extracomment>The end terminal&apos;s word; the leading spaces centre it in the rounded shape.</extracomment>
+        <translation>       end</translation>
+    </message>
+    <message>
+        <source>ano</source>
+        <extracomment>The label of a decision&apos;s exit taken when the condition holds.</extracomment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>ne</source>
+        <extracomment>The label of a decision&apos;s exit taken when the condition fails.</extracomment>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Třídění čísel podle velikosti</source>
+        <translation>Sorting Numbers by Size</translation>
+    </message>
+    <message>
+        <source>Počet čísel</source>
+        <translation>Item count</translation>
+    </message>
+    <message>
+        <source>Pomocná proměnná</source>
+        <extracomment>Above the value cell of pp, which holds a number while two are swapped.</extracomment>
+        <translation>Helper variable</translation>
+    </message>
+    <message>
+        <source>Proběhla zaměna</source>
+        <extracomment>Above the tick box that shows the swap flag.</extracomment>
+        <translation>Swap made</translation>
+    </message>
+    <message>
+        <source>Krok dál</source>
+        <extracomment>The caption of the three buttons that run one step at once.</extracomment>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Indikuje počet prvků v poli</source>
+        <translation>Shows the number of items in the array</translation>
+    </message>
+    <message>
+        <source>Indikuje prohození prvků pole</source>
+        <translation>Shows that items of the array were swapped</translation>
+    </message>
+    <message>
+        <source>Tvorba algoritmu</source>
+        <translation>Build the chart</translation>
+    </message>
+    <message>
+        <source>Program v Delphi</source>
+        <translation>Program in Delphi</translation>
+    </message>
+    <message>
+        <source>Animovaný výpočet</source>
+        <translation>Animated run</translation>
+    </message>
+    <message>
+        <source>Postupně vytvoří vývojový diagram</source>
+        <translation>Builds the flowchart block by block</translation>
+    </message>
+    <message>
+        <source>Zobrazí odpovídající program v Delphi</source>
+        <translation>Shows the matching program in Delphi</translation>
+    </message>
+    <message>
+        <source>Provede postupně jednotlivé příkazy programu</source>
+        <translation>Carries out the program&apos;s statements one by one</translation>
+    </message>
+    <message>
+        <source>Provede následující příkaz programu</source>
+        <translation>Carries out the program&apos;s next statement</translation>
+    </message>
+    <message>
+        <source>Provede posun o jeden příkaz programu</source>
+        <translation>Moves on by one statement of the program</translation>
+    </message>
+    <message>
+        <source>Neznámo</source>
+        <extracomment>In the narrow loop index field: i has no value yet.</extracomment>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>blok%1,%2  </source>
+        <extracomment>Before a block&apos;s help: the block&apos;s column and row, then two spaces.</extracomment>
+        <translation>block %1,%2  </translation>
+    </message>
+    <message>
+        <source>krok = %1</source>
+        <extracomment>The trace&apos;s line of the loop index i.</extracomment>
+        <translation>step = %1</translation>
+    </message>
+    <message>
+        <source>Počet čísel se nemění, dokud běží animovaný výpočet</source>
+        <translation>The number of items stays as it is while the animated run goes on</translation>
+    </message>
+</context>
+<context>
+    <name>WalkthroughActions</name>
+    <message>
+        <source>Krok &amp;zpět</source>
+        <translation>Step &amp;back</translation>
+    </message>
+    <message>
+        <source>Krok &amp;dál</source>
+        <translation>&amp;Next step</translation>
+    </message>
+    <message>
+        <source>Z&amp;novu od začátku</source>
+        <translation>&amp;Restart from the beginning</translation>
+    </message>
+    <message>
+        <source>P&amp;okračovat</source>
+        <translation>C&amp;ontinue</translation>
+    </message>
+    <message>
+        <source>P&amp;ozastavit</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>pozastaveno</source>
+        <extracomment>In the status bar while the walkthrough is paused.</extracomment>
+        <translation>paused</translation>
+    </message>
+</context>
+<context>
+    <name>WalkthroughStatus</name>
+    <message>
+        <source>Tvorba algoritmu skončila</source>
+        <translation>Build the chart ended</translation>
+    </message>
+    <message>
+        <source>Program v Delphi skončil</source>
+        <translation>Program in Delphi ended</translation>
+    </message>
+    <message>
+        <source>Animovaný výpočet skončil</source>
+        <translation>Animated run ended</translation>
+    </message>
+    <message numerus="yes">
+        <source>po %n krocích</source>
+        <extracomment>Follows &quot;... ended&quot;: after n steps.</extracomment>
+        <translation>
+            <numerusform>after %n step</numerusform>
+            <numerusform>after %n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vyberte, co se má předvést: tlačítkem vpravo dole nebo v nabídce Program</source>
+        <translation>Choose what to demonstrate: with a button at the bottom right or in the Program menu</translation>
+    </message>
+    <message>
+        <source>, začátek</source>
+        <extracomment>After a walkthrough&apos;s name: it has just started.</extracomment>
+        <translation>, start</translation>
+    </message>
+    <message>
+        <source>, krok %1</source>
+        <extracomment>After a walkthrough&apos;s name: the number of the step it has taken last.</extracomment>
+        <translation>, step %1</translation>
+    </message>
+</context>
+</TS>
