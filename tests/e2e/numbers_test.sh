@@ -46,10 +46,19 @@ status_line_does_not_start() {
     line=$(status_line) && [[ "$line" != "$1"* ]]
 }
 
+# The status line names a pass once the run has begun, and at its end; the
+# shot is kept current so that a failure leaves the window as it stood.
+shoot_and_status_line_counts_passes() {
+    local line
+    shoot
+    line=$(status_line) && [[ "$line" == *průchod* ]]
+}
+
 # run_to_end: a whole run at the fastest speed from "Animovaný výpočet";
 # prints the status line it ends with.
 run_to_end() {
     click_button "${RUN_BUTTON[@]}"
+    wait_for "the run to begin" 20 shoot_and_status_line_counts_passes
     wait_for "the run to end" 90 status_line_starts "Seřazeno: "
     status_line
 }
@@ -57,10 +66,6 @@ run_to_end() {
 start_with() {
     start_program "$program" -- "$@"
     set_fastest_speed
-}
-
-stop_program() {
-    quit_program
 }
 
 absent_tools=$(missing_tools)
@@ -81,7 +86,7 @@ start_with --seed "$SEED"
 wait_for "the status bar to be read" 20 status_known
 random_result=$(run_to_end)
 echo "--seed $SEED: $random_result"
-stop_program
+quit_program
 
 start_with --values 9,3,7 --seed "$SEED"
 expected="Seřazeno: 9 7 3 · 2 průchody · 4 porovnání · 1 záměna"
@@ -93,11 +98,11 @@ wait_for "the repeated run to end" 90 status_line_starts "Seřazeno: "
 result=$(status_line)
 [ "$result" = "$expected" ] || fail "R ends with \"$result\", not \"$expected\""
 echo "--values 9,3,7 and R: $result"
-stop_program
+quit_program
 
 start_with --seed "$SEED"
 result=$(run_to_end)
 [ "$result" = "$random_result" ] ||
     fail "--seed $SEED ended with \"$random_result\" at one start and \"$result\" at the next"
 echo "--seed $SEED again: $result"
-stop_program
+quit_program
