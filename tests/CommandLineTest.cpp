@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/ApplicationInfo.h"
+#include "app/LanguageSwitcher.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +130,65 @@ TEST(CommandLineTest, ABadValueIsNamedOnOneLine) {
             QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n").arg(row.problem));
         EXPECT_EQ(outcome.values, std::nullopt);
     }
+}
+
+// The language of a mistake: a well-formed --lang anywhere on the line, so
+// that the program answers in it as it does to --help.
+TEST(CommandLineTest, AMistakeKeepsTheLanguageAskedFor) {
+    using Language = LanguageSwitcher::Language;
+    const struct {
+        QStringList arguments;
+        std::optional<Language> language;
+    } rows[] = {
+        {commandLine({"--lang", "en", "--values", "9,x"}), Language::English},
+        {commandLine({"--values", "9,x", "--lang=en"}), Language::English},
+        {commandLine({"--bogus", "--lang", "en"}), Language::English},
+        {commandLine({"-lang", "cs", "--seed"}), Language::Czech},
+        {commandLine({"--lang", "en", "--lang", "de"}), Language::English},
+        {commandLine({"--lang", "de", "--seed", "x"}), std::nullopt},
+        {commandLine({"--", "--lang", "en", "x"}), std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
+        EXPECT_EQ(outcome.exitCode, CommandLine::usageError);
+        EXPECT_EQ(outcome.language, row.language);
+    }
+}
+
+// Every mistake in English, the numbers' own rules included.
+TEST(CommandLineTest, MistakesAreNamedInEnglishToo) {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    const struct {
+        QStringList arguments;
+        const char* problem;
+    } rows[] = {
+        {commandLine({"--bogus"}), "unknown option \"--bogus\""},
+        {commandLine({"cisla.txt"}), "unexpected argument \"cisla.txt\""},
+        {commandLine({"--help=yes"}), "option \"--help=yes\" takes no value"},
+        {commandLine({"--lang"}), "option \"--lang\" needs the value cs or en"},
+        {commandLine({"--values"}), "option \"--values\" needs a value"},
+        {commandLine({"--seed"}), "option \"--seed\" needs a value"},
+        {commandLine({"--values", "9,x,7"}),
+         "value \"9,x,7\" of option \"--values\": \"x\" is not a whole number from 0 to 99"},
+        {commandLine({"--values", "9,100"}),
+         "value \"9,100\" of option \"--values\": The number \"100\" lies outside the range 0 "
+         "to 99"},
+        {commandLine({"--values", "9"}), "value \"9\" of option \"--values\": Only one number is "
+                                         "given, \"9\": 2 to 10 numbers can be sorted"},
+        {commandLine({"--seed", "-1"}),
+         "value \"-1\" of option \"--seed\" is not a whole number from 0 to 4294967295"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        EXPECT_EQ(CommandLine::parse(row.arguments).standardError,
+                  QStringLiteral("trideni: %1; \"trideni --help\" prints the help\n")
+                      .arg(QString::fromUtf8(row.problem)));
+    }
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "app/RunStatusText.h"
-#include "app/CzechPlural.h"
+#include "app/LanguageSwitcher.h"
 #include "model/SortRun.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +26,32 @@ TEST(RunStatusText, CountsTakeTheCzechFormForEveryCount) {
         EXPECT_EQ(RunStatusText::comparisons(row.count),
                   QStringLiteral("%1 porovnání").arg(row.count));
     }
-    EXPECT_EQ(CzechPlural::of(3), CzechPlural::Form::Few);
-    EXPECT_EQ(CzechPlural::of(45), CzechPlural::Form::Many);
+}
+
+// English has one form for one and another for every other count.
+TEST(RunStatusText, CountsTakeTheEnglishFormForEveryCount) {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    const struct {
+        int count;
+        const char* text;
+    } table[] = {
+        {0, "Sorted: 5 5 · 0 passes · 0 comparisons · 0 swaps"},
+        {1, "Sorted: 5 5 · 1 pass · 1 comparison · 1 swap"},
+        {2, "Sorted: 5 5 · 2 passes · 2 comparisons · 2 swaps"},
+        {21, "Sorted: 5 5 · 21 passes · 21 comparisons · 21 swaps"},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(RunStatusText::finished({5, 5}, {row.count, row.count, row.count}),
+                  QString::fromUtf8(row.text));
+    }
+    EXPECT_EQ(RunStatusText::progress({2, 9, 4}),
+              QStringLiteral("Pass 2 · 9 comparisons · 4 swaps"));
+    EXPECT_EQ(RunStatusText::progress({}),
+              QStringLiteral("Before pass 1 · 0 comparisons · 0 swaps"));
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
 }
 
 TEST(RunStatusText, SaysThePassAndTheCountsDuringTheRun) {

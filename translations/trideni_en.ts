@@ -323,6 +323,20 @@ Keys in the window:
 Details: man %1
 </translation>
     </message>
+    <message>
+        <source>volba %1 potřebuje hodnotu</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby %2: %3</source>
+        <extracomment>%1 is the value, %2 the option, %3 what is wrong with the value.</extracomment>
+        <translation>value %1 of option %2: %3</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby %2 není celé číslo od 0 do 4294967295</source>
+        <extracomment>%1 is the value, %2 the option.</extracomment>
+        <translation>value %1 of option %2 is not a whole number from 0 to 4294967295</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -489,6 +503,11 @@ Details: man %1
         <source>Zadané je jen jedno číslo, %1: třídit se dají 2 až 10 čísel.</source>
         <translation>Only one number is given, %1: 2 to 10 numbers can be sorted.</translation>
     </message>
+    <message>
+        <source>„%1“</source>
+        <extracomment>Quotation marks around a number as it was typed.</extracomment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>NumbersDialog</name>
@@ -563,32 +582,39 @@ Details: man %1
 <context>
     <name>RunStatusText</name>
     <message>
-        <source>%1 průchod</source>
-        <translation>%1 pass</translation>
+        <source>Před 1. průchodem</source>
+        <translation>Before pass 1</translation>
     </message>
     <message>
-        <source>%1 průchody</source>
-        <translation>%1 passes</translation>
+        <source>%1. průchod</source>
+        <extracomment>The pass under way: &quot;2. průchod&quot; is the second pass.</extracomment>
+        <translation>Pass %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n průchod</source>
+        <translation>
+            <numerusform>%n pass</numerusform>
+            <numerusform>%n passes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n porovnání</source>
+        <translation>
+            <numerusform>%n comparison</numerusform>
+            <numerusform>%n comparisons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n záměna</source>
+        <translation>
+            <numerusform>%n swap</numerusform>
+            <numerusform>%n swaps</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 průchodů</source>
-        <translation>%1 passes</translation>
-    </message>
-    <message>
-        <source>%1 porovnání</source>
-        <translation>%1 comparisons</translation>
-    </message>
-    <message>
-        <source>%1 záměna</source>
-        <translation>%1 exchange</translation>
-    </message>
-    <message>
-        <source>%1 záměny</source>
-        <translation>%1 exchanges</translation>
-    </message>
-    <message>
-        <source>%1 záměn</source>
-        <translation>%1 exchanges</translation>
+        <source>Seřazeno: %1</source>
+        <extracomment>%1 is the sorted numbers, largest first, separated by spaces.</extracomment>
+        <translation>Sorted: %1</translation>
     </message>
 </context>
 <context>

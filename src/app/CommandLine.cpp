@@ -48,9 +48,37 @@ QString argumentWithValue(const QStringList& arguments) {
     return arguments.mid(1).join(' ');
 }
 
-CommandLine::Outcome refused(const QString& problem) {
-    return {
-        CommandLine::Action::Exit, CommandLine::usageError, {}, usageError(problem), {}, {}, {}};
+// A refusal keeps the language --lang asked for, so that the program answers
+// in it.
+CommandLine::Outcome refused(const QString& problem,
+                             std::optional<LanguageSwitcher::Language> language) {
+    return {CommandLine::Action::Exit,
+            CommandLine::usageError,
+            {},
+            usageError(problem),
+            {},
+            {},
+            language};
+}
+
+// The language of a well-formed --lang anywhere on the command line, however
+// the rest of it is mistaken.
+std::optional<LanguageSwitcher::Language> languageAskedFor(const QStringList& arguments) {
+    std::optional<LanguageSwitcher::Language> language;
+    for (qsizetype k = 1; k < arguments.size() && arguments[k] != QLatin1String("--"); ++k) {
+        const QString& argument = arguments[k];
+        QString code;
+        if (argument == QLatin1String("--lang") || argument == QLatin1String("-lang")) {
+            code = arguments.value(k + 1);
+        } else if (argument.startsWith(QLatin1String("--lang=")) ||
+                   argument.startsWith(QLatin1String("-lang="))) {
+            code = argument.section('=', 1);
+        }
+        if (const auto asked = LanguageSwitcher::fromCode(code)) {
+            language = asked;
+        }
+    }
+    return language;
 }
 
 // The option of these that the command line ends with, waiting for its value.
@@ -64,10 +92,6 @@ std::optional<QString> optionWithoutValue(const QStringList& arguments,
         return arguments.last();
     }
     return std::nullopt;
-}
-
-QString badValue(const QString& option, const QString& value) {
-    return QStringLiteral("hodnota %1 volby %2").arg(quoted(value), quoted(option));
 }
 
 // A sentence of the numbers' rules, made part of the one line.
@@ -114,51 +138,54 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     parser.addOption(language);
     parser.addOption(values);
     parser.addOption(seed);
+    const auto asked = languageAskedFor(arguments);
+    const auto refuse = [&asked](const QString& problem) { return refused(problem, asked); };
     if (!parser.parse(arguments)) {
         if (const auto option =
                 optionWithoutValue(arguments, {QStringLiteral("values"), QStringLiteral("seed")})) {
-            return refused(QStringLiteral("volba ") + quoted(*option) +
-                           QStringLiteral(" potřebuje hodnotu"));
+            return refuse(tr("volba %1 potřebuje hodnotu").arg(quoted(*option)));
         }
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return refused(
+            return refuse(
                 tr("neznámá volba %1").arg(quoted(typedArgument(arguments, unknown.first()))));
         }
         const QString last = arguments.last();
         if (last == QLatin1String("--lang") || last == QLatin1String("-lang")) {
-            return refused(
+            return refuse(
                 tr("volba %1 potřebuje hodnotu cs nebo en").arg(quoted(QStringLiteral("--lang"))));
         }
-        return refused(
+        return refuse(
             tr("volba %1 nebere žádnou hodnotu").arg(quoted(argumentWithValue(arguments))));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return refused(
-            tr("nečekaný argument %1").arg(quoted(parser.positionalArguments().first())));
+        return refuse(tr("nečekaný argument %1").arg(quoted(parser.positionalArguments().first())));
     }
     std::optional<LanguageSwitcher::Language> requested;
     if (parser.isSet(language)) {
         requested = LanguageSwitcher::fromCode(parser.value(language));
         if (!requested) {
-            return refused(tr("neznámý jazyk %1, volba --lang zná cs a en")
-                               .arg(quoted(parser.value(language))));
+            return refuse(tr("neznámý jazyk %1, volba --lang zná cs a en")
+                              .arg(quoted(parser.value(language))));
         }
     }
     Outcome outcome;
     if (parser.isSet(values)) {
         const NumberText::Reading reading = NumberText::read(parser.value(values));
         if (!reading.ok()) {
-            return refused(badValue(QStringLiteral("--values"), parser.value(values)) +
-                           QStringLiteral(": ") + withoutFullStop(reading.problem));
+            //: %1 is the value, %2 the option, %3 what is wrong with the value.
+            return refuse(tr("hodnota %1 volby %2: %3")
+                              .arg(quoted(parser.value(values)), quoted(QStringLiteral("--values")),
+                                   withoutFullStop(reading.problem)));
         }
         outcome.values = reading.numbers;
     }
     if (parser.isSet(seed)) {
         outcome.seed = seedOf(parser.value(seed));
         if (!outcome.seed) {
-            return refused(badValue(QStringLiteral("--seed"), parser.value(seed)) +
-                           QStringLiteral(" není celé číslo od 0 do 4294967295"));
+            //: %1 is the value, %2 the option.
+            return refuse(tr("hodnota %1 volby %2 není celé číslo od 0 do 4294967295")
+                              .arg(quoted(parser.value(seed)), quoted(QStringLiteral("--seed"))));
         }
     }
     if (parser.isSet(help)) {

@@ -18,7 +18,8 @@ constexpr int longestQuotedItem = 12;
 QString quoted(const QString& item) {
     const QString shown =
         item.size() > longestQuotedItem ? item.left(longestQuotedItem - 1) + QChar(0x2026) : item;
-    return QStringLiteral("„%1“").arg(shown);
+    //: Quotation marks around a number as it was typed.
+    return QCoreApplication::translate("NumberText", "„%1“").arg(shown);
 }
 
 bool isSeparator(QChar c) {

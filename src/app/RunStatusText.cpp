@@ -1,6 +1,5 @@
 #include "app/RunStatusText.h"
 
-#include "app/CzechPlural.h"
 #include "app/NumberText.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
@@ -11,61 +10,45 @@ namespace RunStatusText {
 
 namespace {
 
-const char* const context = "RunStatusText";
 const QString separator = QStringLiteral(" · ");
-
-// Each form is a text of its own, so that a translation gives every form
-// its own words.
-QString counted(int count, const char* one, const char* few, const char* many) {
-    const char* form = one;
-    switch (CzechPlural::of(count)) {
-    case CzechPlural::Form::One:
-        break;
-    case CzechPlural::Form::Few:
-        form = few;
-        break;
-    case CzechPlural::Form::Many:
-        form = many;
-        break;
-    }
-    return QCoreApplication::translate(context, form).arg(count);
-}
 
 QString counts(const RunStatistics& statistics) {
     return comparisons(statistics.comparisons) + separator + exchanges(statistics.exchanges);
 }
 
+// The numbers are read before the first pass starts.
+QString passUnderWay(int pass) {
+    if (pass == 0) {
+        return QCoreApplication::translate("RunStatusText", "Před 1. průchodem");
+    }
+    //: The pass under way: "2. průchod" is the second pass.
+    return QCoreApplication::translate("RunStatusText", "%1. průchod").arg(pass);
+}
+
 } // namespace
 
+// The forms after a count come from the translations: Czech has three
+// ("1 záměna", "2 záměny", "5 záměn"), English two.
 QString passes(int count) {
-    return counted(count, QT_TRANSLATE_NOOP("RunStatusText", "%1 průchod"),
-                   QT_TRANSLATE_NOOP("RunStatusText", "%1 průchody"),
-                   QT_TRANSLATE_NOOP("RunStatusText", "%1 průchodů"));
+    return QCoreApplication::translate("RunStatusText", "%n průchod", nullptr, count);
 }
 
 QString comparisons(int count) {
-    return counted(count, QT_TRANSLATE_NOOP("RunStatusText", "%1 porovnání"),
-                   QT_TRANSLATE_NOOP("RunStatusText", "%1 porovnání"),
-                   QT_TRANSLATE_NOOP("RunStatusText", "%1 porovnání"));
+    return QCoreApplication::translate("RunStatusText", "%n porovnání", nullptr, count);
 }
 
 QString exchanges(int count) {
-    return counted(count, QT_TRANSLATE_NOOP("RunStatusText", "%1 záměna"),
-                   QT_TRANSLATE_NOOP("RunStatusText", "%1 záměny"),
-                   QT_TRANSLATE_NOOP("RunStatusText", "%1 záměn"));
+    return QCoreApplication::translate("RunStatusText", "%n záměna", nullptr, count);
 }
 
 QString progress(const RunStatistics& statistics) {
-    // The numbers are read before the first pass starts.
-    const QString pass =
-        statistics.pass == 0
-            ? QCoreApplication::translate(context, "Před 1. průchodem")
-            : QCoreApplication::translate(context, "%1. průchod").arg(statistics.pass);
-    return pass + separator + counts(statistics);
+    return passUnderWay(statistics.pass) + separator + counts(statistics);
 }
 
 QString finished(const std::vector<int>& sorted, const RunStatistics& statistics) {
-    return QCoreApplication::translate(context, "Seřazeno: %1").arg(NumberText::write(sorted)) +
+    //: %1 is the sorted numbers, largest first, separated by spaces.
+    return QCoreApplication::translate("RunStatusText", "Seřazeno: %1")
+               .arg(NumberText::write(sorted)) +
            separator + passes(statistics.pass) + separator + counts(statistics);
 }
 

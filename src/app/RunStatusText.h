@@ -9,7 +9,8 @@ class SortRun;
 #include <vector>
 
 // What the status bar says of the animated run: its counts at every step and
-// its result at the end, in Czech with the right form after every count.
+// its result at the end, in the language in force, with the right form after
+// every count.
 namespace RunStatusText {
 
 QString passes(int count);      // "3 průchody"

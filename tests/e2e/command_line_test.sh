@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program's command line with no display at all and the X11
 # platform asked for: --help and --version print Czech text and exit 0, and a
-# mistake prints one Czech line and exits 2. Had the program opened a display
+# mistake prints one Czech line and exits 2; the same in English with --lang en
+# or on an English desktop. Had the program opened a display
 # or loaded a platform plugin first, it would abort or report the plugin.
 # usage: command_line_test.sh PROGRAM
 set -euo pipefail
@@ -14,10 +15,13 @@ fail() {
     exit 1
 }
 
-# run ARGUMENT...: the program without a display; sets status, out and err.
+# run ARGUMENT...: the program without a display, on a Czech desktop (an
+# English one with DESKTOP_LOCALE=en_GB.UTF-8) and with no language chosen
+# before; sets status, out and err.
 run() {
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 \
+        XDG_CONFIG_HOME="$scratch/config" LC_ALL="${DESKTOP_LOCALE:-C.UTF-8}" LANGUAGE="" \
         "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
     out=$(cat "$scratch/out")
     err=$(cat "$scratch/err")
@@ -53,4 +57,21 @@ check_refused "neznámá volba „-platform“" -platform offscreen
 check_refused "nečekaný argument „cisla.txt“" cisla.txt
 check_refused "hodnota „9,x“ volby „--values“: „x“ není celé číslo od 0 do 99" --values 9,x
 check_refused "hodnota „abc“ volby „--seed“ není celé číslo od 0 do 4294967295" --seed abc
+
+# In English when --lang says so, wherever it stands, or on an English desktop.
+check_refused_in_english() {
+    local expected=$1
+    shift
+    run "$@"
+    [ "$status" -eq 2 ] || fail "$* exits with $status"
+    [ "$err" = "trideni: $expected; \"trideni --help\" prints the help" ] ||
+        fail "$* writes: $err"
+}
+check_refused_in_english "value \"9,x\" of option \"--values\": \"x\" is not a whole number from 0 to 99" \
+    --lang en --values 9,x
+check_refused_in_english "unknown option \"--bogus\"" --bogus --lang=en
+DESKTOP_LOCALE=en_GB.UTF-8 check_refused_in_english \
+    "value \"abc\" of option \"--seed\" is not a whole number from 0 to 4294967295" --seed abc
+DESKTOP_LOCALE=en_GB.UTF-8 run --help
+[[ "$out" == "Usage: trideni [option]"* ]] || fail "--help on an English desktop prints: $out"
 echo "the command line is read before any display is opened"
