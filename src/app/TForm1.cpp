@@ -80,7 +80,8 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     setFont(Fonts::window());
     resize(clientSize);
     m_windowCanvas->setFont(Fonts::window(), SystemColors::windowText);
-    m_windowCanvas->setChangeListener([this](const QRect& area) { update(area); });
+    m_windowCanvas->setChangeListener(
+        [this](const QRect& area) { update(m_pendingRepaint.add(area)); });
     createStoredLayout();
     connectHandlers();
     setTabOrder();
@@ -397,6 +398,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
+    m_pendingRepaint.clear();
     QPainter painter(this);
     m_windowCanvas->paintOnto(painter, event->rect());
 }
