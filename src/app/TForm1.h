@@ -10,6 +10,7 @@
 #include "model/SortRun.h"
 #include "platform/Canvas.h"
 #include "platform/ImageView.h"
+#include "platform/PendingRepaint.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Timer.h"
 
@@ -246,6 +247,7 @@ class TForm1 : public QWidget {
     // colours draw from the other one as time passes.
     RandomGenerator m_numberRandom;
     std::unique_ptr<Canvas> m_windowCanvas;
+    PendingRepaint m_pendingRepaint;
     bool m_closed = false;
     WalkthroughObserver m_walkthroughObserver;
     std::optional<Walkthrough> m_active;

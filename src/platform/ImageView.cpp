@@ -13,7 +13,8 @@ Canvas& ImageView::canvas() {
     if (!m_canvas) {
         const int ratio = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
         m_canvas = std::make_unique<Canvas>(size(), Qt::white, ratio);
-        m_canvas->setChangeListener([this](const QRect& area) { update(area); });
+        m_canvas->setChangeListener(
+            [this](const QRect& area) { update(m_pendingRepaint.add(area)); });
     }
     return *m_canvas;
 }
@@ -29,6 +30,7 @@ void ImageView::setMouseMoveHandler(MouseMoveHandler handler) {
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
+    m_pendingRepaint.clear();
     if (!m_canvas) {
         return;
     }
