@@ -101,10 +101,13 @@ wait_for() {
 }
 
 # Starts Xvfb on the first free display; it names the display once it listens.
+# A server resets when its last client leaves, and a program started during
+# the reset cannot connect: with -noreset the server stays as it is between
+# one start of the program and the next.
 start_display() {
     local display_file=$XDRIVER_DIR/display
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp -noreset \
         3>"$display_file" >"$XDRIVER_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! poll 15 test -s "$display_file"; then
