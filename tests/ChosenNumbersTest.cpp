@@ -174,6 +174,91 @@ TEST_F(ChosenNumbersTest, TheSliderRestsExactlyWhileARunIsInProgress) {
     }
 }
 
+// A run begun with "Krok dál" before any start goes on with its own "Krok dál"
+// whatever the other walkthroughs' "Krok dál" did in between, and back at
+// its start it is still the same run: n rests until it ends.
+TEST_F(ChosenNumbersTest, ARunBegunWithKrokDalHoldsNUntilItEnds) {
+    const auto stepBackToTheStart = [](TForm1& f) {
+        for (int guard = 0; guard < 2000 && f.canStepBack(); ++guard) {
+            f.stepBack();
+        }
+    };
+    const std::vector<LockStep> sequence = {
+        {"Krok dál", [](TForm1& f) { f.Button4Click(); }, false},
+        {"Krok dál, reading the numbers", [](TForm1& f) { f.Button4Click(); }, false},
+        {"Krok dál of the construction", [](TForm1& f) { f.Button6Click(); }, false},
+        {"Krok dál of the listing", [](TForm1& f) { f.Button5Click(); }, false},
+        {"Krok dál of the run again", [](TForm1& f) { f.Button4Click(); }, false},
+        {"back to the run's start", stepBackToTheStart, false},
+        {"to the end", finishRun, true},
+    };
+    form->TrackBar1->setValue(5);
+    for (const LockStep& step : sequence) {
+        step.act(*form);
+        EXPECT_EQ(form->TrackBar1->isEnabled(), step.sliderEnabled) << step.what;
+        EXPECT_EQ(form->runInProgress(), !step.sliderEnabled) << step.what;
+    }
+    const auto read = form->sortRun().numbersRead();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), 5u);
+    std::vector<int> sorted = *read;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    EXPECT_EQ(values(5), sorted);
+}
+
+// Stepping back into an ended run after n was moved goes back to the run as
+// it stood, n included: a step back of one step, of a pass, to the start.
+TEST_F(ChosenNumbersTest, SteppingBackIntoAnEndedRunBringsBackItsN) {
+    for (const int stepsBack : {1, 12, 1000}) {
+        form = std::make_unique<TForm1>(clock, seed);
+        form->setNumberChoice({Kind::Given, {48, 91, 5}});
+        form->Button3Click();
+        ASSERT_TRUE(stepToEnd());
+        form->TrackBar1->setValue(10);
+        for (int k = 0; k < stepsBack && form->canStepBack(); ++k) {
+            form->stepBack();
+        }
+        EXPECT_EQ(form->TrackBar1->value(), 3) << stepsBack << " steps back";
+        EXPECT_FALSE(form->TrackBar1->isEnabled()) << stepsBack << " steps back";
+        ASSERT_TRUE(stepToEnd());
+        EXPECT_EQ(form->ItemCount, 3);
+        EXPECT_EQ(values(10), (std::vector<int>{91, 48, 5, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(form->Memo1->toPlainText().split('\n').mid(5), (QStringList{"91", "48", "5"}));
+    }
+}
+
+// Typed numbers decide n however the run begins, even with the slider moved
+// after they were chosen.
+TEST_F(ChosenNumbersTest, ARunSteppedBeforeAnyStartSortsTheGivenNumbersWithTheirCount) {
+    form->setNumberChoice({Kind::Given, {9, 3, 7}});
+    form->TrackBar1->setValue(6);
+    form->Button4Click();
+    EXPECT_EQ(form->TrackBar1->value(), 3);
+    ASSERT_TRUE(stepToEnd());
+    EXPECT_EQ(form->sortRun().numbersRead(), (std::vector<int>{9, 3, 7}));
+    EXPECT_EQ(values(4), (std::vector<int>{9, 7, 3, 0}));
+}
+
+// A run that has started but not yet read its numbers reads those of the
+// choice it started with: a choice made meanwhile waits for the next run.
+TEST_F(ChosenNumbersTest, NumbersChosenBeforeTheRunReadsItsOwnWaitForTheNextRun) {
+    ManualClock otherClock;
+    TForm1 unchanged(otherClock, seed);
+    for (TForm1* window : {form.get(), &unchanged}) {
+        window->Button3Click();
+        window->Button4Click();
+    }
+    form->setNumberChoice({Kind::Given, {1, 2}});
+    ASSERT_TRUE(stepToEnd());
+    for (int guard = 0; guard < 2000 && unchanged.Button4->isEnabled(); ++guard) {
+        unchanged.Button4Click();
+    }
+    EXPECT_EQ(form->sortRun().numbersRead(), unchanged.sortRun().numbersRead());
+    EXPECT_EQ(form->ItemCount, 7);
+    form->Button3Click();
+    EXPECT_EQ(form->TrackBar1->value(), 2);
+}
+
 TEST_F(ChosenNumbersTest, TheRestingSliderSaysWhyAndAfterwardsSaysWhatItDid) {
     form->TrackBar1->setToolTip(QStringLiteral("before"));
     form->TrackBar1->setStatusTip(QStringLiteral("status before"));

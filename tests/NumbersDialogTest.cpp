@@ -1,5 +1,6 @@
 #include "app/NumbersDialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -83,6 +84,21 @@ TEST_F(NumbersDialogTest, EachChoiceHasItsOwnAltLetter) {
     }
 }
 
+// Alt+Z goes on into the field, whatever it holds, so that what is typed
+// next is the numbers.
+TEST_F(NumbersDialogTest, AltZChoosesTypedNumbersAndLeadsIntoTheField) {
+    for (const NumberChoice& before : {NumberChoice{}, NumberChoice{Kind::Given, {4, 8}}}) {
+        dialog.setChoice(before);
+        open();
+        QTest::keyClick(&dialog, Qt::Key_Z, Qt::AltModifier);
+        EXPECT_TRUE(dialog.kindButton(Kind::Given)->isChecked());
+        ASSERT_EQ(QApplication::focusWidget(), dialog.numbersField());
+        type(QStringLiteral("9 3 7"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(dialog.choice(), (NumberChoice{Kind::Given, {9, 3, 7}}));
+    }
+}
+
 TEST_F(NumbersDialogTest, TypingNumbersChoosesThem) {
     dialog.numbersField()->setFocus();
     type(QStringLiteral("1 2"));
@@ -131,6 +147,22 @@ TEST_F(NumbersDialogTest, AMendedTextIsTakenAndTheSentenceGoes) {
     EXPECT_TRUE(dialog.problem().isEmpty());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.choice(), (NumberChoice{Kind::Given, {5, 6}}));
+}
+
+// The sentence of a refusal, the longest one included, takes room of its
+// own: every line of every text in the dialog stays whole.
+TEST_F(NumbersDialogTest, TheSentenceOfARefusalLeavesEveryTextWhole) {
+    dialog.kindButton(Kind::Given)->setChecked(true);
+    dialog.numbersField()->setFocus();
+    press(Qt::Key_Return);
+    ASSERT_FALSE(dialog.problem().isEmpty());
+    QCoreApplication::processEvents();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << label->text().toStdString();
+        }
+    }
 }
 
 TEST_F(NumbersDialogTest, ShowsTheChoiceInForce) {

@@ -104,6 +104,38 @@ NumberChoice::Kind choiceKind(int value) {
     return kinds[value];
 }
 
+// The numbers a run read are the ones its choice gives: exactly the typed
+// ones, or distinct numbers in the preset's order.
+void checkNumbersAreTheChoices(const NumberChoice& choice, const std::vector<int>& numbers,
+                               std::vector<std::string>& broken) {
+    const auto ordered = [&](auto order) {
+        std::vector<int> sorted = numbers;
+        std::sort(sorted.begin(), sorted.end(), order);
+        return sorted == numbers &&
+               std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    };
+    switch (choice.kind) {
+    case NumberChoice::Kind::Random:
+        return;
+    case NumberChoice::Kind::Given:
+        if (numbers != choice.given) {
+            broken.push_back("the run read " + text(numbers) + " for the typed numbers " +
+                             text(choice.given));
+        }
+        return;
+    case NumberChoice::Kind::BestCase:
+        if (!ordered(std::greater<>())) {
+            broken.push_back("the best case read " + text(numbers));
+        }
+        return;
+    case NumberChoice::Kind::WorstCase:
+        if (!ordered(std::less<>())) {
+            broken.push_back("the worst case read " + text(numbers));
+        }
+        return;
+    }
+}
+
 bool surfaceHolds(const Canvas& canvas, QColor pen, QColor brush) {
     return canvas.penColor() == pen && canvas.penWidth() == 1 && canvas.brushColor() == brush;
 }
@@ -517,6 +549,7 @@ void FormInvariants::checkFinishedRun(TForm1& form, std::vector<std::string>& br
     if (result != expected) {
         broken.push_back("the run on " + text(*numbers) + " ended with " + text(result));
     }
+    checkNumbersAreTheChoices(form.sortRun().numbersReadChoice(), *numbers, broken);
     const RunStatistics counted = plainSortCount(*numbers);
     const RunStatistics& statistics = form.sortRun().state().statistics;
     if (!(statistics == counted)) {

@@ -5,12 +5,15 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,7 @@ NumbersDialog::NumbersDialog(QWidget* parent)
     // Typing numbers means choosing them.
     connect(m_numbersField, &QLineEdit::textEdited, this,
             [this] { kindButton(Kind::Given)->setChecked(true); });
+    kindButton(Kind::Given)->installEventFilter(this);
 
     m_problemLabel->setWordWrap(true);
     m_problemLabel->setStyleSheet(QStringLiteral("color: #B00000"));
@@ -116,6 +120,18 @@ NumberChoice::Kind NumbersDialog::checkedKind() const {
     return static_cast<Kind>(m_kinds->checkedId());
 }
 
+// The letter of "Zadaná" chooses it and goes on into the field, so that
+// the numbers typed next land there.
+bool NumbersDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == kindButton(Kind::Given) && event->type() == QEvent::Shortcut) {
+        kindButton(Kind::Given)->setChecked(true);
+        m_numbersField->setFocus(Qt::ShortcutFocusReason);
+        m_numbersField->selectAll();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void NumbersDialog::accept() {
     const Kind kind = checkedKind();
     if (kind != Kind::Given) {
@@ -140,4 +156,9 @@ void NumbersDialog::showProblem(const QString& problem) {
     m_problemLabel->setText(problem);
     m_problemLabel->setVisible(!problem.isEmpty());
     m_numbersField->setAccessibleDescription(problem);
+    // The sentence takes lines of its own: the dialog grows to keep every
+    // text whole, as its wrapped lines need at its width.
+    if (isVisible() && hasHeightForWidth()) {
+        resize(width(), std::max(height(), heightForWidth(width())));
+    }
 }

@@ -12,8 +12,8 @@ class QRadioButton;
 // "Čísla…": where the numbers of the next runs come from. Typed numbers that
 // break the rules are refused in the dialog, with a sentence that names the
 // first item at fault, and the dialog stays open; only a confirmed choice
-// leaves it. Works by keyboard alone: letters choose, Enter confirms, Esc
-// cancels.
+// leaves it. Works by keyboard alone: letters choose (Alt+Z on into the
+// field for the numbers), Enter confirms, Esc cancels.
 class NumbersDialog : public QDialog {
   public:
     explicit NumbersDialog(QWidget* parent = nullptr);
@@ -30,6 +30,9 @@ class NumbersDialog : public QDialog {
     QLineEdit* numbersField() const { return m_numbersField; }
 
     void accept() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void showProblem(const QString& problem);

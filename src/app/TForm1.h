@@ -183,8 +183,8 @@ class TForm1 : public QWidget {
     // with their count; possible once a run has read its numbers.
     bool canRepeatRun() const { return m_sortRun.numbersRead().has_value(); }
     void repeatRunWithSameNumbers();
-    // From the run's first step until it ends or another walkthrough starts;
-    // n cannot change meanwhile.
+    // From the run's first step until it ends or another walkthrough is
+    // started with its button; n cannot change meanwhile.
     bool runInProgress() const { return m_runInProgress; }
     void Timer3Timer();
     void Button4Click();
@@ -246,6 +246,9 @@ class TForm1 : public QWidget {
     // A start button has started the walkthrough: stepping back over its
     // first step returns to the window as it stands now.
     void beginWalkthrough(Walkthrough walkthrough);
+    // Started with its button or stepped with its "Krok dál" since the window
+    // opened.
+    bool hasBegun(Walkthrough walkthrough) const;
     // Before each step: a walkthrough stepped without its start button keeps
     // the window as it stood before its first step.
     void prepareStep(Walkthrough walkthrough);
@@ -258,6 +261,8 @@ class TForm1 : public QWidget {
     void fillCatalogue(int itemCount);
     void emptyImage1();
     void redrawImage1();
+    // Sets n to the run's own count where its numbers decide it.
+    void holdRunItemCount();
 
     RandomGenerator m_random;
     // The run's numbers have a generator of their own, seeded alike, so that

@@ -12,6 +12,7 @@ void SortRun::start(BlinkingArrows blinking, Numbers numbers) {
     switch (numbers) {
     case Numbers::Fresh:
         m_readFreshNumbers = true;
+        m_runChoice = m_choice;
         break;
     case Numbers::Kept:
         break;
@@ -83,9 +84,17 @@ std::optional<std::vector<int>> SortRun::numbersToRead() const {
     return numbersRead();
 }
 
+std::optional<int> SortRun::itemCount() const {
+    if (const auto known = numbersToRead()) {
+        return static_cast<int>(known->size());
+    }
+    return RunNumbers::itemCountOf(m_runChoice);
+}
+
 void SortRun::readValues(int itemCount) {
     if (m_readFreshNumbers) {
-        m_numbers = RunNumbers::read(m_choice, itemCount, m_drawNumber);
+        m_numbers = RunNumbers::read(m_runChoice, itemCount, m_drawNumber);
+        m_numbersChoice = m_runChoice;
         m_numbersItemCount = std::clamp(itemCount, 0, RunNumbers::most);
         m_readFreshNumbers = false;
     }

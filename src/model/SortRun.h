@@ -22,10 +22,10 @@ class SortRun {
 
     // A new run from its first step. The variables keep their values until
     // the steps change them; `blinking` are the arrows still blinking when the
-    // run starts. Fresh numbers come from the current choice. With
-    // Numbers::Kept the run sorts the numbers it had read again (fresh ones if
-    // it had read none); with Numbers::Last the numbers read last, by
-    // whichever run.
+    // run starts. Fresh numbers come from the choice in force at the start,
+    // whenever the run reads them. With Numbers::Kept the run sorts the
+    // numbers it had read again (fresh ones from its own choice if it had read
+    // none); with Numbers::Last the numbers read last, by whichever run.
     enum class Numbers { Fresh, Kept, Last };
     void start(BlinkingArrows blinking, Numbers numbers = Numbers::Fresh);
 
@@ -35,9 +35,15 @@ class SortRun {
     // p[1..n] as the run that read numbers last read them, n being the item
     // count at that step; none before a run has read its numbers.
     std::optional<std::vector<int>> numbersRead() const;
+    // The choice the numbers read last came from.
+    const NumberChoice& numbersReadChoice() const { return m_numbersChoice; }
     // The numbers the run's second step will read, when they are known
     // before it: kept from before.
     std::optional<std::vector<int>> numbersToRead() const;
+    // The n this run sorts when its numbers decide it: the count of the
+    // numbers it reads again, or of the numbers typed for it; none while the
+    // slider decides.
+    std::optional<int> itemCount() const;
 
     // Executes the next step; itemCount is n as the slider stands now.
     RunStepChange advance(int itemCount);
@@ -63,6 +69,10 @@ class SortRun {
     SortRunState m_state;
     StepHistory<SortRunState> m_history;
     NumberChoice m_choice;
+    // The choice in force when this run started, and the one the numbers
+    // read last came from.
+    NumberChoice m_runChoice;
+    NumberChoice m_numbersChoice;
     // The numbers last read and the item count then: read again by a step
     // taken anew and by a run started with Numbers::Kept. A fresh start reads
     // new ones at its second step and keeps the old ones until then.

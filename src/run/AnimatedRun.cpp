@@ -173,12 +173,7 @@ void TForm1::startRun(SortRun::Numbers numbers) {
     // The right arrow stops here; the others blink on until a step stops them.
     m_sortRun.start({.right = false, .down = Timer8.enabled(), .left = Timer7.enabled()}, numbers);
     // The numbers fix n before the cells for them are shown.
-    const auto known = m_sortRun.numbersToRead();
-    const std::optional<int> count =
-        known ? static_cast<int>(known->size()) : RunNumbers::itemCountOf(numberChoice());
-    if (count) {
-        TrackBar1->setValue(*count);
-    }
+    holdRunItemCount();
     Timer4.stop();
     ClearArrowStrip();
     Label4->show();
@@ -216,7 +211,19 @@ void TForm1::Timer3Timer() {
 
 void TForm1::Button4Click() {
     m_active = Walkthrough::Run;
+    // "Krok dál" before any start begins a run on the numbers chosen by then,
+    // as "Animovaný výpočet" would.
+    if (!hasBegun(Walkthrough::Run)) {
+        m_sortRun.start(m_sortRun.state().blinking);
+        holdRunItemCount();
+    }
     Timer3Timer();
+}
+
+void TForm1::holdRunItemCount() {
+    if (const std::optional<int> count = m_sortRun.itemCount()) {
+        TrackBar1->setValue(*count);
+    }
 }
 
 // Shows the state the run returned to as stepping forward to it showed it;
@@ -227,6 +234,8 @@ void TForm1::stepRunBack() {
     m_sortRun.stepBack();
     const SortRunState& state = m_sortRun.state();
     const WalkthroughStart& start = startOf(Walkthrough::Run);
+    // n may have moved since the run ended; the run goes on with its own.
+    holdRunItemCount();
     wipeStoppedArrows(*this, blinkingBefore, loopIndexBefore);
     Timer3.setInterval(paceInterval(*this, state.pace));
     Button4->setEnabled(true);
@@ -258,11 +267,11 @@ void TForm1::stepRunBack() {
 
 // Moving n in the middle of a run would sort numbers that were never shown,
 // so the slider rests from the run's start, or its first step by "Krok dál",
-// until it ends or another walkthrough starts.
+// for as long as its "Krok dál" can take it on: until it ends or another
+// walkthrough's button starts that one. The other walkthroughs' "Krok dál"
+// leave the run where it stands, and so does stepping back to its start.
 void TForm1::updateRunInProgress() {
-    const bool inProgress =
-        m_active == Walkthrough::Run && Button4->isEnabled() &&
-        (m_started.at(static_cast<std::size_t>(Walkthrough::Run)) || m_sortRun.stepsTaken() > 0);
+    const bool inProgress = hasBegun(Walkthrough::Run) && Button4->isEnabled();
     if (inProgress == m_runInProgress) {
         return;
     }

@@ -76,7 +76,12 @@ if [ -n "$absent_tools" ]; then
     echo "SKIP: the numbers test needs $absent_tools" >&2
     exit 77
 fi
-"$BUS_LAUNCHER" --launch-immediately >"$XDRIVER_DIR/bus.log" 2>&1 &
+# The bus's socket goes into a runtime folder of the test's own: in the
+# shared default one, tests running at the same time would take each
+# other's bus.
+mkdir -p -m 700 "$XDRIVER_DIR/runtime"
+XDG_RUNTIME_DIR=$XDRIVER_DIR/runtime "$BUS_LAUNCHER" --launch-immediately \
+    >"$XDRIVER_DIR/bus.log" 2>&1 &
 bus_pid=$!
 trap 'kill "$bus_pid" 2>/dev/null || true; stop_session' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -289,6 +289,31 @@ TEST(SortRun, AChoiceAppliesFromTheNextFreshStartAndKeptNumbersStayTheOldOnes) {
     EXPECT_EQ(subject.values(10), (std::vector<int>{8, 1, 6, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// A choice made after a run started, even before it read its numbers, waits
+// for the next fresh start; n is the typed count for as long as the run's
+// numbers are typed ones.
+TEST(SortRun, ARunReadsTheNumbersOfTheChoiceInForceAtItsStart) {
+    SeededRun subject(7);
+    subject.run.setNumberChoice({NumberChoice::Kind::Given, {8, 1, 6}});
+    subject.run.start({});
+    subject.run.setNumberChoice({NumberChoice::Kind::BestCase, {}});
+    EXPECT_EQ(subject.run.itemCount(), 3);
+    subject.advanceTo(ReadValues, 3);
+    EXPECT_EQ(subject.run.numbersRead(), (std::vector<int>{8, 1, 6}));
+    EXPECT_EQ(subject.run.numbersReadChoice().kind, NumberChoice::Kind::Given);
+    subject.run.start({}, SortRun::Numbers::Kept);
+    EXPECT_EQ(subject.run.itemCount(), 3);
+
+    subject.run.start({});
+    EXPECT_EQ(subject.run.itemCount(), std::nullopt) << "the slider decides a preset's n";
+    subject.advanceTo(ReadValues, 4);
+    const auto best = subject.run.numbersRead();
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->size(), 4u);
+    EXPECT_TRUE(std::is_sorted(best->begin(), best->end(), std::greater<>()));
+    EXPECT_EQ(subject.run.numbersReadChoice().kind, NumberChoice::Kind::BestCase);
+}
+
 // A run started afresh has no numbers of its own until its second step:
 // started again with its own numbers it draws new ones, while the last
 // numbers read stay those of the run before.
