@@ -471,8 +471,12 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
     require(!form.isPaused() || form.canStepForward(),
             [] { return "a paused walkthrough cannot step on"; });
     require(form.TrackBar1->isEnabled() == !form.runInProgress(), [&] {
-        return std::string("TrackBar1 ") + (form.TrackBar1->isEnabled() ? "movable" : "resting") +
-               (form.runInProgress() ? " during a run" : " with no run in progress");
+        // Appended piece by piece: GCC 12 warns falsely of an overflow in the
+        // chain of + on a temporary string.
+        std::string text = "TrackBar1 ";
+        text += form.TrackBar1->isEnabled() ? "movable" : "resting";
+        text += form.runInProgress() ? " during a run" : " with no run in progress";
+        return text;
     });
     require(form.RunStep != 19 || (!form.Timer3.enabled() && !form.Button4->isEnabled()),
             [] { return "a finished run can still step"; });
