@@ -2,6 +2,8 @@
 
 #include "app/Accessibility.h"
 #include "app/AppIcon.h"
+#include "app/LabelFitting.h"
+#include "app/PictureZoom.h"
 #include "app/RunnerFigure.h"
 #include "app/SignatureTicker.h"
 #include "platform/Fonts.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr QSize clientSize{792, 566};
+constexpr QSize clientSize = TForm1::pictureSize;
 // The frame of a window on the desktop the layout was designed for: the
 // signature line is placed from the outer size, so a platform that reports
 // no frame (no window manager, or the offscreen platform) gets this one.
@@ -25,9 +27,9 @@ constexpr QSize standardFrame{16, 38};
 
 // The window's surface holds the screen's device pixels. While the window is
 // built it has no platform window yet, so the primary screen tells the ratio.
-int screenPixelRatio() {
+double screenPixelRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? static_cast<int>(std::ceil(screen->devicePixelRatio())) : 1;
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
@@ -42,26 +44,11 @@ QLabel* makeLabel(QWidget* parent, QPoint position) {
     return label;
 }
 
-// Labels size themselves to their text: a word-wrapped label keeps its width
-// (widened to its longest word) and takes the height its lines need.
-void fitLabel(QLabel* label) {
-    if (label->wordWrap()) {
-        const QFontMetrics metrics(label->font());
-        int width = label->width();
-        for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts)) {
-            width = std::max(width, metrics.horizontalAdvance(word));
-        }
-        label->resize(width, label->heightForWidth(width));
-    } else {
-        label->adjustSize();
-    }
-}
-
 void setLabel(QLabel* label, QRect bounds, bool wordWrap, const QString& caption) {
     label->setGeometry(bounds);
     label->setWordWrap(wordWrap);
     label->setText(caption);
-    fitLabel(label);
+    LabelFitting::fit(label);
 }
 
 } // namespace
@@ -70,13 +57,19 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     : Timer2(clock, 15000, false), Timer3(clock, 15000, false), Timer4(clock, 50, false),
       Timer6(clock, 1, false), Timer7(clock, 50, true), Timer8(clock, 50, true),
       Timer9(clock, 100, true), m_random(randomSeed),
-      m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())) {
+      m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())),
+      m_zoom(std::make_unique<PictureZoom>(*this)) {
     setWindowTitle(QStringLiteral("Třídění čísel podle velikosti"));
     setWindowIcon(AppIcon::icon());
     setFont(Fonts::window());
     resize(clientSize);
     m_windowCanvas->setFont(Fonts::window(), SystemColors::windowText);
-    m_windowCanvas->setChangeListener([this](const QRect& area) { update(area); });
+    m_windowCanvas->setChangeListener([this](const QRect& device) {
+        const double ratio = devicePixelRatioF();
+        update(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                      device.height() / ratio)
+                   .toAlignedRect());
+    });
     createStoredLayout();
     connectHandlers();
     setTabOrder();
@@ -212,7 +205,7 @@ QPushButton* TForm1::stepButton(Walkthrough walkthrough) const {
 }
 
 QSize TForm1::sizeHint() const {
-    return clientSize;
+    return PictureZoom::zoomed(QRect(QPoint(), clientSize), m_zoom->factor()).size();
 }
 
 void TForm1::setTabOrder() {
@@ -328,7 +321,7 @@ void TForm1::TrackBar1Change() {
         TrackBar1->setValue(2);
     }
     Label2->setText(QStringLiteral("n = %1").arg(TrackBar1->value()));
-    fitLabel(Label2);
+    LabelFitting::fit(Label2);
     ItemCount = TrackBar1->value();
 }
 
@@ -366,8 +359,8 @@ void TForm1::TickSignature() {
 // Inside the main window the picture has no frame of its own, so the menu
 // and status bars around it never move the signature line.
 QSize TForm1::outerSize() const {
-    const QSize outer = frameGeometry().size();
-    return outer == size() ? size() + standardFrame : outer;
+    const QSize frame = frameGeometry().size() - size();
+    return clientSize + (frame.isNull() ? standardFrame : frame);
 }
 
 void TForm1::stopAllTimers() {
@@ -398,5 +391,21 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    m_windowCanvas->paintOnto(painter, event->rect());
+    m_windowCanvas->paintOnto(painter, event->rect(), devicePixelRatioF());
+}
+
+int TForm1::zoomPercent() const {
+    return m_zoom->percent();
+}
+
+void TForm1::setZoomPercent(int percent) {
+    m_zoom->setPercent(percent);
+}
+
+QPoint TForm1::logicalPos(const QWidget* control) const {
+    return m_zoom->logicalPos(control);
+}
+
+void TForm1::moveLogically(QWidget* control, int x, int y) {
+    m_zoom->moveLogically(control, {x, y});
 }

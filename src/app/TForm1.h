@@ -21,6 +21,7 @@
 #include <memory>
 
 class Clock;
+class PictureZoom;
 class QCloseEvent;
 class QPaintEvent;
 
@@ -32,6 +33,9 @@ class TForm1 : public QWidget {
   public:
     TForm1(Clock& clock, std::uint32_t randomSeed);
     ~TForm1() override;
+
+    // The picture's own size: the client area at zoom 100 %.
+    static constexpr QSize pictureSize{792, 566};
 
     // --- Controls -----------------------------------------------------------
     ImageView* Image1;
@@ -110,8 +114,16 @@ class TForm1 : public QWidget {
     }
     QPushButton* startButton(Walkthrough walkthrough) const;
     QPushButton* stepButton(Walkthrough walkthrough) const;
-    // The client area the layout was designed for.
+    // The client area the layout was designed for, at the zoom.
     QSize sizeHint() const override;
+
+    // --- Zoom (PictureZoom.cpp) ----------------------------------------------
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
+    // Where a control stands in the picture's own pixels, whatever the zoom;
+    // controls that move while the program runs are moved through here.
+    QPoint logicalPos(const QWidget* control) const;
+    void moveLogically(QWidget* control, int x, int y);
 
     // --- Application shell --------------------------------------------------
     void FormCreate();
@@ -169,6 +181,7 @@ class TForm1 : public QWidget {
 
     RandomGenerator m_random;
     std::unique_ptr<Canvas> m_windowCanvas;
+    std::unique_ptr<PictureZoom> m_zoom;
     bool m_closed = false;
     WalkthroughObserver m_walkthroughObserver;
 };

@@ -48,7 +48,7 @@ void TForm1::Button1Click() {
     ValueBalls[11]->hide();
     // The brush is white and the pen black here: every routine that draws on
     // Image1 leaves them so. The image becomes white with a black frame.
-    image1Canvas().rectangle(0, 0, Image1->width(), Image1->height());
+    image1Canvas().rectangle(0, 0, Image1->logicalSize().width(), Image1->logicalSize().height());
     Timer2.start();
 }
 

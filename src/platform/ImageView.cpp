@@ -9,13 +9,36 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+double ImageView::surfaceScale() const {
+    return m_zoom * devicePixelRatioF();
+}
+
+QSize ImageView::logicalSize() const {
+    if (m_canvas) {
+        return m_canvas->size();
+    }
+    return QSize(static_cast<int>(std::lround(width() / m_zoom)),
+                 static_cast<int>(std::lround(height() / m_zoom)));
+}
+
 Canvas& ImageView::canvas() {
     if (!m_canvas) {
-        const int ratio = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
-        m_canvas = std::make_unique<Canvas>(size(), Qt::white, ratio);
-        m_canvas->setChangeListener([this](const QRect& area) { update(area); });
+        m_canvas = std::make_unique<Canvas>(logicalSize(), Qt::white, surfaceScale());
+        m_canvas->setChangeListener([this](const QRect& device) {
+            const double ratio = devicePixelRatioF();
+            update(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                          device.height() / ratio)
+                       .toAlignedRect());
+        });
     }
     return *m_canvas;
+}
+
+void ImageView::setZoom(double zoom) {
+    m_zoom = zoom;
+    if (m_canvas) {
+        m_canvas->setScale(surfaceScale());
+    }
 }
 
 void ImageView::setMouseMoveHandler(MouseMoveHandler handler) {
@@ -28,19 +51,25 @@ void ImageView::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    m_canvas->paintOnto(painter, event->rect());
+    m_canvas->paintOnto(painter, event->rect(), devicePixelRatioF());
+}
+
+// A point on the screen belongs to the logical pixel it falls in.
+QPoint ImageView::logicalPoint(const QPointF& position) const {
+    return QPoint(static_cast<int>(std::floor(position.x() / m_zoom)),
+                  static_cast<int>(std::floor(position.y() / m_zoom)));
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
     if (m_mouseDown) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = logicalPoint(event->position());
         m_mouseDown(event->button(), at.x(), at.y());
     }
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
     if (m_mouseMove) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = logicalPoint(event->position());
         m_mouseMove(at.x(), at.y());
     }
 }

@@ -34,7 +34,7 @@ void stepLoopIndexDown(TForm1& form) {
     --form.LoopIndex;
     form.Edit1->setText(QString::number(form.LoopIndex));
     ImageView* heldCell = form.ValueBalls[11];
-    heldCell->move(heldCell->x(), heldCellTop(form.LoopIndex));
+    form.moveLogically(heldCell, form.logicalPos(heldCell).x(), heldCellTop(form.LoopIndex));
 }
 
 void compare(TForm1& form) {
@@ -170,7 +170,7 @@ void TForm1::Button3Click() {
         ValueBalls[k]->show();
     }
     ValueBalls[11]->show();
-    ValueBalls[11]->move(ValueBalls[11]->x(), TrackBar1->y());
+    moveLogically(ValueBalls[11], logicalPos(ValueBalls[11]).x(), logicalPos(TrackBar1).y());
     // A run already ticking at the normal pace keeps its countdown.
     Timer3.start();
     Timer3.setInterval(normalInterval(*this));
