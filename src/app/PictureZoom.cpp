@@ -19,11 +19,12 @@ int zoomedEdge(int logical, double zoom) {
     return static_cast<int>(std::floor(logical * zoom + 0.5));
 }
 
+// Rounded down, as on the drawing surfaces: a text fits where it fitted.
 QFont zoomedFont(QFont font, double zoom) {
     if (font.pixelSize() > 0) {
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * zoom))));
     } else {
-        font.setPointSizeF(font.pointSizeF() * zoom);
+        font.setPointSizeF(std::floor(font.pointSizeF() * zoom));
     }
     return font;
 }

@@ -299,10 +299,10 @@ void TForm1::paintCellEmpty(int k) {
     Canvas& canvas = cell->canvas();
     canvas.setBrushColor(SystemColors::face);
     canvas.setPenColor(SystemColors::face);
-    canvas.rectangle(0, 0, cell->width(), cell->height());
+    canvas.rectangle(0, 0, cell->logicalSize().width(), cell->logicalSize().height());
     canvas.setPenColor(Qt::black);
     canvas.setBrushColor(QColor(230, 240, 240));
-    canvas.ellipse(0, 0, cell->width(), cell->height());
+    canvas.ellipse(0, 0, cell->logicalSize().width(), cell->logicalSize().height());
     canvas.setPenColor(Qt::blue);
     Accessibility::announceCellEmpty(cell, k);
 }

@@ -430,21 +430,36 @@ void Canvas::polygon(const std::vector<QPoint>& points) {
     drawPolygon(points);
 }
 
-// Text is written with the font at the scaled size, so the characters come
-// out as the font itself draws them at that size.
+// Text is written with the font itself at a whole pixel size near the scaled
+// one, so the characters come out as the font draws them at that size. A
+// font's letters are relatively wider at some sizes than at others; the size
+// is the largest, at most the scaled one, at which a line of letters takes no
+// more room than the picture scaled gives it, so text fits where it fitted.
+// A text's cell is its cell scaled, widened where the letters reach further.
 void Canvas::updateDeviceFont() {
     m_layouts.clear();
     if (isOneToOne(m_scale)) {
         m_deviceFont = m_font;
         return;
     }
+    static const QString sample = QStringLiteral(
+        "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 :=[]();.,<>      "
+        "\u00e1\u010d\u010f\u00e9\u011b\u00ed\u0148\u00f3\u0159\u0161\u0165\u00fa\u016f\u00fd"
+        "\u017e");
+    const QFontMetrics logical(m_font);
+    const double room = logical.horizontalAdvance(sample) * m_scale;
+    const double height = logical.height() * m_scale;
     QFont scaled = m_font;
-    if (m_font.pixelSize() > 0) {
-        scaled.setPixelSize(
-            std::max(1, static_cast<int>(std::lround(m_font.pixelSize() * m_scale))));
-    } else {
-        scaled.setPointSizeF(m_font.pointSizeF() * m_scale);
+    const int basePixels = m_font.pixelSize() > 0 ? m_font.pixelSize() : logical.height();
+    int pixels = std::max(1, static_cast<int>(std::floor(basePixels * m_scale)));
+    for (; pixels > 1; --pixels) {
+        scaled.setPixelSize(pixels);
+        const QFontMetrics device(scaled);
+        if (device.horizontalAdvance(sample) <= room && device.height() <= height) {
+            break;
+        }
     }
+    scaled.setPixelSize(pixels);
     m_deviceFont = scaled;
 }
 
@@ -452,11 +467,11 @@ const Canvas::TextLayout& Canvas::layoutOf(const QString& text) const {
     auto found = m_layouts.find(text);
     if (found == m_layouts.end()) {
         const QFontMetrics logical(m_font);
-        const QFontMetrics device(m_deviceFont);
         QStaticText shaped(text);
         shaped.setTextFormat(Qt::PlainText);
         shaped.setPerformanceHint(QStaticText::AggressiveCaching);
         shaped.prepare(QTransform(), m_deviceFont);
+        const QFontMetrics device(m_deviceFont);
         found = m_layouts.insert(text, {std::move(shaped),
                                         QSize(logical.horizontalAdvance(text), logical.height()),
                                         QSize(device.horizontalAdvance(text), device.height())});
@@ -470,7 +485,10 @@ QSize Canvas::textExtent(const QString& text) const {
 
 void Canvas::drawText(QPoint at, const QString& text) {
     const TextLayout& layout = layoutOf(text);
-    const QRect cell(QPoint(toDevice(at.x()), toDevice(at.y())), layout.deviceCell);
+    const QPoint origin(toDevice(at.x()), toDevice(at.y()));
+    const QRect scaledCell(origin, QPoint(toDevice(at.x() + layout.logicalCell.width()) - 1,
+                                          toDevice(at.y() + layout.logicalCell.height()) - 1));
+    const QRect cell = scaledCell.united(QRect(origin, layout.deviceCell));
     fillDevice(cell, m_brushColor.rgb());
     QPainter painter(&m_image);
     painter.setFont(m_deviceFont);

@@ -32,7 +32,8 @@
 // (the zoom times the screen's device pixel ratio), whole or fractional, and
 // draws natively at that scale: a logical point x stands at the device pixel
 // round(x * scale), a one-pixel line is lineWidth() device pixels wide
-// wherever it runs, and text is written with the font at the scaled size.
+// wherever it runs, and text is written with the font at a whole size near
+// the scaled one.
 // Every drawing is remembered (CanvasRecord), so the surface can be drawn
 // again at another scale, for a zoom or for an export, exactly as it stands.
 class Canvas {
@@ -51,6 +52,8 @@ class Canvas {
     QColor fontColor() const { return m_fontColor; }
     void setFontColor(QColor color) { m_fontColor = color; }
     const QFont& font() const { return m_font; }
+    // The font that text is written in at the surface's scale.
+    const QFont& deviceFont() const { return m_deviceFont; }
     void setFont(const QFont& font, QColor color);
 
     QPoint penPos() const { return m_penPos; }

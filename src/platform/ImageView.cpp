@@ -54,10 +54,16 @@ void ImageView::paintEvent(QPaintEvent* event) {
     m_canvas->paintOnto(painter, event->rect(), devicePixelRatioF());
 }
 
-// A point on the screen belongs to the logical pixel it falls in.
+// A point on the screen belongs to the logical pixel drawn there: logical x
+// starts at the screen pixel round(x * zoom), so the screen pixel p shows the
+// last x whose start is at or before it.
+int ImageView::logicalCoordinate(double screen, double zoom) {
+    const double pixel = std::floor(screen);
+    return static_cast<int>(std::ceil((pixel + 0.5) / zoom)) - 1;
+}
+
 QPoint ImageView::logicalPoint(const QPointF& position) const {
-    return QPoint(static_cast<int>(std::floor(position.x() / m_zoom)),
-                  static_cast<int>(std::floor(position.y() / m_zoom)));
+    return QPoint(logicalCoordinate(position.x(), m_zoom), logicalCoordinate(position.y(), m_zoom));
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {

@@ -31,6 +31,9 @@ class ImageView : public QWidget {
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
 
+    // The logical coordinate shown at a screen coordinate at a zoom.
+    static int logicalCoordinate(double screen, double zoom);
+
     void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
     void setMouseMoveHandler(MouseMoveHandler handler);
     void setWheelHandler(WheelHandler handler) { m_wheel = std::move(handler); }
