@@ -1,4 +1,5 @@
 #include "app/ApplicationInfo.h"
+#include "app/ChartExport.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/Fonts.h"
@@ -8,6 +9,8 @@
 #include <QDateTime>
 #include <QSettings>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     // Read before QApplication exists: --help, --version and a mistake in
     // the command line need no display and load no platform plugin.
@@ -15,6 +18,18 @@ int main(int argc, char* argv[]) {
     if (commandLine.action == CommandLine::Action::Exit) {
         CommandLine::print(commandLine);
         return commandLine.exitCode;
+    }
+    if (commandLine.action == CommandLine::Action::ExportChart) {
+        // The chart is drawn off screen: no display is needed or opened.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        Fonts::registerTahoma();
+        const auto failure = ChartExport::writePng(commandLine.exportPath, commandLine.exportScale);
+        if (failure) {
+            std::fprintf(stderr, "%s\n", failure->toUtf8().constData());
+            return 1;
+        }
+        return 0;
     }
     QApplication application(argc, argv);
     ApplicationInfo::identifyApplication();
@@ -24,6 +39,9 @@ int main(int argc, char* argv[]) {
     QtClock clock;
     const auto seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
     MainWindow window(clock, seed, settings);
+    if (commandLine.zoomPercent) {
+        window.setZoomPercent(*commandLine.zoomPercent);
+    }
     window.show();
     return QApplication::exec();
 }

@@ -31,7 +31,8 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
               QStringList({"&Tvorba algoritmu", "&Program v Delphi", "&Animovaný výpočet", "-",
                            "Krok &dál", "-", "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
-              QStringList({"&Nabídka a stavový řádek"}));
+              QStringList({"&Nabídka a stavový řádek", "-", "&Zvětšit", "Z&menšit",
+                           "&Skutečná velikost (100 %)"}));
     EXPECT_EQ(actionTexts(window->helpMenu()->actions()),
               QStringList({"&Nápověda k programu", "&Klávesové zkratky", "&O programu"}));
     EXPECT_EQ(action("quitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));

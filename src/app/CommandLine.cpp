@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "app/ApplicationInfo.h"
+#include "app/ChartExport.h"
+#include "app/ZoomSteps.h"
 
 #include <QCommandLineParser>
 
@@ -44,7 +46,18 @@ QString argumentWithValue(const QStringList& arguments) {
 }
 
 CommandLine::Outcome refused(const QString& problem) {
-    return {CommandLine::Action::Exit, CommandLine::usageError, {}, usageError(problem)};
+    CommandLine::Outcome outcome;
+    outcome.action = CommandLine::Action::Exit;
+    outcome.exitCode = CommandLine::usageError;
+    outcome.standardError = usageError(problem);
+    return outcome;
+}
+
+CommandLine::Outcome finished(const QString& text) {
+    CommandLine::Outcome outcome;
+    outcome.action = CommandLine::Action::Exit;
+    outcome.standardOutput = text;
+    return outcome;
 }
 
 } // namespace
@@ -63,8 +76,15 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("procenta"));
+    const QCommandLineOption exportChart(QStringLiteral("export-chart"), {},
+                                         QStringLiteral("soubor"));
+    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("n"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(zoom);
+    parser.addOption(exportChart);
+    parser.addOption(scale);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -79,12 +99,33 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
                        quoted(parser.positionalArguments().first()));
     }
     if (parser.isSet(help)) {
-        return {Action::Exit, 0, helpText(), {}};
+        return finished(helpText());
     }
     if (parser.isSet(version)) {
-        return {Action::Exit, 0, versionText(), {}};
+        return finished(versionText());
     }
-    return {};
+    Outcome outcome;
+    if (parser.isSet(zoom)) {
+        outcome.zoomPercent = ZoomSteps::parse(parser.value(zoom));
+        if (!outcome.zoomPercent) {
+            return refused(QStringLiteral("zvětšení ") + quoted(parser.value(zoom)) +
+                           QStringLiteral(" není 100, 125, 150, 175, 200, 250 ani 300"));
+        }
+    }
+    if (parser.isSet(scale)) {
+        const std::optional<int> factor = ChartExport::parseScale(parser.value(scale));
+        if (!factor || !parser.isSet(exportChart)) {
+            return refused(!factor ? QStringLiteral("měřítko ") + quoted(parser.value(scale)) +
+                                         QStringLiteral(" není celé číslo od 1 do 8")
+                                   : QStringLiteral("volba „--scale“ patří k „--export-chart“"));
+        }
+        outcome.exportScale = *factor;
+    }
+    if (parser.isSet(exportChart)) {
+        outcome.action = Action::ExportChart;
+        outcome.exportPath = parser.value(exportChart);
+    }
+    return outcome;
 }
 
 void CommandLine::print(const Outcome& outcome) {
@@ -104,10 +145,15 @@ QString CommandLine::helpText() {
                "Volby:\n"
                "  -h, --help       vypíše tuto nápovědu a skončí\n"
                "  -v, --version    vypíše verzi programu a skončí\n"
+               "  --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300\n"
+               "  --export-chart SOUBOR.png [--scale N]\n"
+               "                   zapíše hotový diagram s výpisem jako obrázek PNG\n"
+               "                   v měřítku N (1 až 8, bez volby 4) a skončí; okno neotevře\n"
                "\n"
                "Klávesy v okně:\n"
                "  F8               krok dál v ukázce spuštěné naposledy\n"
                "  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek\n"
+               "  Ctrl++, Ctrl+-   zvětší nebo zmenší obraz; Ctrl+0 skutečná velikost\n"
                "  F1               nápověda k programu, i se všemi klávesami\n"
                "  Ctrl+Q           konec\n"
                "\n"

@@ -3,18 +3,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The program's command line, read before any display is opened: only
 // --help and --version are known, and anything else is refused with one
 // line on the error output, so a mistyped option never opens a window.
 class CommandLine {
   public:
-    enum class Action { OpenWindow, Exit };
+    enum class Action { OpenWindow, ExportChart, Exit };
 
     struct Outcome {
         Action action = Action::OpenWindow;
         int exitCode = 0;
         QString standardOutput;
         QString standardError;
+        // --zoom PERCENT: the window opens at this zoom step.
+        std::optional<int> zoomPercent;
+        // --export-chart FILE [--scale N]: the chart is written, no window.
+        QString exportPath;
+        int exportScale = 4;
     };
 
     // The arguments as the program was started, program name first.

@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "app/ZoomSteps.h"
+
 #include "app/AppIcon.h"
 #include "app/ApplicationInfo.h"
 #include "app/HelpWindow.h"
@@ -19,6 +21,7 @@
 namespace {
 
 const QString barsSetting = QStringLiteral("view/menuAndStatusBar");
+const QString zoomSetting = QStringLiteral("view/zoomPercent");
 // How long the step time stays in the status bar after a move of the speed
 // slider made without the pointer on it.
 constexpr int speedMessageMs = 2000;
@@ -40,6 +43,19 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     });
     connect(m_picture->TrackBar2, &QSlider::valueChanged, this, [this] { showSpeed(); });
     setBarsShown(m_settings.value(barsSetting, true).toBool());
+    const int remembered = m_settings.value(zoomSetting, ZoomSteps::normal).toInt();
+    setZoomPercent(ZoomSteps::isStep(remembered) ? remembered : ZoomSteps::normal);
+}
+
+int MainWindow::zoomPercent() const {
+    return m_picture->zoomPercent();
+}
+
+// The walkthrough in progress, its timers and its picture go on as they were.
+void MainWindow::setZoomPercent(int percent) {
+    m_picture->setZoomPercent(percent);
+    m_settings.setValue(zoomSetting, percent);
+    fitWindowToPicture();
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
@@ -93,6 +109,16 @@ void MainWindow::createViewMenu() {
     m_barsAction->setCheckable(true);
     m_barsAction->setStatusTip(
         QStringLiteral("Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět"));
+    m_viewMenu->addSeparator();
+    addMenuAction(m_viewMenu, QStringLiteral("zoomInAction"), QStringLiteral("&Zvětšit"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                  [this] { setZoomPercent(ZoomSteps::larger(zoomPercent())); });
+    addMenuAction(m_viewMenu, QStringLiteral("zoomOutAction"), QStringLiteral("Z&menšit"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                  [this] { setZoomPercent(ZoomSteps::smaller(zoomPercent())); });
+    addMenuAction(m_viewMenu, QStringLiteral("zoomResetAction"),
+                  QStringLiteral("&Skutečná velikost (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                  [this] { setZoomPercent(ZoomSteps::normal); });
 }
 
 void MainWindow::createHelpMenu() {

@@ -40,6 +40,10 @@ class MainWindow : public QMainWindow {
     bool barsShown() const;
     void setBarsShown(bool shown);
 
+    // The picture's zoom in per cent, one of the zoom steps; remembered.
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
+
     // What the status bar says of the walkthroughs.
     QString walkthroughStatusText() const;
     // The help window, opened at a section (empty: the top).
