@@ -6,8 +6,9 @@
 #include <memory>
 
 // What each walkthrough costs on the virtual clock: one step of the animated
-// run, the flowchart and the listing drawn alone, a whole construction and a
-// whole run of ten numbers at the fastest speed.
+// run, one step back late in a run, the flowchart and the listing drawn
+// alone, a whole construction and a whole run of ten numbers at the fastest
+// speed.
 
 namespace {
 
@@ -49,6 +50,36 @@ void BM_RunStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One step back late in a run of ten numbers: the run's model steps back and
+// the window shows the state it returned to. Between the measured steps back
+// the run steps forward again, unmeasured.
+void BM_StepBackLateInRunOfTen(benchmark::State& state) {
+    BenchWindow window;
+    TForm1& form = *window.form;
+    form.Button3Click();
+    form.setPaused(true);
+    while (form.canStepForward()) {
+        form.stepForward();
+    }
+    const int lastStep = form.sortRun().stepsTaken();
+    form.restart();
+    while (form.sortRun().stepsTaken() < lastStep - 10) {
+        form.stepForward();
+    }
+    for (auto _ : state) {
+        form.stepBack();
+        state.PauseTiming();
+        form.stepForward();
+        state.ResumeTiming();
+    }
+    state.counters["step"] = form.sortRun().stepsTaken();
+    state.counters["steps_in_run"] = lastStep;
+}
+BENCHMARK(BM_StepBackLateInRunOfTen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_DrawSortFlowchart(benchmark::State& state) {
     BenchWindow window;

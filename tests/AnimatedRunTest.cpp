@@ -1,9 +1,9 @@
 #include "FormFixture.h"
 
 #include "app/RunnerFigure.h"
+#include "model/RunSteps.h"
 #include "platform/SystemColors.h"
 #include "run/ArrowGeometry.h"
-#include "run/RunSteps.h"
 
 #include <algorithm>
 #include <functional>

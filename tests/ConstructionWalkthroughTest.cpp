@@ -1,7 +1,7 @@
 #include "FormFixture.h"
-#include "construction/ConstructionSteps.h"
 #include "flowchart/BlockPainter.h"
 #include "flowchart/SortChart.h"
+#include "model/ConstructionSteps.h"
 
 namespace {
 

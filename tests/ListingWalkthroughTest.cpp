@@ -1,6 +1,6 @@
 #include "FormFixture.h"
-#include "listing/ListingDwell.h"
 #include "listing/ListingPanel.h"
+#include "model/ListingDwell.h"
 
 #include <vector>
 

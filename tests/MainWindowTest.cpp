@@ -3,8 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/HelpWindow.h"
 #include "app/SpeedHint.h"
+#include "app/WalkthroughActions.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -29,7 +31,8 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
               QStringList({"&Program", "&Zobrazení", "&Nápověda"}));
     EXPECT_EQ(actionTexts(window->programMenu()->actions()),
               QStringList({"&Tvorba algoritmu", "&Program v Delphi", "&Animovaný výpočet", "-",
-                           "Krok &dál", "-", "&Konec"}));
+                           "Krok &dál", "Krok &zpět", "P&ozastavit", "Z&novu od začátku", "-",
+                           "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
               QStringList({"&Nabídka a stavový řádek", "-", "&Zvětšit", "Z&menšit",
                            "&Skutečná velikost (100 %)"}));
@@ -288,6 +291,30 @@ TEST_F(MainWindowTest, EveryShortcutIsDocumented) {
         EXPECT_TRUE(page.contains(key)) << key.toStdString();
         EXPECT_TRUE(usage.contains(key)) << key.toStdString();
     }
+}
+
+// Step back, pause and restart from the menu act on the walkthrough that
+// "Krok dál" steps; the status bar counts the step taken back and says
+// "pozastaveno" while the automatic steps wait.
+TEST_F(MainWindowTest, StepBackAndPauseFromTheMenuShowInTheStatusBar) {
+    form().Button3->click();
+    action("stepAction")->trigger();
+    action("stepAction")->trigger();
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 2"));
+    action("stepBackAction")->trigger();
+    EXPECT_EQ(form().RunStep, 1);
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 1"));
+    EXPECT_EQ(form().walkthroughActions()->statusText(), QStringLiteral("pozastaveno"));
+    const auto statusSays = [this](const QString& text) {
+        const auto labels = window->statusBar()->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(),
+                           [&text](const QLabel* label) { return label->text() == text; });
+    };
+    EXPECT_TRUE(statusSays(QStringLiteral("pozastaveno")));
+    action("pauseAction")->trigger();
+    EXPECT_FALSE(statusSays(QStringLiteral("pozastaveno")));
+    action("restartAction")->trigger();
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, začátek"));
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowClosesThePicture) {

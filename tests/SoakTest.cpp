@@ -61,9 +61,7 @@ TEST(SoakTest, RunsBackToBackKeepTheHeapFlat) {
     std::int64_t heapAfterWarmUp = 0;
     while (clock.now() < soakEnd) {
         form.Button3->click();
-        while (form.Timer3.enabled()) {
-            clock.advance(*clock.nextTick(form.Timer3) - clock.now());
-        }
+        clock.advanceWhileArmed(form.Timer3);
         ASSERT_EQ(form.RunStep, 19) << "run " << runs;
         // The message loop gets its turn between runs: repaints, deferred work.
         QApplication::processEvents();

@@ -8,7 +8,17 @@ namespace {
 
 using TimerMember = Timer TForm1::*;
 using ButtonMember = QPushButton* TForm1::*;
-using CounterMember = int TForm1::*;
+// A walkthrough's step counter, which refers to its model's state.
+using CounterMember = int& (*)(TForm1&);
+int& buildStep(TForm1& form) {
+    return form.BuildStep;
+}
+int& listingStep(TForm1& form) {
+    return form.ListingStep;
+}
+int& runStep(TForm1& form) {
+    return form.RunStep;
+}
 
 constexpr TimerMember walkthroughTimers[] = {&TForm1::Timer2, &TForm1::Timer3, &TForm1::Timer4,
                                              &TForm1::Timer6};
@@ -119,8 +129,8 @@ class StepButtonsBeforeAnyWalkthrough : public FormFixture,
 TEST_P(StepButtonsBeforeAnyWalkthrough, RunOneStepOfTheirOwnWalkthrough) {
     const StepButtonRow& row = GetParam();
     (form.get()->*row.stepButton)->click();
-    for (CounterMember counter : {&TForm1::BuildStep, &TForm1::ListingStep, &TForm1::RunStep}) {
-        EXPECT_EQ(form.get()->*counter, counter == row.ownCounter ? 1 : 0);
+    for (CounterMember counter : {&buildStep, &listingStep, &runStep}) {
+        EXPECT_EQ(counter(*form), counter == row.ownCounter ? 1 : 0);
     }
     for (TimerMember timer : walkthroughTimers) {
         EXPECT_FALSE((form.get()->*timer).enabled());
@@ -130,12 +140,12 @@ TEST_P(StepButtonsBeforeAnyWalkthrough, RunOneStepOfTheirOwnWalkthrough) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StepButtonsBeforeAnyWalkthrough,
-    ::testing::Values(StepButtonRow{"Construction", &TForm1::Button6, &TForm1::BuildStep},
-                      StepButtonRow{"Listing", &TForm1::Button5, &TForm1::ListingStep},
-                      StepButtonRow{"Run", &TForm1::Button4, &TForm1::RunStep}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StepButtonsBeforeAnyWalkthrough,
+                         ::testing::Values(StepButtonRow{"Construction", &TForm1::Button6,
+                                                         &buildStep},
+                                           StepButtonRow{"Listing", &TForm1::Button5, &listingStep},
+                                           StepButtonRow{"Run", &TForm1::Button4, &runStep}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A run left while its down arrow (step 9) or left arrow (step 10) blinks:
 // the arrow goes on blinking while the construction builds the chart.

@@ -34,6 +34,14 @@ const char* kindName(Kind kind) {
         return "advance ms";
     case Kind::ProcessEvents:
         return "process events";
+    case Kind::StepBack:
+        return "step back";
+    case Kind::StepForward:
+        return "step forward by key";
+    case Kind::TogglePause:
+        return "pause or resume";
+    case Kind::Restart:
+        return "restart";
     case Kind::Close:
         return "close window";
     }
@@ -82,6 +90,10 @@ std::string StressEvent::describe() const {
         break;
     case Kind::ProcessEvents:
     case Kind::Close:
+    case Kind::StepBack:
+    case Kind::StepForward:
+    case Kind::TogglePause:
+    case Kind::Restart:
         break;
     }
     return out.str();
@@ -142,6 +154,15 @@ StressEvent StressEventSource::choose() {
         event.kind = Kind::MouseMove;
         event.throughQt = between(0, 1) == 1;
         m_burstLeft = between(1, 30);
+    } else if (roll <= 60) {
+        // A presenter goes back a few steps, or a long way, to show them again.
+        event.kind = Kind::StepBack;
+        m_burstLeft = between(1, between(1, 10) <= 8 ? 5 : 60);
+    } else if (roll <= 61) {
+        event.kind = Kind::StepForward;
+        m_burstLeft = between(1, 10);
+    } else if (roll <= 63) {
+        event.kind = between(1, 3) == 1 ? Kind::Restart : Kind::TogglePause;
     } else if (roll <= 99) {
         event.kind = Kind::AdvanceTime;
         m_burstLeft = between(1, 40);
@@ -212,6 +233,18 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
         break;
     case Kind::Close:
         m_form.close();
+        break;
+    case Kind::StepBack:
+        m_form.stepBack();
+        break;
+    case Kind::StepForward:
+        m_form.stepForward();
+        break;
+    case Kind::TogglePause:
+        m_form.setPaused(!m_form.isPaused());
+        break;
+    case Kind::Restart:
+        m_form.restart();
         break;
     }
     afterEach();
@@ -302,6 +335,10 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
         int(form.Timer2.enabled()) + int(form.Timer3.enabled()) + int(form.Timer6.enabled());
     require(walkthroughsTicking <= 1, [] { return "more than one walkthrough timer runs"; });
     require(form.Timer9.enabled(), [] { return "the signature ticker stopped"; });
+    require(!form.isPaused() || walkthroughsTicking == 0,
+            [] { return "a paused walkthrough still steps on its timer"; });
+    require(!form.isPaused() || form.canStepForward(),
+            [] { return "a paused walkthrough cannot step on"; });
     require(form.RunStep != 19 || (!form.Timer3.enabled() && !form.Button4->isEnabled()),
             [] { return "a finished run can still step"; });
     require(form.ListingStep != 21 || (!form.Timer6.enabled() && !form.Button5->isEnabled()),

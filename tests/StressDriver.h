@@ -23,6 +23,10 @@ struct StressEvent {
         MouseMove,     // x, y on Image1
         AdvanceTime,   // value: milliseconds of virtual time
         ProcessEvents, // the message loop delivers what is pending (repaints)
+        StepBack,      // "Krok zpět" for the active walkthrough
+        StepForward,   // "Krok dál" by key for the active walkthrough
+        TogglePause,   // "Pozastavit" or "Pokračovat"
+        Restart,       // "Znovu od začátku"
         Close,         // the user closes the window
     };
 

@@ -221,7 +221,7 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 8u);
+    EXPECT_EQ(kinds.size(), 12u);
     EXPECT_EQ(buttons, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(itemCounts.size(), 10u);
     EXPECT_EQ(*itemCounts.begin(), 1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,6 +107,39 @@ TEST_F(TimerTest, TimersDueTogetherTickInTheOrderTheirCountdownsBegan) {
     clock.advance(100);
     // The second countdown began at 0, the first one's second period at 50.
     EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'a'}));
+}
+
+// A timer that ticks without end fails the test that advanced the clock,
+// naming itself and the moment, instead of holding the suite for ever.
+TEST_F(TimerTest, AClockThatRunsAwayStopsAndNamesTheTimer) {
+    Timer timer(clock, 1, true);
+    timer.setName("Timer6");
+    ticksOf(timer);
+    try {
+        clock.advance(3600 * 1000);
+        FAIL() << "an hour of a 1 ms timer went through";
+    } catch (const std::runtime_error& runaway) {
+        const std::string message = runaway.what();
+        EXPECT_NE(message.find("Timer6"), std::string::npos) << message;
+        const std::string due = std::to_string(ManualClock::tickLimitPerAdvance + 1) + " ms";
+        EXPECT_NE(message.find(due), std::string::npos) << message;
+    }
+    EXPECT_EQ(ticks.size(), static_cast<std::size_t>(ManualClock::tickLimitPerAdvance));
+}
+
+TEST_F(TimerTest, AdvancingWhileArmedStopsAtTheLastTick) {
+    Timer timer(clock, 100, true);
+    Timer blink(clock, 70, true);
+    timer.setOnTick([&] {
+        ticks.push_back(clock.now());
+        if (ticks.size() == 3) {
+            timer.stop();
+        }
+    });
+    clock.advanceWhileArmed(timer);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100, 200, 300}));
+    EXPECT_EQ(clock.now(), 300);
+    EXPECT_EQ(clock.nextTick(blink), 350);
 }
 
 } // namespace

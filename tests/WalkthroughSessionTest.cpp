@@ -44,13 +44,6 @@ class WalkthroughSessionTest : public ::testing::Test {
         return clicks;
     }
 
-    // Lets the timer drive its walkthrough until it stops.
-    void advanceWhileRunning(const Timer& timer) {
-        while (timer.enabled() && clock.now() < 24 * 3600 * 1000) {
-            clock.advance(*clock.nextTick(timer) - clock.now());
-        }
-    }
-
     std::vector<int> firstValues(int n) const {
         std::vector<int> values;
         for (int k = 1; k <= n; ++k) {
@@ -91,15 +84,15 @@ TEST_F(WalkthroughSessionTest, EveryWalkthroughToItsEndThenClose) {
 TEST_F(WalkthroughSessionTest, TimersDriveEveryWalkthroughToItsEndThenClose) {
     form->TrackBar2->setValue(20);
     form->Button1->click();
-    advanceWhileRunning(form->Timer2);
+    clock.advanceWhileArmed(form->Timer2);
     EXPECT_FALSE(form->Button6->isEnabled());
 
     form->Button2->click();
-    advanceWhileRunning(form->Timer6);
+    clock.advanceWhileArmed(form->Timer6);
     EXPECT_EQ(form->ListingStep, 21);
 
     form->Button3->click();
-    advanceWhileRunning(form->Timer3);
+    clock.advanceWhileArmed(form->Timer3);
     EXPECT_EQ(form->RunStep, 19);
 
     form->close();

@@ -253,6 +253,31 @@ TEST_P(ZoomedPictureTest, ZoomChangeInTheMiddleOfARunKeepsEverythingGoing) {
     }
 }
 
+// The listing walkthrough keeps the chart as it stood at its start; stepping
+// back over its first step after a zoom puts that chart back at the zoom.
+TEST_P(ZoomedPictureTest, SteppingBackAfterAZoomRestoresThePictureAtTheZoom) {
+    ManualClock otherClock;
+    TForm1 reference(otherClock, seed);
+    for (TForm1* window : {form.get(), &reference}) {
+        finishConstruction(*window);
+        window->Button2Click();
+        for (int step = 0; step < 5; ++step) {
+            window->stepForward();
+        }
+    }
+    form->setZoomPercent(GetParam());
+    for (TForm1* window : {form.get(), &reference}) {
+        for (int step = 0; step < 50 && window->canStepBack(); ++step) {
+            window->stepBack();
+        }
+        EXPECT_FALSE(window->canStepBack());
+    }
+    const Canvas& zoomed = form->image1Canvas();
+    EXPECT_EQ(zoomed.image(), reference.image1Canvas().renderedAt(zoomed.scale()));
+    form->setZoomPercent(100);
+    EXPECT_EQ(form->image1Canvas().image(), reference.image1Canvas().image());
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedPictureTest, ::testing::Values(150, 250),
                          [](const auto& info) { return std::to_string(info.param) + "percent"; });
 

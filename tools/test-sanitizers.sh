@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the program and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer (LeakSanitizer included) in build-asan and runs
-# every test there. Any report fails the test that caused it; what Qt and the
-# font libraries themselves keep until exit is suppressed in tests/sanitizers.
+# the quick tier there, or both tiers with --full. Any report fails the test
+# that caused it; what Qt and the font libraries themselves keep until exit is
+# suppressed in tests/sanitizers.
 #
-# The sanitized program is several times slower, so the stress test runs
+# The sanitized program is several times slower, so the long stress run has
 # 200000 events here instead of a million and the soak two and a half hours of
 # virtual time, well past its warm-up, instead of eight
 # (TRIDENI_STRESS_EVENTS, TRIDENI_SOAK_MINUTES).
@@ -22,5 +23,15 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$SUPPRESSI
 export TRIDENI_STRESS_EVENTS=${TRIDENI_STRESS_EVENTS:-200000}
 export TRIDENI_SOAK_MINUTES=${TRIDENI_SOAK_MINUTES:-150}
 
+tier=()
+case "${1:-}" in
+"") ;;
+--full) tier=(-C Full) ;;
+*)
+    echo "usage: tools/test-sanitizers.sh [--full]" >&2
+    exit 2
+    ;;
+esac
+
 configure_and_build -DTRIDENI_SANITIZE=ON -DBUILD_TESTING=ON
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$BUILD_DIR" "${tier[@]}" --output-on-failure --parallel "$(nproc)"

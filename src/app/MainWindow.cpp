@@ -7,6 +7,7 @@
 #include "app/HelpWindow.h"
 #include "app/SpeedHint.h"
 #include "app/TForm1.h"
+#include "app/WalkthroughActions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,12 +94,36 @@ void MainWindow::createProgramMenu() {
                       QKeySequence(Qt::Key_F8), [this] { stepCurrentWalkthrough(); });
     m_stepAction->setStatusTip(
         QStringLiteral("Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy"));
+    addSteppingActions();
     m_programMenu->addSeparator();
     QAction* quit =
         addMenuAction(m_programMenu, QStringLiteral("quitAction"), QStringLiteral("&Konec"),
                       QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     quit->setStatusTip(QStringLiteral("Ukončí program"));
     updateStepAction();
+}
+
+// Step back, pause and restart act on the walkthrough that "Krok dál" steps;
+// the picture answers their keys itself, the menu shows them.
+void MainWindow::addSteppingActions() {
+    const WalkthroughActions& stepping = *m_picture->walkthroughActions();
+    const struct {
+        QAction* action;
+        const char* objectName;
+        QString statusTip;
+    } items[] = {
+        {stepping.stepBackAction(), "stepBackAction",
+         QStringLiteral("Vrátí ukázku přesně do stavu po předchozím kroku a pozastaví ji")},
+        {stepping.pauseAction(), "pauseAction",
+         QStringLiteral("Zastaví nebo znovu spustí samočinné kroky ukázky")},
+        {stepping.restartAction(), "restartAction",
+         QStringLiteral("Spustí ukázku znovu od začátku; výpočet si ponechá svá čísla")},
+    };
+    for (const auto& item : items) {
+        item.action->setObjectName(QString::fromLatin1(item.objectName));
+        item.action->setStatusTip(item.statusTip);
+        m_programMenu->addAction(item.action);
+    }
 }
 
 void MainWindow::createViewMenu() {
@@ -137,6 +162,11 @@ void MainWindow::createHelpMenu() {
 void MainWindow::createStatusBar() {
     m_statusLabel = new QLabel(m_walkthroughStatus.text(), this);
     statusBar()->addWidget(m_statusLabel, 1);
+    // "pozastaveno" stands at the right end while the walkthrough is paused.
+    const WalkthroughActions* stepping = m_picture->walkthroughActions();
+    m_pauseLabel = new QLabel(stepping->statusText(), this);
+    statusBar()->addPermanentWidget(m_pauseLabel);
+    connect(stepping, &WalkthroughActions::statusTextChanged, m_pauseLabel, &QLabel::setText);
 }
 
 // The status bar shows a control's hint while the pointer is over it.
@@ -159,11 +189,17 @@ void MainWindow::describeControls() {
 }
 
 void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {
-    if (event == WalkthroughEvent::Started) {
+    switch (event) {
+    case WalkthroughEvent::Started:
         m_walkthroughStatus.started(walkthrough);
-    } else {
+        break;
+    case WalkthroughEvent::Stepped:
         // A walkthrough disables its own step button when it ends.
         m_walkthroughStatus.stepped(walkthrough, !m_picture->stepButton(walkthrough)->isEnabled());
+        break;
+    case WalkthroughEvent::SteppedBack:
+        m_walkthroughStatus.steppedBack(walkthrough);
+        break;
     }
     m_statusLabel->setText(m_walkthroughStatus.text());
     updateStepAction();

@@ -55,6 +55,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void createProgramMenu();
+    void addSteppingActions();
     void createViewMenu();
     void createHelpMenu();
     void createStatusBar();
@@ -75,5 +76,6 @@ class MainWindow : public QMainWindow {
     QAction* m_stepAction = nullptr;
     QAction* m_barsAction = nullptr;
     QLabel* m_statusLabel = nullptr;
+    QLabel* m_pauseLabel = nullptr;
     HelpWindow* m_helpWindow = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/PictureZoom.h"
 #include "app/RunnerFigure.h"
 #include "app/SignatureTicker.h"
+#include "app/WalkthroughActions.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
@@ -16,6 +17,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -54,11 +56,13 @@ void setLabel(QLabel* label, QRect bounds, bool wordWrap, const QString& caption
 } // namespace
 
 TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
-    : Timer2(clock, 15000, false), Timer3(clock, 15000, false), Timer4(clock, 50, false),
-      Timer6(clock, 1, false), Timer7(clock, 50, true), Timer8(clock, 50, true),
-      Timer9(clock, 100, true), m_random(randomSeed),
+    : m_sortRun([this] { return m_random.below(100); }), Timer2(clock, 15000, false),
+      Timer3(clock, 15000, false), Timer4(clock, 50, false), Timer6(clock, 1, false),
+      Timer7(clock, 50, true), Timer8(clock, 50, true), Timer9(clock, 100, true),
+      m_random(randomSeed),
       m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())),
       m_zoom(std::make_unique<PictureZoom>(*this)) {
+    nameTimers();
     setWindowTitle(QStringLiteral("Třídění čísel podle velikosti"));
     setWindowIcon(AppIcon::icon());
     setFont(Fonts::window());
@@ -75,10 +79,20 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     setTabOrder();
     FormCreate();
     Accessibility::describeWindow(*this);
+    m_walkthroughActions = new WalkthroughActions(*this);
 }
 
 TForm1::~TForm1() {
     stopAllTimers();
+}
+
+void TForm1::nameTimers() {
+    const std::pair<Timer*, const char*> timers[] = {
+        {&Timer2, "Timer2"}, {&Timer3, "Timer3"}, {&Timer4, "Timer4"}, {&Timer6, "Timer6"},
+        {&Timer7, "Timer7"}, {&Timer8, "Timer8"}, {&Timer9, "Timer9"}};
+    for (const auto& [timer, name] : timers) {
+        timer->setName(name);
+    }
 }
 
 void TForm1::createStoredLayout() {
@@ -374,6 +388,7 @@ void TForm1::FormClose() {
         return;
     }
     m_closed = true;
+    steppingChanged();
     // No tick may reach a handler that draws on the images freed below.
     stopAllTimers();
     for (int k = 1; k <= 11; ++k) {

@@ -2,10 +2,14 @@
 
 #include "app/NotesPanel.h"
 #include "app/Walkthrough.h"
+#include "app/WalkthroughStart.h"
 #include "flowchart/FlowGrid.h"
+#include "model/ChartConstruction.h"
+#include "model/ListingWalk.h"
+#include "model/OneBased.h"
+#include "model/SortRun.h"
 #include "platform/Canvas.h"
 #include "platform/ImageView.h"
-#include "platform/OneBased.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Timer.h"
 
@@ -16,12 +20,15 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clock;
 class PictureZoom;
+class WalkthroughActions;
 class QCloseEvent;
 class QPaintEvent;
 
@@ -30,6 +37,12 @@ class QPaintEvent;
 // handlers keep the names under which the window's layout binds them. Each
 // handler is defined in the folder of the feature it belongs to.
 class TForm1 : public QWidget {
+    // The walkthroughs' step logic, apart from the widgets; the shared state
+    // below refers to their variables under the names the program uses.
+    ChartConstruction m_construction;
+    ListingWalk m_listingWalk;
+    SortRun m_sortRun;
+
   public:
     TForm1(Clock& clock, std::uint32_t randomSeed);
     ~TForm1() override;
@@ -75,14 +88,14 @@ class TForm1 : public QWidget {
     int FlowOriginX = 0;
     int FlowOriginY = 0;
     int ItemCount = 0;
-    OneBased<int, 10> Values;
-    int HeldValue = 0;
-    int LoopIndex = 0;
-    bool SwapFlag = false;
-    int RunStep = 0;
-    int BuildStep = 0;
-    int ListingStep = 0;
-    OneBased<int, 50> LineDurations;
+    OneBased<int, 10>& Values = m_sortRun.state().values;
+    int& HeldValue = m_sortRun.state().heldValue;
+    int& LoopIndex = m_sortRun.state().loopIndex;
+    bool& SwapFlag = m_sortRun.state().swapFlag;
+    int& RunStep = m_sortRun.state().runStep;
+    int& BuildStep = m_construction.buildStep();
+    int& ListingStep = m_listingWalk.state().listingStep;
+    OneBased<int, 50>& LineDurations = m_listingWalk.lineDurations();
     OneBased<QString, 50> ListingLines;
     OneBased<int, 50> BlockHighlight;
     OneBasedGrid<bool, 10, 10> BlockExists;
@@ -104,6 +117,7 @@ class TForm1 : public QWidget {
     // The size of the whole window, frame and caption included.
     QSize outerSize() const;
     RandomGenerator& random() { return m_random; }
+    const SortRun& sortRun() const { return m_sortRun; }
 
     // --- Walkthroughs as the window around the picture sees them -------------
     // Told of every start and every step of a walkthrough, by its button or
@@ -135,24 +149,24 @@ class TForm1 : public QWidget {
     void Timer9Timer();
     void TickSignature();
 
-    // --- Flowchart and click help --------------------------------------------
+    // --- Flowchart and click help: src/flowchart/SortFlowchart.cpp, ClickHelp.cpp
     void DrawSortFlowchart(int activeBlock);
     void FillBlockTexts();
     void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
     void Image1MouseMove(int X, int Y);
 
-    // --- Listing ------------------------------------------------------------
+    // --- Listing: src/listing/ListingDrawing.cpp, ListingWalkthrough.cpp ------
     void DrawListing(int activeLine);
     void Button2Click();
     void Timer6Timer();
     void Button5Click();
 
-    // --- Construction walkthrough -------------------------------------------
+    // --- Construction walkthrough: src/construction/ConstructionWalkthrough.cpp
     void Button1Click();
     void Timer2Timer();
     void Button6Click();
 
-    // --- Animated run and transfer arrows ------------------------------------
+    // --- Animated run and transfer arrows: src/run/AnimatedRun.cpp, TransferArrows.cpp
     void Button3Click();
     void Timer3Timer();
     void Button4Click();
@@ -165,11 +179,39 @@ class TForm1 : public QWidget {
     void Timer7Timer();
     void Timer8Timer();
 
+    // --- Stepping the active walkthrough: src/app/WalkthroughStepping.cpp -----
+    // The active walkthrough is the one started last, or stepped last with its
+    // "Krok dál" before any was started.
+    std::optional<Walkthrough> activeWalkthrough() const { return m_active; }
+    // Back to exactly the state after the previous step; the automatic steps
+    // pause.
+    bool canStepBack() const;
+    void stepBack();
+    // What the active walkthrough's "Krok dál" does.
+    bool canStepForward() const;
+    void stepForward();
+    // Only a walkthrough started with its button and not yet ended pauses.
+    bool canPause() const;
+    bool isPaused() const { return m_paused && canPause(); }
+    void setPaused(bool paused);
+    // The active walkthrough again from its beginning; the run keeps its
+    // numbers, and a paused walkthrough stays paused.
+    bool canRestart() const { return !m_closed && m_active.has_value(); }
+    void restart();
+    // Called whenever what the four calls above allow may have changed.
+    void setSteppingListener(std::function<void()> listener) {
+        m_steppingChanged = std::move(listener);
+    }
+    // The menu actions and keys for the calls above.
+    WalkthroughActions* walkthroughActions() const { return m_walkthroughActions; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Names the timers after the handlers they drive, for reports about them.
+    void nameTimers();
     void createStoredLayout();
     void connectHandlers();
     void setTabOrder();
@@ -178,10 +220,31 @@ class TForm1 : public QWidget {
     void paintCellEmpty(int k);
     void stopAllTimers();
     void notifyWalkthrough(Walkthrough walkthrough, WalkthroughEvent event);
+    void startRun(SortRun::Numbers numbers);
+    void stepConstructionBack();
+    void stepListingBack();
+    void stepRunBack();
+    // A start button has started the walkthrough: stepping back over its
+    // first step returns to the window as it stands now.
+    void beginWalkthrough(Walkthrough walkthrough);
+    // Before each step: a walkthrough stepped without its start button keeps
+    // the window as it stood before its first step.
+    void prepareStep(Walkthrough walkthrough);
+    void steppingChanged();
+    Timer& walkthroughTimer(Walkthrough walkthrough);
+    const WalkthroughStart& startOf(Walkthrough walkthrough) const;
 
     RandomGenerator m_random;
     std::unique_ptr<Canvas> m_windowCanvas;
     std::unique_ptr<PictureZoom> m_zoom;
     bool m_closed = false;
     WalkthroughObserver m_walkthroughObserver;
+    std::optional<Walkthrough> m_active;
+    bool m_paused = false;
+    // Per walkthrough (Construction, Listing, Run): started with its button,
+    // and the window at its start.
+    std::array<bool, 3> m_started{};
+    std::array<std::optional<WalkthroughStart>, 3> m_starts;
+    std::function<void()> m_steppingChanged;
+    WalkthroughActions* m_walkthroughActions = nullptr;
 };

@@ -4,6 +4,7 @@
 // stepped by its own timer and "Krok dál" button.
 enum class Walkthrough { Construction, Listing, Run };
 
-// What happened to a walkthrough: its start button was used, or one step was
-// taken by its timer or its "Krok dál".
-enum class WalkthroughEvent { Started, Stepped };
+// What happened to a walkthrough: its start button was used (or it was
+// started again from its beginning), one step was taken by its timer or its
+// "Krok dál", or one step was taken back.
+enum class WalkthroughEvent { Started, Stepped, SteppedBack };

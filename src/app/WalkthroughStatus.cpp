@@ -1,5 +1,7 @@
 #include "app/WalkthroughStatus.h"
 
+#include <algorithm>
+
 namespace {
 
 std::size_t indexOf(Walkthrough walkthrough) {
@@ -35,6 +37,13 @@ void WalkthroughStatus::stepped(Walkthrough walkthrough, bool ended) {
     m_current = walkthrough;
     ++m_steps[indexOf(walkthrough)];
     m_ended = ended;
+}
+
+void WalkthroughStatus::steppedBack(Walkthrough walkthrough) {
+    m_current = walkthrough;
+    int& steps = m_steps[indexOf(walkthrough)];
+    steps = std::max(0, steps - 1);
+    m_ended = false;
 }
 
 int WalkthroughStatus::steps(Walkthrough walkthrough) const {

@@ -17,6 +17,8 @@ class WalkthroughStatus {
     // One step by the walkthrough's timer or its "Krok dál"; `ended` when the
     // step finished the walkthrough.
     void stepped(Walkthrough walkthrough, bool ended);
+    // One step taken back: the walkthrough is at the step before, not ended.
+    void steppedBack(Walkthrough walkthrough);
 
     // The walkthrough the menu's "Krok dál" steps: the one started or
     // stepped last; none before the first start or step.

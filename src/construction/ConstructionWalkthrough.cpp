@@ -1,11 +1,8 @@
 #include "app/TForm1.h"
-#include "construction/ConstructionSteps.h"
 #include "flowchart/BlockPainter.h"
 #include "flowchart/SortChart.h"
 
 namespace {
-
-constexpr int oneSecondPaceMs = 1000;
 
 void drawConstructionStep(TForm1& form, const ConstructionStep& step) {
     // The chart is built over what the image shows: each earlier block is
@@ -29,7 +26,7 @@ void drawConstructionStep(TForm1& form, const ConstructionStep& step) {
 void TForm1::Button1Click() {
     Memo1->hide();
     FillBlockTexts();
-    BuildStep = 0;
+    m_construction.start();
     Edit1->setText(QStringLiteral("Neznámo"));
     // The narrow field shows the word from its start, as a fresh field would.
     Edit1->setCursorPosition(0);
@@ -50,30 +47,41 @@ void TForm1::Button1Click() {
     // Image1 leaves them so. The image becomes white with a black frame.
     image1Canvas().rectangle(0, 0, Image1->logicalSize().width(), Image1->logicalSize().height());
     Timer2.start();
+    beginWalkthrough(Walkthrough::Construction);
 }
 
 void TForm1::Timer2Timer() {
+    prepareStep(Walkthrough::Construction);
     const FlowGrid runTimeGrid;
     FlowScale = runTimeGrid.scale;
     FlowOriginX = runTimeGrid.originX;
     FlowOriginY = runTimeGrid.originY;
-    ++BuildStep;
-    const ConstructionStep step = constructionStep(BuildStep);
+    const ConstructionStep step = m_construction.advance();
     drawConstructionStep(*this, step);
     switch (step.action) {
     case ConstructionStep::Action::SetOneSecondPace:
-        Timer2.setInterval(oneSecondPaceMs);
+        Timer2.setInterval(ChartConstruction::oneSecondPaceMs);
         break;
     case ConstructionStep::Action::Finish:
         Timer2.stop();
-        BuildStep = 0;
         Button6->setEnabled(false);
         break;
     case ConstructionStep::Action::None:
         break;
     }
+    steppingChanged();
 }
 
 void TForm1::Button6Click() {
+    m_active = Walkthrough::Construction;
     Timer2Timer();
+}
+
+// The chart as built up to the step: drawn anew on the image as it stood at
+// the start, since a later block's lines may cross where an earlier one stands.
+void TForm1::stepConstructionBack() {
+    m_construction.stepBack();
+    startOf(Walkthrough::Construction).restoreImage(*this);
+    drawConstructionStep(*this, constructionStep(BuildStep));
+    Button6->setEnabled(true);
 }

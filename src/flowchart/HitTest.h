@@ -2,7 +2,7 @@
 
 #include "flowchart/BlockCatalogue.h"
 #include "flowchart/FlowGrid.h"
-#include "platform/OneBased.h"
+#include "model/OneBased.h"
 
 #include <optional>
 

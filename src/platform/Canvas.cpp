@@ -104,6 +104,24 @@ void Canvas::setScale(double scale) {
     m_lineWidth = lineWidthAt(scale);
     updateDeviceFont();
     m_ellipseMasks.clear();
+    drawRecordAgain();
+    changed(m_image.rect());
+}
+
+void Canvas::restore(const Snapshot& snapshot) {
+    if (snapshot.size != m_size) {
+        return;
+    }
+    m_record = snapshot.record;
+    if (snapshot.scale == m_scale) {
+        m_image = snapshot.image;
+    } else {
+        drawRecordAgain();
+    }
+    changed(m_image.rect());
+}
+
+void Canvas::drawRecordAgain() {
     setUpSurface();
     const QColor pen = m_penColor;
     const QColor brush = m_brushColor;
@@ -118,7 +136,6 @@ void Canvas::setScale(double scale) {
         setFont(font, fontColor);
     }
     m_fontColor = fontColor;
-    changed(m_image.rect());
 }
 
 QImage Canvas::renderedAt(double scale) const {

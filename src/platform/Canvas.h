@@ -84,6 +84,19 @@ class Canvas {
     // ratio is widgetRatio; the rectangle is in the widget's coordinates.
     void paintOnto(QPainter& painter, const QRect& widgetArea, double widgetRatio) const;
 
+    // What the surface shows, kept to be put back later, even after a zoom.
+    struct Snapshot {
+        QSize size;
+        double scale = 1.0;
+        QImage image;
+        CanvasRecord record;
+    };
+    Snapshot snapshot() const { return {m_size, m_scale, m_image, m_record}; }
+    // Puts back what a snapshot showed, drawn afresh if the scale has changed
+    // since; a snapshot of a surface of another size changes nothing. Pen,
+    // brush and font stay as they are.
+    void restore(const Snapshot& snapshot);
+
     // Called after every drawing operation with the rectangle of device
     // pixels it may have changed, so a widget can repaint just that part.
     void setChangeListener(std::function<void(const QRect&)> listener) {
@@ -108,6 +121,7 @@ class Canvas {
     Pixels pixels();
     void setUpSurface();
     void drawRecorded(const CanvasOperation& operation);
+    void drawRecordAgain();
     void applyStateOf(const CanvasOperation& operation);
     void record(CanvasOperation::Kind kind, std::vector<QPoint> points, const QString& text = {});
     void drawLine(QPoint from, QPoint to);

@@ -41,6 +41,11 @@ void ImageView::setZoom(double zoom) {
     }
 }
 
+void ImageView::discardSurface() {
+    m_canvas.reset();
+    update();
+}
+
 void ImageView::setMouseMoveHandler(MouseMoveHandler handler) {
     m_mouseMove = std::move(handler);
     setMouseTracking(static_cast<bool>(m_mouseMove));

@@ -33,6 +33,8 @@ class ImageView : public QWidget {
 
     // The logical coordinate shown at a screen coordinate at a zoom.
     static int logicalCoordinate(double screen, double zoom);
+    // The widget becomes transparent again, as before its first drawing.
+    void discardSurface();
 
     void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
     void setMouseMoveHandler(MouseMoveHandler handler);

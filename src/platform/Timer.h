@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class Clock;
 
@@ -25,6 +26,9 @@ class Timer {
     int interval() const { return m_interval; }
     void setInterval(int intervalMs);
     void setOnTick(std::function<void()> onTick) { m_onTick = std::move(onTick); }
+    // The name a runaway clock reports the timer by.
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
 
     // Called by the clock when the countdown runs out.
     void tick();
@@ -36,4 +40,5 @@ class Timer {
     int m_interval;
     bool m_enabled;
     std::function<void()> m_onTick;
+    std::string m_name = "unnamed timer";
 };

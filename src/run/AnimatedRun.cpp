@@ -2,8 +2,9 @@
 
 #include "app/Accessibility.h"
 #include "app/RunnerFigure.h"
+#include "model/RunSteps.h"
+#include "model/SortRun.h"
 #include "run/ArrowGeometry.h"
-#include "run/RunSteps.h"
 
 namespace {
 
@@ -23,112 +24,58 @@ void writeOnCell(TForm1& form, int index, int value) {
     Accessibility::announceCellValue(cell, index, value);
 }
 
-void readValues(TForm1& form) {
-    for (int k = 1; k <= form.Values.size(); ++k) {
-        form.Values.set(k, form.random().below(100));
-    }
-}
-
-// The next pair down: the held-value cell moves beside it.
-void stepLoopIndexDown(TForm1& form) {
-    --form.LoopIndex;
-    form.Edit1->setText(QString::number(form.LoopIndex));
+// The held-value cell stands beside the pair p[i-1], p[i].
+void showLoopIndex(TForm1& form, int loopIndex) {
+    form.Edit1->setText(QString::number(loopIndex));
     ImageView* heldCell = form.ValueBalls[11];
-    form.moveLogically(heldCell, form.logicalPos(heldCell).x(), heldCellTop(form.LoopIndex));
+    form.moveLogically(heldCell, form.logicalPos(heldCell).x(), heldCellTop(loopIndex));
 }
 
-void compare(TForm1& form) {
-    const int i = form.LoopIndex;
-    if (!(form.Values[i] > form.Values[i - 1])) {
-        form.RunStep = pairInOrderJump;
+Timer& blinkTimer(TForm1& form, RunStepChange::Arrow arrow) {
+    switch (arrow) {
+    case RunStepChange::Arrow::Right:
+        return form.Timer4;
+    case RunStepChange::Arrow::Down:
+        return form.Timer8;
+    case RunStepChange::Arrow::Left:
+        break;
     }
+    return form.Timer7;
 }
 
-void holdValue(TForm1& form) {
-    form.HeldValue = form.Values[form.LoopIndex];
-    writeOnCell(form, 11, form.HeldValue);
-    form.Timer4.start();
+int paceInterval(const TForm1& form, RunPace pace) {
+    return pace == RunPace::Short ? shortRunInterval(form.TrackBar2->value())
+                                  : normalInterval(form);
 }
 
-// The connector steps between the columns pass quickly.
-void leaveColumn1(TForm1& form) {
-    form.Timer4.stop();
-    form.Timer3.setInterval(shortRunInterval(form.TrackBar2->value()));
-    form.ClearArrowStrip();
-}
-
-void moveDown(TForm1& form) {
-    const int i = form.LoopIndex;
-    form.Values.set(i, form.Values[i - 1]);
-    form.Timer8.start();
-    form.Timer3.setInterval(normalInterval(form));
-}
-
-void putBack(TForm1& form) {
-    const int i = form.LoopIndex;
-    form.Values.set(i - 1, form.HeldValue);
-    form.Timer8.stop();
-    const QPoint downArrow = ArrowGeometry::downArrowAnchor(i);
-    form.EraseDownArrow(downArrow.x(), downArrow.y(), form.BlinkPhase);
-    form.Timer7.start();
-}
-
-void markSwap(TForm1& form) {
-    form.SwapFlag = true;
-    form.Timer7.stop();
-    form.ClearArrowStrip();
-}
-
-void finish(TForm1& form) {
-    form.Timer3.stop();
-    form.Button4->setEnabled(false);
-}
-
-void performAction(TForm1& form, int step) {
-    switch (step) {
-    case ReadValues:
-        readValues(form);
-        break;
-    case ClearSwapFlag:
-        form.SwapFlag = false;
-        form.LoopIndex = form.ItemCount + 1;
-        break;
-    case LoopStart:
-        stepLoopIndexDown(form);
-        break;
-    case Compare:
-        compare(form);
-        break;
-    case HoldValue:
-        holdValue(form);
-        break;
-    case LeaveColumn1:
-        leaveColumn1(form);
-        break;
-    case MoveDown:
-        moveDown(form);
-        break;
-    case PutBack:
-        putBack(form);
-        break;
-    case MarkSwap:
-        markSwap(form);
-        break;
-    case LoopEnd:
-        if (form.LoopIndex > 2) {
-            form.RunStep = nextPairJump;
-        }
-        break;
-    case AskSwap:
-        if (form.SwapFlag) {
-            form.RunStep = nextPassJump;
-        }
-        break;
-    case Finish:
-        finish(form);
-        break;
-    default:
-        break;
+// What the step did beyond the chart and the listing, in the order the
+// program has always shown it.
+void showStepChange(TForm1& form, const RunStepChange& change) {
+    if (change.loopIndex) {
+        showLoopIndex(form, *change.loopIndex);
+    }
+    if (change.heldValue) {
+        writeOnCell(form, 11, *change.heldValue);
+    }
+    if (change.stoppedArrow) {
+        blinkTimer(form, *change.stoppedArrow).stop();
+    }
+    if (change.eraseDownArrow) {
+        const QPoint downArrow = ArrowGeometry::downArrowAnchor(form.LoopIndex);
+        form.EraseDownArrow(downArrow.x(), downArrow.y(), form.BlinkPhase);
+    }
+    if (change.startedArrow) {
+        blinkTimer(form, *change.startedArrow).start();
+    }
+    if (change.pace) {
+        form.Timer3.setInterval(paceInterval(form, *change.pace));
+    }
+    if (change.clearArrowStrip) {
+        form.ClearArrowStrip();
+    }
+    if (change.ended) {
+        form.Timer3.stop();
+        form.Button4->setEnabled(false);
     }
 }
 
@@ -150,10 +97,40 @@ void listSortedValues(TForm1& form) {
     }
 }
 
+// What the views show of the run's steps so far: the trace, the swap box and
+// the numbers, as every step leaves them.
+void showValues(TForm1& form) {
+    writeTrace(form);
+    form.CheckBox1->setChecked(form.SwapFlag);
+    for (int k = 1; k <= 10; ++k) {
+        writeOnCell(form, k, form.Values[k]);
+    }
+}
+
+// Stepping back removes what an arrow that stops blinking has drawn.
+void wipeStoppedArrows(TForm1& form, const BlinkingArrows& before, int loopIndexBefore) {
+    const BlinkingArrows& now = form.sortRun().state().blinking;
+    form.Timer4.setEnabled(now.right);
+    form.Timer8.setEnabled(now.down);
+    form.Timer7.setEnabled(now.left);
+    if (before.down && !now.down) {
+        const QPoint downArrow = ArrowGeometry::downArrowAnchor(loopIndexBefore);
+        form.EraseDownArrow(downArrow.x(), downArrow.y(), form.BlinkPhase);
+    }
+    if ((before.right && !now.right) || (before.left && !now.left)) {
+        form.ClearArrowStrip();
+    }
+}
+
 } // namespace
 
 void TForm1::Button3Click() {
-    RunStep = 0;
+    startRun(SortRun::Numbers::Fresh);
+}
+
+void TForm1::startRun(SortRun::Numbers numbers) {
+    // The right arrow stops here; the others blink on until a step stops them.
+    m_sortRun.start({.right = false, .down = Timer8.enabled(), .left = Timer7.enabled()}, numbers);
     Timer4.stop();
     ClearArrowStrip();
     Label4->show();
@@ -174,26 +151,62 @@ void TForm1::Button3Click() {
     // A run already ticking at the normal pace keeps its countdown.
     Timer3.start();
     Timer3.setInterval(normalInterval(*this));
+    beginWalkthrough(Walkthrough::Run);
 }
 
 void TForm1::Timer3Timer() {
-    ++RunStep;
-    const int step = RunStep;
-    if (const auto view = stepView(step)) {
-        DrawSortFlowchart(view->block);
-        DrawListing(view->listingLine);
+    prepareStep(Walkthrough::Run);
+    const RunStepChange change = m_sortRun.advance(ItemCount);
+    if (change.view) {
+        DrawSortFlowchart(change.view->block);
+        DrawListing(change.view->listingLine);
     }
-    performAction(*this, step);
-    writeTrace(*this);
-    if (step == Finish) {
+    showStepChange(*this, change);
+    showValues(*this);
+    if (change.ended) {
         listSortedValues(*this);
     }
-    CheckBox1->setChecked(SwapFlag);
-    for (int k = 1; k <= 10; ++k) {
-        writeOnCell(*this, k, Values[k]);
-    }
+    steppingChanged();
 }
 
 void TForm1::Button4Click() {
+    m_active = Walkthrough::Run;
     Timer3Timer();
+}
+
+// Shows the state the run returned to as stepping forward to it showed it;
+// only the last step's block and line are drawn.
+void TForm1::stepRunBack() {
+    const BlinkingArrows blinkingBefore = m_sortRun.state().blinking;
+    const int loopIndexBefore = LoopIndex;
+    m_sortRun.stepBack();
+    const SortRunState& state = m_sortRun.state();
+    const WalkthroughStart& start = startOf(Walkthrough::Run);
+    wipeStoppedArrows(*this, blinkingBefore, loopIndexBefore);
+    Timer3.setInterval(paceInterval(*this, state.pace));
+    Button4->setEnabled(true);
+    if (state.lastStep == 0) {
+        start.restoreImage(*this);
+    } else if (const auto view = stepView(std::min(state.lastStep, int(ClearMarks)))) {
+        DrawSortFlowchart(view->block);
+        DrawListing(view->listingLine);
+    }
+    if (state.shownLoopIndex > 0) {
+        showLoopIndex(*this, state.shownLoopIndex);
+    } else {
+        start.restoreLoopIndexField(*this);
+        moveLogically(ValueBalls[11], logicalPos(ValueBalls[11]).x(), start.heldCellTop);
+    }
+    if (m_sortRun.stepsTaken() == 0) {
+        ResetValueBalls(false);
+        Memo1->setPlainText(start.notes);
+        CheckBox1->setChecked(start.swapChecked);
+        return;
+    }
+    if (state.heldValueShown) {
+        writeOnCell(*this, 11, HeldValue);
+    } else {
+        paintCellEmpty(11);
+    }
+    showValues(*this);
 }

@@ -3,9 +3,9 @@
 # driven with the pointer and the keyboard as a person drives it: the window's
 # class against its desktop entry, the menu and status bar hidden and shown
 # again across a restart, the help window, an exchange of the animated run
-# step by step with the buttons, a whole run at the fastest speed, the chart
-# built block by block and the notes panel opened from the menu, and the help
-# of a block scrolled with the wheel.
+# step by step with the buttons, back and on again by key, a whole run at
+# the fastest speed, the chart built block by block and the notes panel opened
+# from the menu, and the help of a block scrolled with the wheel.
 # usage: window_test.sh PROGRAM DESKTOP_ENTRY [FAILURE_SHOT]
 set -euo pipefail
 # shellcheck source=xdriver.sh
@@ -205,6 +205,37 @@ check_exchange() {
     fail "the run never stayed on an exchange long enough to see the arrow blink"
 }
 
+# Block 5 or an earlier one highlighted, not block 6, and no arrow between the
+# cells: the step before "pp:=p[i];".
+shows_step_before_exchange() {
+    shoot
+    ! exchange_block_highlighted &&
+        [ "$(box_of_colour "$YELLOW" 350 558 0 "$IMAGE_TOP")" != none ] &&
+        [ "$(box_of_changes "$FACE" 33 380 632 30)" = none ]
+}
+
+# From the exchange's step "pp:=p[i];", "Krok zpět" by key (Left, then PageUp
+# after stepping on again) goes back to the comparison before it, with the
+# right arrow gone; "Krok dál" by key (Right, PageDown) brings the step back
+# with its arrow blinking beside the same pair. The keys reach the window
+# while the run's "Krok dál" button has the focus.
+check_step_back_by_key() {
+    local i keys back forward
+    shoot
+    exchange_block_highlighted || step_to_exchange
+    poll 5 shoot_until_right_arrow || fail "no right arrow at the exchange"
+    i=$(right_arrow_index)
+    for keys in "Left Right" "Prior Next"; do
+        read -r back forward <<<"$keys"
+        xdotool key "$back"
+        wait_for "the step before the exchange after $back" 10 shows_step_before_exchange
+        xdotool key "$forward"
+        wait_for "the exchange again after $forward" 10 shoot_until_right_arrow
+        [ "$(right_arrow_index)" = "$i" ] || fail "after $forward the right arrow left i = $i"
+        expect_exchange_shot "$i"
+    done
+}
+
 # A whole run at the fastest speed, 50 ms a step on the real clock, started
 # from the menu Program: it ends by
 # itself with its "Krok dál" disabled, no block highlighted, no line marked,
@@ -293,8 +324,8 @@ start_display
 start_program "$program"
 # The construction disables the run's "Krok dál", so the run that follows it
 # shows that the menu started it.
-for check in check_window check_bars check_help check_exchange check_construction check_fast_run \
-    check_block_help check_notes_scroll; do
+for check in check_window check_bars check_help check_exchange check_step_back_by_key \
+    check_construction check_fast_run check_block_help check_notes_scroll; do
     "$check"
     echo "$check passed after ${SECONDS}s"
 done

@@ -1,4 +1,4 @@
-#include "listing/ListingDwell.h"
+#include "model/ListingDwell.h"
 
 #include <array>
 

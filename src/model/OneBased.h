@@ -17,6 +17,8 @@ template <typename T, int N> class OneBased {
     }
     void fill(const T& value) { m_items.fill(value); }
 
+    friend bool operator==(const OneBased&, const OneBased&) = default;
+
   private:
     std::array<T, N> m_items{};
 };

@@ -1,4 +1,4 @@
-#include "construction/ConstructionSteps.h"
+#include "model/ConstructionSteps.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "run/RunSteps.h"
+#include "model/RunSteps.h"
 
 #include <array>
 

@@ -1,0 +1,412 @@
+#include "FormFixture.h"
+#include "app/WalkthroughActions.h"
+#include "model/RunSteps.h"
+#include "run/ArrowGeometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Step back, step on, pause and restart of the active walkthrough: one step
+// back gives exactly what stepping forward to the step before gave.
+
+namespace {
+
+std::size_t imageHash(const QImage& image) {
+    return image.isNull() ? 0 : qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
+}
+
+// Everything the walkthroughs show and keep, with the pictures reduced to
+// hashes so that every step of a long run can be kept.
+struct WindowState {
+    std::size_t image1 = 0;
+    std::size_t windowSurface = 0;
+    std::vector<std::size_t> cells;
+    std::vector<bool> cellsVisible;
+    std::vector<QString> cellNames;
+    int heldCellTop = 0;
+    bool heldCaptionVisible = false;
+    QString loopIndexField;
+    QString notes;
+    bool swapChecked = false;
+    std::vector<bool> stepButtons;
+    std::vector<bool> blinkTimers;
+    std::vector<int> walkthroughIntervals;
+    int runStep = 0;
+    int buildStep = 0;
+    int listingStep = 0;
+    std::vector<int> values;
+    int heldValue = 0;
+    int loopIndex = 0;
+    bool swapFlag = false;
+    RunStatistics statistics;
+
+    bool operator==(const WindowState&) const = default;
+};
+
+// The window surface with every blinking arrow's box painted over: a
+// blinking arrow shows whichever colour its last tick gave it.
+QImage surfaceOutsideBlinkingArrows(TForm1& form) {
+    QImage surface = form.windowCanvas().image();
+    const Canvas& canvas = form.windowCanvas();
+    QPainter painter(&surface);
+    const auto cover = [&](const ArrowGeometry::Outline& outline) {
+        QRect box(outline[0], outline[0]);
+        for (const QPoint& point : outline) {
+            box |= QRect(point, point);
+        }
+        const int lineWidth = canvas.lineWidth();
+        painter.fillRect(QRect(QPoint(canvas.toDevice(box.left()), canvas.toDevice(box.top())),
+                               QPoint(canvas.toDevice(box.right()) + lineWidth - 1,
+                                      canvas.toDevice(box.bottom()) + lineWidth - 1)),
+                         Qt::magenta);
+    };
+    const int i = form.LoopIndex;
+    if (form.Timer4.enabled()) {
+        const QPoint at = ArrowGeometry::rightArrowAnchor(i);
+        cover(ArrowGeometry::rightArrow(at.x(), at.y()));
+    }
+    if (form.Timer8.enabled()) {
+        const QPoint at = ArrowGeometry::downArrowAnchor(i);
+        cover(ArrowGeometry::downArrow(at.x(), at.y()));
+    }
+    if (form.Timer7.enabled()) {
+        const QPoint at = ArrowGeometry::leftArrowAnchor(i);
+        cover(ArrowGeometry::leftArrow(at.x(), at.y()));
+    }
+    return surface;
+}
+
+WindowState capture(TForm1& form) {
+    WindowState state;
+    state.image1 = form.Image1->hasSurface() ? imageHash(form.image1Canvas().image()) : 0;
+    state.windowSurface = imageHash(surfaceOutsideBlinkingArrows(form));
+    for (int k = 1; k <= 11; ++k) {
+        ImageView* cell = form.ValueBalls[k];
+        state.cells.push_back(cell->hasSurface() ? imageHash(cell->canvas().image()) : 0);
+        state.cellsVisible.push_back(cell->isVisibleTo(&form));
+        state.cellNames.push_back(cell->accessibleName());
+    }
+    state.heldCellTop = form.ValueBalls[11]->y();
+    state.heldCaptionVisible = form.Label4->isVisibleTo(&form);
+    state.loopIndexField = form.Edit1->text();
+    state.notes = form.Memo1->toPlainText();
+    state.swapChecked = form.CheckBox1->isChecked();
+    state.stepButtons = {form.Button4->isEnabled(), form.Button5->isEnabled(),
+                         form.Button6->isEnabled()};
+    state.blinkTimers = {form.Timer4.enabled(), form.Timer7.enabled(), form.Timer8.enabled()};
+    // The construction keeps its pace of a block a second once its first
+    // step has run, also when that step is taken back.
+    state.walkthroughIntervals = {form.Timer3.interval(), form.Timer6.interval()};
+    state.runStep = form.RunStep;
+    state.buildStep = form.BuildStep;
+    state.listingStep = form.ListingStep;
+    for (int k = 1; k <= 10; ++k) {
+        state.values.push_back(form.Values[k]);
+    }
+    state.heldValue = form.HeldValue;
+    state.loopIndex = form.LoopIndex;
+    state.swapFlag = form.SwapFlag;
+    state.statistics = form.sortRun().state().statistics;
+    return state;
+}
+
+// Names what differs, so that a failure says where to look.
+std::string differences(const WindowState& a, const WindowState& b) {
+    std::ostringstream out;
+    const auto note = [&out](bool same, const char* what) {
+        if (!same) {
+            out << what << ' ';
+        }
+    };
+    note(a.image1 == b.image1, "Image1");
+    note(a.windowSurface == b.windowSurface, "window-surface");
+    note(a.cells == b.cells, "cell-pictures");
+    note(a.cellsVisible == b.cellsVisible, "cell-visibility");
+    note(a.cellNames == b.cellNames, "cell-names");
+    note(a.heldCellTop == b.heldCellTop, "held-cell-top");
+    note(a.heldCaptionVisible == b.heldCaptionVisible, "Label4");
+    note(a.loopIndexField == b.loopIndexField, "Edit1");
+    note(a.notes == b.notes, "Memo1");
+    note(a.swapChecked == b.swapChecked, "CheckBox1");
+    note(a.stepButtons == b.stepButtons, "step-buttons");
+    note(a.blinkTimers == b.blinkTimers, "blink-timers");
+    note(a.walkthroughIntervals == b.walkthroughIntervals, "intervals");
+    note(a.runStep == b.runStep && a.buildStep == b.buildStep && a.listingStep == b.listingStep,
+         "counters");
+    note(a.values == b.values && a.heldValue == b.heldValue && a.loopIndex == b.loopIndex &&
+             a.swapFlag == b.swapFlag && a.statistics == b.statistics,
+         "sort-state");
+    return out.str();
+}
+
+class WalkthroughStepping : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        // The signature ticker writes on the window surface as time passes.
+        form->Timer9.stop();
+    }
+
+    // Steps forward to the end; at every step k it steps back once, expecting
+    // exactly the state after step k - 1, and forward again, expecting the
+    // state after step k. Time passes after each step so that arrows blink.
+    void checkEveryStep(int blinkMs) {
+        std::vector<WindowState> forward{capture(*form)};
+        EXPECT_FALSE(form->canStepBack());
+        form->stepBack();
+        EXPECT_EQ(capture(*form), forward.back()) << differences(capture(*form), forward.back());
+        for (int step = 1; form->canStepForward() && step < 2000; ++step) {
+            stepForward(blinkMs);
+            forward.push_back(capture(*form));
+            form->stepBack();
+            advance(blinkMs);
+            const WindowState back = capture(*form);
+            ASSERT_EQ(back, forward[forward.size() - 2])
+                << "back from step " << step << ": " << differences(back, forward.end()[-2]);
+            EXPECT_TRUE(form->isPaused() || !form->canPause());
+            stepForward(blinkMs);
+            const WindowState again = capture(*form);
+            ASSERT_EQ(again, forward.back())
+                << "forward to step " << step << ": " << differences(again, forward.back());
+        }
+        EXPECT_FALSE(form->canStepForward());
+        ASSERT_GT(forward.size(), 2u);
+        form->stepBack();
+        EXPECT_TRUE(form->canStepForward()) << "the last step runs again";
+    }
+
+    void stepForward(int blinkMs) {
+        form->stepForward();
+        advance(blinkMs);
+    }
+};
+
+struct RunCase {
+    const char* name;
+    int itemCount;
+    int blinkMs;
+};
+
+class RunStepping : public WalkthroughStepping, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunStepping, EveryStepBackGivesThePreviousStepExactly) {
+    form->TrackBar1->setValue(GetParam().itemCount);
+    form->Button3->click();
+    form->setPaused(true);
+    checkEveryStep(GetParam().blinkMs);
+    EXPECT_EQ(form->sortRun().state().lastStep, RunSteps::ClearMarks);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemCounts, RunStepping,
+                         ::testing::Values(RunCase{"TwoAtOnce", 2, 0}, RunCase{"SevenAtOnce", 7, 0},
+                                           RunCase{"SevenWithBlinking", 7, 120},
+                                           RunCase{"TenWithBlinking", 10, 70}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WalkthroughStepping, TheListingStepsBackLineByLine) {
+    form->TrackBar1->setValue(4);
+    form->Button3->click();
+    form->Button2->click();
+    form->setPaused(true);
+    checkEveryStep(0);
+}
+
+TEST_F(WalkthroughStepping, TheConstructionStepsBackBlockByBlock) {
+    form->Button1->click();
+    form->setPaused(true);
+    checkEveryStep(0);
+    while (form->canStepBack()) {
+        form->stepBack();
+    }
+    EXPECT_EQ(form->Timer2.interval(), 1000);
+}
+
+TEST_F(WalkthroughStepping, AWalkthroughSteppedBeforeAnyStartStepsBackToTheFreshWindow) {
+    form->Button5->click();
+    EXPECT_EQ(form->activeWalkthrough(), Walkthrough::Listing);
+    form->stepBack();
+    checkEveryStep(0);
+    EXPECT_FALSE(form->canPause());
+}
+
+TEST_F(WalkthroughStepping, BackToTheStartOfTheRunShowsTheWindowAsTheStartButtonLeftIt) {
+    form->Button1->click();
+    for (int k = 0; k < 5; ++k) {
+        form->Button6->click();
+    }
+    form->Button3->click();
+    const WindowState atStart = capture(*form);
+    form->Button4->click();
+    form->Button4->click();
+    form->stepBack();
+    form->stepBack();
+    EXPECT_EQ(capture(*form), atStart) << differences(capture(*form), atStart);
+    EXPECT_FALSE(form->canStepBack());
+}
+
+TEST_F(WalkthroughStepping, SteppingBackPausesAndResumingGoesOnFromThere) {
+    form->TrackBar2->setValue(20);
+    form->Button3->click();
+    advance(4 * 50);
+    ASSERT_EQ(form->RunStep, 4);
+    form->stepBack();
+    EXPECT_TRUE(form->isPaused());
+    EXPECT_EQ(form->walkthroughActions()->statusText(), QStringLiteral("pozastaveno"));
+    advance(10000);
+    EXPECT_EQ(form->RunStep, 3);
+    form->stepForward();
+    EXPECT_EQ(form->RunStep, 4);
+    EXPECT_TRUE(form->isPaused()) << "a step while paused stays paused";
+    form->setPaused(false);
+    EXPECT_EQ(form->walkthroughActions()->statusText(), QString());
+    advance(50);
+    EXPECT_EQ(form->sortRun().state().lastStep, RunSteps::Compare);
+}
+
+TEST_F(WalkthroughStepping, PauseHoldsEachWalkthroughOnTheClockAndResumeContinues) {
+    struct Row {
+        QPushButton* start;
+        const int& counter;
+        int firstTickMs;
+    };
+    const Row rows[] = {{form->Button2, form->ListingStep, 500},
+                        {form->Button1, form->BuildStep, 15000},
+                        {form->Button3, form->RunStep, 22050}};
+    for (const Row& row : rows) {
+        row.start->click();
+        form->setPaused(true);
+        EXPECT_TRUE(form->isPaused());
+        advance(60000);
+        EXPECT_EQ(row.counter, 0);
+        form->setPaused(false);
+        advance(row.firstTickMs - 1);
+        EXPECT_EQ(row.counter, 0);
+        advance(1);
+        EXPECT_EQ(row.counter, 1);
+    }
+}
+
+TEST_F(WalkthroughStepping, BackFromTheEndReturnsToTheLastStepPaused) {
+    form->TrackBar1->setValue(3);
+    form->TrackBar2->setValue(20);
+    form->Button3->click();
+    advance(60000);
+    ASSERT_EQ(form->RunStep, RunSteps::Finish);
+    EXPECT_FALSE(form->canPause());
+    form->stepBack();
+    EXPECT_EQ(form->RunStep, RunSteps::ClearMarks);
+    EXPECT_TRUE(form->Button4->isEnabled());
+    EXPECT_TRUE(form->isPaused());
+    form->setPaused(false);
+    advance(50);
+    EXPECT_EQ(form->RunStep, RunSteps::Finish);
+    EXPECT_FALSE(form->Button4->isEnabled());
+    EXPECT_FALSE(form->isPaused());
+}
+
+TEST_F(WalkthroughStepping, RestartKeepsTheRunsNumbersAndAPause) {
+    form->Button3->click();
+    for (int k = 0; k < 40; ++k) {
+        form->Button4->click();
+    }
+    std::vector<int> drawn;
+    form->setPaused(true);
+    form->restart();
+    EXPECT_EQ(form->RunStep, 0);
+    EXPECT_TRUE(form->isPaused());
+    form->Button4->click();
+    form->Button4->click();
+    for (int k = 1; k <= 10; ++k) {
+        drawn.push_back(form->Values[k]);
+    }
+    form->restart();
+    form->stepForward();
+    form->stepForward();
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(form->Values[k], drawn[std::size_t(k - 1)]);
+    }
+    form->Button3->click();
+    EXPECT_FALSE(form->isPaused()) << "the start button runs a fresh run";
+}
+
+// The keys reach the window's actions while a button has the focus; a
+// slider with the focus keeps its own keys.
+class SteppingKeys : public WalkthroughStepping {
+  protected:
+    void SetUp() override {
+        WalkthroughStepping::SetUp();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->Button3->setFocus();
+        QApplication::processEvents();
+    }
+    void key(QWidget* target, Qt::Key key) { QTest::keyClick(target, key); }
+};
+
+TEST_F(SteppingKeys, StepBackAndOnPauseAndRestartByKey) {
+    form->Button3->click();
+    QWidget* focus = form->Button3;
+    key(focus, Qt::Key_PageDown);
+    key(focus, Qt::Key_Right);
+    key(focus, Qt::Key_Right);
+    EXPECT_EQ(form->RunStep, 3);
+    key(focus, Qt::Key_Left);
+    EXPECT_EQ(form->RunStep, 2);
+    EXPECT_TRUE(form->isPaused());
+    key(focus, Qt::Key_PageUp);
+    EXPECT_EQ(form->RunStep, 1);
+    key(focus, Qt::Key_P);
+    EXPECT_FALSE(form->isPaused());
+    key(focus, Qt::Key_Pause);
+    EXPECT_TRUE(form->isPaused());
+    key(focus, Qt::Key_Home);
+    EXPECT_EQ(form->RunStep, 0);
+}
+
+TEST_F(SteppingKeys, ASliderOrTheNotesWithTheFocusKeepTheirKeys) {
+    form->Button3->click();
+    form->Button4->click();
+    form->TrackBar2->setFocus();
+    key(form->TrackBar2, Qt::Key_Right);
+    key(form->TrackBar2, Qt::Key_PageUp);
+    key(form->TrackBar2, Qt::Key_Left);
+    EXPECT_EQ(form->TrackBar2->value(), 2);
+    EXPECT_EQ(form->RunStep, 1);
+    key(form->TrackBar2, Qt::Key_P);
+    EXPECT_TRUE(form->isPaused());
+    form->Memo1->setFocus();
+    key(form->Memo1, Qt::Key_PageUp);
+    key(form->Memo1, Qt::Key_Left);
+    EXPECT_EQ(form->RunStep, 1);
+}
+
+TEST_F(WalkthroughStepping, TheActionsFollowWhatTheActiveWalkthroughAllows) {
+    WalkthroughActions& actions = *form->walkthroughActions();
+    EXPECT_FALSE(actions.stepBackAction()->isEnabled());
+    EXPECT_FALSE(actions.stepForwardAction()->isEnabled());
+    EXPECT_FALSE(actions.restartAction()->isEnabled());
+    form->Button1->click();
+    EXPECT_TRUE(actions.stepForwardAction()->isEnabled());
+    EXPECT_TRUE(actions.pauseAction()->isEnabled());
+    EXPECT_FALSE(actions.stepBackAction()->isEnabled());
+    actions.pauseAction()->trigger();
+    EXPECT_EQ(actions.pauseAction()->text(), QStringLiteral("P&okračovat"));
+    actions.stepForwardAction()->trigger();
+    EXPECT_EQ(form->BuildStep, 1);
+    EXPECT_TRUE(actions.stepBackAction()->isEnabled());
+    actions.stepBackAction()->trigger();
+    EXPECT_EQ(form->BuildStep, 0);
+    actions.pauseAction()->trigger();
+    EXPECT_EQ(actions.pauseAction()->text(), QStringLiteral("P&ozastavit"));
+    form->close();
+    EXPECT_FALSE(actions.restartAction()->isEnabled());
+    form->stepBack();
+    form->restart();
+}
+
+} // namespace

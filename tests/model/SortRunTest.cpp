@@ -1,0 +1,208 @@
+#include "model/SortRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace RunSteps;
+
+// The sort written out plainly, to count what the run should do.
+struct PlainSortCount {
+    int passes = 0;
+    int comparisons = 0;
+    int exchanges = 0;
+};
+
+PlainSortCount sortPlainly(std::vector<int> p) {
+    PlainSortCount count;
+    const int n = static_cast<int>(p.size());
+    bool zmena = false;
+    do {
+        ++count.passes;
+        zmena = false;
+        for (int i = n - 1; i >= 1; --i) {
+            ++count.comparisons;
+            if (p[i] > p[i - 1]) {
+                std::swap(p[i], p[i - 1]);
+                ++count.exchanges;
+                zmena = true;
+            }
+        }
+    } while (zmena);
+    return count;
+}
+
+// A run on its own generator, counting the numbers it draws.
+struct SeededRun {
+    explicit SeededRun(unsigned seed)
+        : random(seed), run([this] {
+              ++drawn;
+              return static_cast<int>(random() % 100);
+          }) {}
+
+    std::vector<int> values(int n) const {
+        std::vector<int> result;
+        for (int k = 1; k <= n; ++k) {
+            result.push_back(run.state().values[k]);
+        }
+        return result;
+    }
+    void advanceTo(int step, int n) {
+        for (int guard = 0; guard < 2000 && run.state().runStep != step; ++guard) {
+            run.advance(n);
+        }
+        ASSERT_EQ(run.state().runStep, step);
+    }
+    // Runs to the end; returns the states after every step.
+    std::vector<SortRunState> finish(int n) {
+        std::vector<SortRunState> states;
+        for (int guard = 0; guard < 2000; ++guard) {
+            const bool ended = run.advance(n).ended;
+            states.push_back(run.state());
+            if (ended) {
+                break;
+            }
+        }
+        return states;
+    }
+
+    std::mt19937 random;
+    int drawn = 0;
+    SortRun run;
+};
+
+TEST(SortRun, SortsEveryItemCountDescendingWithThePlainSortsCounts) {
+    for (int n = 2; n <= 10; ++n) {
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << "n = " << n << ", seed " << seed);
+            SeededRun subject(seed * 7919 + static_cast<unsigned>(n));
+            subject.run.start({});
+            subject.advanceTo(ReadValues, n);
+            const std::vector<int> drawn = subject.values(10);
+            const PlainSortCount expected =
+                sortPlainly(std::vector<int>(drawn.begin(), drawn.begin() + n));
+
+            const std::vector<SortRunState> states = subject.finish(n);
+            const SortRunState& last = states.back();
+            EXPECT_EQ(last.runStep, Finish);
+            const std::vector<int> result = subject.values(10);
+            EXPECT_TRUE(std::is_sorted(result.begin(), result.begin() + n, std::greater<>()));
+            EXPECT_TRUE(std::is_permutation(result.begin(), result.end(), drawn.begin()));
+            EXPECT_EQ(last.statistics.pass, expected.passes);
+            EXPECT_EQ(last.statistics.comparisons, expected.comparisons);
+            EXPECT_EQ(last.statistics.exchanges, expected.exchanges);
+            // Two opening steps, per pass its start, three steps per pair and
+            // its end, six more per exchange, six closing steps.
+            const int steps = 2 + expected.passes * (2 + 3 * (n - 1)) + 6 * expected.exchanges + 6;
+            EXPECT_EQ(subject.run.stepsTaken(), steps);
+            EXPECT_EQ(subject.drawn, 10);
+        }
+    }
+}
+
+TEST(SortRun, ExchangeBlinksEachTransferAndHurriesOverTheConnectors) {
+    SeededRun subject(5);
+    subject.run.start({});
+    subject.advanceTo(ReadValues, 3);
+    subject.run.state().values.set(3, 90);
+    subject.run.state().values.set(2, 10);
+    subject.advanceTo(Compare, 3);
+    using Arrow = RunStepChange::Arrow;
+    struct Expected {
+        int step;
+        BlinkingArrows blinking;
+        RunPace pace;
+    };
+    const Expected table[] = {
+        {HoldValue, {.right = true}, RunPace::Normal},
+        {LeaveColumn1, {}, RunPace::Short},
+        {EnterColumn2, {}, RunPace::Short},
+        {MoveDown, {.down = true}, RunPace::Normal},
+        {PutBack, {.left = true}, RunPace::Normal},
+        {MarkSwap, {}, RunPace::Normal},
+    };
+    for (const Expected& row : table) {
+        const RunStepChange change = subject.run.advance(3);
+        EXPECT_EQ(change.step, row.step);
+        EXPECT_EQ(subject.run.state().blinking, row.blinking) << row.step;
+        EXPECT_EQ(subject.run.state().pace, row.pace) << row.step;
+        if (row.step == PutBack) {
+            EXPECT_EQ(change.stoppedArrow, Arrow::Down);
+            EXPECT_TRUE(change.eraseDownArrow);
+            EXPECT_EQ(change.startedArrow, Arrow::Left);
+        }
+    }
+    EXPECT_EQ(subject.values(3), (std::vector<int>{subject.values(3)[0], 90, 10}));
+    EXPECT_EQ(subject.run.state().heldValue, 90);
+    EXPECT_TRUE(subject.run.state().swapFlag);
+}
+
+TEST(SortRun, AnArrowLeftBlinkingByAnEarlierRunBlinksUntilAStepStopsIt) {
+    SeededRun subject(9);
+    subject.run.start({.down = true});
+    subject.advanceTo(Compare, 10);
+    EXPECT_TRUE(subject.run.state().blinking.down);
+}
+
+TEST(SortRun, SteppingBackGivesExactlyTheStateBeforeEachStep) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SeededRun subject(seed);
+        subject.run.start({});
+        const SortRunState atStart = subject.run.state();
+        const std::vector<SortRunState> states = subject.finish(10);
+        for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
+            subject.run.stepBack();
+            ASSERT_EQ(subject.run.state(), *state) << "seed " << seed;
+        }
+        subject.run.stepBack();
+        EXPECT_EQ(subject.run.state(), atStart);
+        EXPECT_FALSE(subject.run.canStepBack());
+        subject.run.stepBack();
+        EXPECT_EQ(subject.run.state(), atStart);
+        // Forward again: the same numbers, none drawn anew.
+        EXPECT_EQ(subject.finish(10), states);
+        EXPECT_EQ(subject.drawn, 10);
+    }
+}
+
+TEST(SortRun, KeepsItsNumbersWhenStartedAgainWithThem) {
+    SeededRun subject(3);
+    subject.run.start({});
+    subject.advanceTo(ReadValues, 7);
+    const std::vector<int> first = subject.values(10);
+    subject.advanceTo(LoopStart, 7);
+
+    subject.run.start({}, SortRun::Numbers::Kept);
+    EXPECT_EQ(subject.run.state().runStep, 0);
+    EXPECT_FALSE(subject.run.canStepBack());
+    subject.advanceTo(ReadValues, 7);
+    EXPECT_EQ(subject.values(10), first);
+
+    subject.run.start({});
+    subject.advanceTo(ReadValues, 7);
+    EXPECT_EQ(subject.drawn, 20);
+}
+
+TEST(SortRun, StartingKeepsTheVariablesAndClearsTheCounts) {
+    SeededRun subject(4);
+    subject.run.start({});
+    subject.advanceTo(HoldValue, 10);
+    const SortRunState before = subject.run.state();
+    subject.run.start({});
+    const SortRunState& after = subject.run.state();
+    EXPECT_EQ(after.values, before.values);
+    EXPECT_EQ(after.loopIndex, before.loopIndex);
+    EXPECT_EQ(after.heldValue, before.heldValue);
+    EXPECT_EQ(after.runStep, 0);
+    EXPECT_EQ(after.lastStep, 0);
+    EXPECT_EQ(after.shownLoopIndex, 0);
+    EXPECT_FALSE(after.heldValueShown);
+    EXPECT_EQ(after.statistics, RunStatistics{});
+}
+
+} // namespace
