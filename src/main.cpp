@@ -43,5 +43,8 @@ int main(int argc, char* argv[]) {
         window.setZoomPercent(*commandLine.zoomPercent);
     }
     window.show();
+    if (commandLine.fullScreen) {
+        window.setPictureFullScreen(true);
+    }
     return QApplication::exec();
 }

@@ -19,7 +19,11 @@ TEST(CommandLineTest, WithoutArgumentsTheWindowOpens) {
         EXPECT_EQ(outcome.action, CommandLine::Action::OpenWindow);
         EXPECT_TRUE(outcome.standardOutput.isEmpty());
         EXPECT_TRUE(outcome.standardError.isEmpty());
+        EXPECT_FALSE(outcome.fullScreen);
     }
+    const CommandLine::Outcome fullScreen = CommandLine::parse(commandLine({"--fullscreen"}));
+    EXPECT_EQ(fullScreen.action, CommandLine::Action::OpenWindow);
+    EXPECT_TRUE(fullScreen.fullScreen);
 }
 
 TEST(CommandLineTest, HelpAndVersionPrintCzechTextAndExit) {
@@ -56,7 +60,7 @@ TEST(CommandLineTest, AMistakeIsNamedOnOneLine) {
         QStringList arguments;
         QString problem;
     } rows[] = {
-        {commandLine({"--fullscreen"}), QStringLiteral("neznámá volba „--fullscreen“")},
+        {commandLine({"--full-screen"}), QStringLiteral("neznámá volba „--full-screen“")},
         {commandLine({"-x"}), QStringLiteral("neznámá volba „-x“")},
         {commandLine({"-hv"}), QStringLiteral("neznámá volba „-hv“")},
         {commandLine({"--help", "--bogus=1"}), QStringLiteral("neznámá volba „--bogus=1“")},

@@ -4,10 +4,12 @@
 #include "app/HelpWindow.h"
 #include "app/SpeedHint.h"
 #include "app/WalkthroughActions.h"
+#include "app/ZoomSteps.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
@@ -25,7 +27,7 @@ QStringList actionTexts(const QList<QAction*>& actions) {
 
 TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Třídění čísel podle velikosti"));
-    EXPECT_EQ(window->centralWidget(), &form());
+    EXPECT_EQ(form().parentWidget(), window->centralWidget());
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(actionTexts(window->menuBar()->actions()),
               QStringList({"&Program", "&Zobrazení", "&Nápověda"}));
@@ -35,7 +37,7 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
                            "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
               QStringList({"&Nabídka a stavový řádek", "-", "&Zvětšit", "Z&menšit",
-                           "&Skutečná velikost (100 %)"}));
+                           "&Skutečná velikost (100 %)", "-", "&Celá obrazovka"}));
     EXPECT_EQ(actionTexts(window->helpMenu()->actions()),
               QStringList({"&Nápověda k programu", "&Klávesové zkratky", "&O programu"}));
     EXPECT_EQ(action("quitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -315,6 +317,34 @@ TEST_F(MainWindowTest, StepBackAndPauseFromTheMenuShowInTheStatusBar) {
     EXPECT_FALSE(statusSays(QStringLiteral("pozastaveno")));
     action("restartAction")->trigger();
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, začátek"));
+}
+
+// Full screen takes the largest zoom step that fits the screen and hides the
+// bars; leaving it puts back the zoom and bars chosen before, which it never
+// overwrites, and a run goes on through both changes.
+TEST_F(MainWindowTest, FullScreenFitsThePictureAndLeavingItRestoresTheWindow) {
+    window->setZoomPercent(150);
+    window->show();
+    form().Button3->click();
+    advance(1500);
+    const int step = form().RunStep;
+    action("fullScreenAction")->trigger();
+    EXPECT_TRUE(window->isPictureFullScreen());
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    EXPECT_EQ(window->zoomPercent(),
+              ZoomSteps::largestFitting(TForm1::pictureSize, window->screen()->size()));
+    EXPECT_EQ(form().RunStep, step);
+    EXPECT_TRUE(form().Timer3.enabled());
+    action("zoomInAction")->trigger();
+    EXPECT_EQ(settings.value("view/zoomPercent").toInt(), 150);
+    EXPECT_TRUE(settings.value("view/menuAndStatusBar", true).toBool());
+    action("leaveFullScreenAction")->trigger();
+    EXPECT_FALSE(window->isPictureFullScreen());
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->zoomPercent(), 150);
+    EXPECT_TRUE(form().Timer3.enabled());
+    EXPECT_FALSE(action("leaveFullScreenAction")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowClosesThePicture) {

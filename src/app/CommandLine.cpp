@@ -77,12 +77,14 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
     const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("procenta"));
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"));
     const QCommandLineOption exportChart(QStringLiteral("export-chart"), {},
                                          QStringLiteral("soubor"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("n"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
+    parser.addOption(fullScreen);
     parser.addOption(exportChart);
     parser.addOption(scale);
     if (!parser.parse(arguments)) {
@@ -112,6 +114,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
                            QStringLiteral(" není 100, 125, 150, 175, 200, 250 ani 300"));
         }
     }
+    outcome.fullScreen = parser.isSet(fullScreen);
     if (parser.isSet(scale)) {
         const std::optional<int> factor = ChartExport::parseScale(parser.value(scale));
         if (!factor || !parser.isSet(exportChart)) {
@@ -146,6 +149,7 @@ QString CommandLine::helpText() {
                "  -h, --help       vypíše tuto nápovědu a skončí\n"
                "  -v, --version    vypíše verzi programu a skončí\n"
                "  --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300\n"
+               "  --fullscreen     otevře okno přes celou obrazovku\n"
                "  --export-chart SOUBOR.png [--scale N]\n"
                "                   zapíše hotový diagram s výpisem jako obrázek PNG\n"
                "                   v měřítku N (1 až 8, bez volby 4) a skončí; okno neotevře\n"
@@ -154,6 +158,7 @@ QString CommandLine::helpText() {
                "  F8               krok dál v ukázce spuštěné naposledy\n"
                "  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek\n"
                "  Ctrl++, Ctrl+-   zvětší nebo zmenší obraz; Ctrl+0 skutečná velikost\n"
+               "  F11, Esc         celá obrazovka a zpět; F10 otevře nabídku\n"
                "  F1               nápověda k programu, i se všemi klávesami\n"
                "  Ctrl+Q           konec\n"
                "\n"

@@ -19,6 +19,8 @@ class CommandLine {
         QString standardError;
         // --zoom PERCENT: the window opens at this zoom step.
         std::optional<int> zoomPercent;
+        // --fullscreen: the window opens in full screen.
+        bool fullScreen = false;
         // --export-chart FILE [--scale N]: the chart is written, no window.
         QString exportPath;
         int exportScale = 4;

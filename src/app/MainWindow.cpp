@@ -12,9 +12,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolTip>
@@ -33,7 +35,13 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     : m_settings(settings), m_picture(new TForm1(clock, randomSeed)) {
     setWindowTitle(ApplicationInfo::title());
     setWindowIcon(AppIcon::icon());
-    setCentralWidget(m_picture);
+    // The picture keeps its own size and stands in the middle of whatever
+    // room the window has, as in full screen.
+    auto* centre = new QWidget(this);
+    auto* layout = new QGridLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_picture, 0, 0, Qt::AlignCenter);
+    setCentralWidget(centre);
     createProgramMenu();
     createViewMenu();
     createHelpMenu();
@@ -53,10 +61,56 @@ int MainWindow::zoomPercent() const {
 }
 
 // The walkthrough in progress, its timers and its picture go on as they were.
+// A zoom chosen in full screen lasts only while it does.
 void MainWindow::setZoomPercent(int percent) {
+    applyZoom(percent);
+    if (!isPictureFullScreen()) {
+        m_settings.setValue(zoomSetting, percent);
+    }
+}
+
+void MainWindow::applyZoom(int percent) {
     m_picture->setZoomPercent(percent);
-    m_settings.setValue(zoomSetting, percent);
     fitWindowToPicture();
+}
+
+void MainWindow::setPictureFullScreen(bool fullScreen) {
+    if (fullScreen == isPictureFullScreen()) {
+        return;
+    }
+    if (fullScreen) {
+        m_beforeFullScreen = WindowView{zoomPercent(), barsShown(), isMaximized()};
+        showBars(false);
+        const QScreen* shown = screen();
+        const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
+        applyZoom(ZoomSteps::largestFitting(TForm1::pictureSize, area));
+        showFullScreen();
+    } else {
+        const WindowView before = *m_beforeFullScreen;
+        m_beforeFullScreen.reset();
+        if (before.maximized) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+        showBars(before.barsShown);
+        applyZoom(before.zoomPercent);
+    }
+    m_fullScreenAction->setChecked(fullScreen);
+    m_leaveFullScreenAction->setEnabled(fullScreen);
+    m_barsAction->setEnabled(!fullScreen);
+}
+
+// With the menu bar hidden, F10 opens its menus as one pop-up menu at the
+// window's top-left corner; shown, F10 opens its first menu.
+void MainWindow::openMenuByKey() {
+    if (barsShown()) {
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
+        return;
+    }
+    QMenu popup(this);
+    popup.addActions(menuBar()->actions());
+    popup.exec(mapToGlobal(QPoint(0, 0)));
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
@@ -144,6 +198,27 @@ void MainWindow::createViewMenu() {
     addMenuAction(m_viewMenu, QStringLiteral("zoomResetAction"),
                   QStringLiteral("&Skutečná velikost (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0),
                   [this] { setZoomPercent(ZoomSteps::normal); });
+    m_viewMenu->addSeparator();
+    m_fullScreenAction = addMenuAction(m_viewMenu, QStringLiteral("fullScreenAction"),
+                                       QStringLiteral("&Celá obrazovka"), QKeySequence(Qt::Key_F11),
+                                       [this] { setPictureFullScreen(!isPictureFullScreen()); });
+    m_fullScreenAction->setCheckable(true);
+    m_fullScreenAction->setStatusTip(
+        QStringLiteral("Obraz v největším zvětšení, které se vejde na obrazovku; Esc nebo F11 "
+                       "se vrátí"));
+    // Esc leaves full screen and does nothing otherwise.
+    m_leaveFullScreenAction = new QAction(this);
+    m_leaveFullScreenAction->setObjectName(QStringLiteral("leaveFullScreenAction"));
+    m_leaveFullScreenAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_leaveFullScreenAction->setEnabled(false);
+    connect(m_leaveFullScreenAction, &QAction::triggered, this,
+            [this] { setPictureFullScreen(false); });
+    addAction(m_leaveFullScreenAction);
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKeyAction"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] { openMenuByKey(); });
+    addAction(menuKey);
 }
 
 void MainWindow::createHelpMenu() {
@@ -247,17 +322,21 @@ bool MainWindow::barsShown() const {
 }
 
 void MainWindow::setBarsShown(bool shown) {
+    showBars(shown);
+    m_settings.setValue(barsSetting, shown);
+}
+
+void MainWindow::showBars(bool shown) {
     menuBar()->setVisible(shown);
     statusBar()->setVisible(shown);
     m_barsAction->setChecked(shown);
-    m_settings.setValue(barsSetting, shown);
     fitWindowToPicture();
 }
 
 // The picture keeps its own size: the window grows or shrinks by the bars.
 // A maximised or full-screen window keeps the size the screen gives it.
 void MainWindow::fitWindowToPicture() {
-    if (isMaximized() || isFullScreen()) {
+    if (isMaximized() || isFullScreen() || isPictureFullScreen()) {
         return;
     }
     QSize size = m_picture->sizeHint();

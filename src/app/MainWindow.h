@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class Clock;
 class HelpWindow;
@@ -44,6 +45,13 @@ class MainWindow : public QMainWindow {
     int zoomPercent() const;
     void setZoomPercent(int percent);
 
+    // Full screen: the picture at the largest zoom step that fits the screen,
+    // centred, without the bars; F10 still opens the menu. Leaving it puts back
+    // the zoom, the bars and the window as they were. Nothing of it is
+    // remembered, and the walkthrough in progress goes on throughout.
+    bool isPictureFullScreen() const { return m_beforeFullScreen.has_value(); }
+    void setPictureFullScreen(bool fullScreen);
+
     // What the status bar says of the walkthroughs.
     QString walkthroughStatusText() const;
     // The help window, opened at a section (empty: the top).
@@ -66,6 +74,9 @@ class MainWindow : public QMainWindow {
     void showSpeed();
     void showAbout();
     void fitWindowToPicture();
+    void showBars(bool shown);
+    void applyZoom(int percent);
+    void openMenuByKey();
 
     QSettings& m_settings;
     TForm1* m_picture;
@@ -75,6 +86,14 @@ class MainWindow : public QMainWindow {
     QMenu* m_helpMenu = nullptr;
     QAction* m_stepAction = nullptr;
     QAction* m_barsAction = nullptr;
+    QAction* m_fullScreenAction = nullptr;
+    QAction* m_leaveFullScreenAction = nullptr;
+    struct WindowView {
+        int zoomPercent;
+        bool barsShown;
+        bool maximized;
+    };
+    std::optional<WindowView> m_beforeFullScreen;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_pauseLabel = nullptr;
     HelpWindow* m_helpWindow = nullptr;

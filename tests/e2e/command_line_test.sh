@@ -48,7 +48,7 @@ check_refused() {
     [ "$err" = "trideni: $expected; nápovědu vypíše „trideni --help“" ] ||
         fail "$* writes: $err"
 }
-check_refused "neznámá volba „--fullscreen“" --fullscreen
+check_refused "neznámá volba „--full-screen“" --full-screen
 check_refused "neznámá volba „-platform“" -platform offscreen
 check_refused "nečekaný argument „cisla.txt“" cisla.txt
 echo "the command line is read before any display is opened"
