@@ -159,6 +159,7 @@ QString CommandLine::helpText() {
                "  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek\n"
                "  Ctrl++, Ctrl+-   zvětší nebo zmenší obraz; Ctrl+0 skutečná velikost\n"
                "  F11, Esc         celá obrazovka a zpět; F10 otevře nabídku\n"
+               "  Ctrl+S           uloží obraz jako obrázek PNG (1×, 2× nebo 4×)\n"
                "  F1               nápověda k programu, i se všemi klávesami\n"
                "  Ctrl+Q           konec\n"
                "\n"

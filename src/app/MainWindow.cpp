@@ -5,6 +5,7 @@
 #include "app/AppIcon.h"
 #include "app/ApplicationInfo.h"
 #include "app/HelpWindow.h"
+#include "app/PictureExport.h"
 #include "app/SpeedHint.h"
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
@@ -12,7 +13,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +25,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolTip>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -149,6 +157,11 @@ void MainWindow::createProgramMenu() {
     m_stepAction->setStatusTip(
         QStringLiteral("Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy"));
     addSteppingActions();
+    m_programMenu->addSeparator();
+    addMenuAction(m_programMenu, QStringLiteral("savePictureAction"),
+                  QStringLiteral("&Uložit obrázek…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                  [this] { savePicture(); })
+        ->setStatusTip(QStringLiteral("Uloží obraz programu, jak právě vypadá, jako obrázek PNG"));
     m_programMenu->addSeparator();
     QAction* quit =
         addMenuAction(m_programMenu, QStringLiteral("quitAction"), QStringLiteral("&Konec"),
@@ -315,6 +328,43 @@ void MainWindow::showAbout() {
             "diagramem, výpisem procedury a animovaným výpočtem s buňkami hodnot.</p>"
             "<p>Licence MIT.</p>")
             .arg(ApplicationInfo::title(), ApplicationInfo::version()));
+}
+
+// The picture is taken as it stands when the command is given, at every
+// size offered, so the walkthrough going on behind the dialogs changes nothing.
+void MainWindow::savePicture() {
+    QStringList sizes;
+    std::vector<QImage> images;
+    for (const int scale : PictureExport::scales) {
+        images.push_back(PictureExport::render(*m_picture, scale));
+        sizes << QStringLiteral("%1× (%2 × %3 bodů)")
+                     .arg(scale)
+                     .arg(images.back().width())
+                     .arg(images.back().height());
+    }
+    const auto preset = std::find(PictureExport::scales.begin(), PictureExport::scales.end(),
+                                  PictureExport::defaultScale);
+    bool chosen = false;
+    const QString size = QInputDialog::getItem(
+        this, QStringLiteral("Uložit obrázek"), QStringLiteral("Velikost obrázku:"), sizes,
+        static_cast<int>(preset - PictureExport::scales.begin()), false, &chosen);
+    if (!chosen) {
+        return;
+    }
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Uložit obrázek"),
+                                     QDir::home().filePath(QStringLiteral("trideni.png")),
+                                     QStringLiteral("Obrázek PNG (*.png)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".png");
+    }
+    const QImage& image = images.at(static_cast<std::size_t>(sizes.indexOf(size)));
+    if (const auto failure = PictureExport::writePng(image, path)) {
+        QMessageBox::warning(this, QStringLiteral("Uložit obrázek"), *failure);
+    }
 }
 
 bool MainWindow::barsShown() const {

@@ -77,6 +77,7 @@ class MainWindow : public QMainWindow {
     void showBars(bool shown);
     void applyZoom(int percent);
     void openMenuByKey();
+    void savePicture();
 
     QSettings& m_settings;
     TForm1* m_picture;
