@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
     EXPECT_EQ(actionTexts(window->programMenu()->actions()),
               QStringList({"&Tvorba algoritmu", "&Program v Delphi", "&Animovaný výpočet", "-",
                            "Krok &dál", "Krok &zpět", "P&ozastavit", "Z&novu od začátku", "-",
-                           "&Uložit obrázek…", "-", "&Konec"}));
+                           "&Uložit obrázek…", "T&isk…", "-", "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
               QStringList({"&Nabídka a stavový řádek", "-", "&Zvětšit", "Z&menšit",
                            "&Skutečná velikost (100 %)", "-", "&Celá obrazovka"}));

@@ -11,7 +11,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick x11-utils
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils
     desktop-file-utils appstream dpkg-dev lintian fakeroot
 )
 

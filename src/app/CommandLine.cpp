@@ -160,6 +160,7 @@ QString CommandLine::helpText() {
                "  Ctrl++, Ctrl+-   zvětší nebo zmenší obraz; Ctrl+0 skutečná velikost\n"
                "  F11, Esc         celá obrazovka a zpět; F10 otevře nabídku\n"
                "  Ctrl+S           uloží obraz jako obrázek PNG (1×, 2× nebo 4×)\n"
+               "  Ctrl+P           vytiskne diagram s výpisem na jednu stránku\n"
                "  F1               nápověda k programu, i se všemi klávesami\n"
                "  Ctrl+Q           konec\n"
                "\n"

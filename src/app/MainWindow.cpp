@@ -6,6 +6,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/HelpWindow.h"
 #include "app/PictureExport.h"
+#include "app/PicturePrint.h"
 #include "app/SpeedHint.h"
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -162,6 +165,10 @@ void MainWindow::createProgramMenu() {
                   QStringLiteral("&Uložit obrázek…"), QKeySequence(Qt::CTRL | Qt::Key_S),
                   [this] { savePicture(); })
         ->setStatusTip(QStringLiteral("Uloží obraz programu, jak právě vypadá, jako obrázek PNG"));
+    addMenuAction(m_programMenu, QStringLiteral("printAction"), QStringLiteral("T&isk…"),
+                  QKeySequence(Qt::CTRL | Qt::Key_P), [this] { printChart(); })
+        ->setStatusTip(
+            QStringLiteral("Vytiskne hotový vývojový diagram s výpisem na jednu stránku"));
     m_programMenu->addSeparator();
     QAction* quit =
         addMenuAction(m_programMenu, QStringLiteral("quitAction"), QStringLiteral("&Konec"),
@@ -364,6 +371,15 @@ void MainWindow::savePicture() {
     const QImage& image = images.at(static_cast<std::size_t>(sizes.indexOf(size)));
     if (const auto failure = PictureExport::writePng(image, path)) {
         QMessageBox::warning(this, QStringLiteral("Uložit obrázek"), *failure);
+    }
+}
+
+void MainWindow::printChart() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ApplicationInfo::title());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        PicturePrint::print(printer, QDate::currentDate());
     }
 }
 

@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
     void applyZoom(int percent);
     void openMenuByKey();
     void savePicture();
+    void printChart();
 
     QSettings& m_settings;
     TForm1* m_picture;

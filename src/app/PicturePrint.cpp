@@ -1,0 +1,49 @@
+#include "app/PicturePrint.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/ChartExport.h"
+#include "platform/Fonts.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSizeF chartSize(560, 572);
+
+} // namespace
+
+namespace PicturePrint {
+
+QString footerText(const QDate& date) {
+    return QStringLiteral("%1 · %2").arg(
+        ApplicationInfo::title(),
+        QLocale(QLocale::Czech).toString(date, QStringLiteral("d. M. yyyy")));
+}
+
+void print(QPrinter& printer, const QDate& date) {
+    QPainter painter(&printer);
+    const QRect page(QPoint(0, 0),
+                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    QFont footerFont = Fonts::window();
+    footerFont.setPointSizeF(8);
+    const int footerHeight = 2 * QFontMetrics(footerFont, &printer).height();
+    const QRect area(page.x(), page.y(), page.width(), page.height() - footerHeight);
+    const double scale =
+        std::min(area.width() / chartSize.width(), area.height() / chartSize.height());
+    const double drawingScale =
+        scale * std::min(1.0, double(finestDrawingDpi) / std::max(1, printer.resolution()));
+    const QImage chart = ChartExport::render(drawingScale);
+    const QSizeF shown = chartSize * scale;
+    painter.drawImage(
+        QRectF(QPointF(area.x() + (area.width() - shown.width()) / 2, area.y()), shown), chart);
+    painter.setFont(footerFont);
+    painter.drawText(QRect(page.x(), page.bottom() - footerHeight, page.width(), footerHeight),
+                     Qt::AlignLeft | Qt::AlignBottom, footerText(date));
+}
+
+} // namespace PicturePrint
