@@ -18,18 +18,18 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 // Runs of ten numbers at the fastest speed, started back to back on the
 // virtual clock. Once the first runs have warmed Qt's caches, the heap must
-// stay flat: whatever a run takes it gives back. The suite soaks for a whole
-// classroom day of eight hours of virtual time (some 1500 runs);
-// TRIDENI_SOAK_MINUTES sets another length.
+// stay flat: whatever a run takes it gives back. The long tier soaks for a
+// whole classroom day of eight hours of virtual time (some 1500 runs), the
+// quick tier for one hour; TRIDENI_SOAK_MINUTES sets the length.
 
 namespace {
 
 constexpr std::int64_t defaultSoakMinutes = 8 * 60;
-// Qt's glyph caches and the surfaces' text layouts fill over the first few
-// hundred runs: each value cell lays out every number it gets to show once,
-// and it takes some 300 runs of random numbers until each cell has shown all
-// hundred of them. From then on the heap stays flat.
-constexpr int warmUpRuns = 300;
+// Qt's glyph caches and the surfaces' text layouts fill as each value cell
+// lays out every number it gets to show once; random runs would take some 300
+// runs to show each cell all hundred of them. The soak writes them all on
+// every cell first, so a few runs then warm up the rest.
+constexpr int warmUpRuns = 20;
 // The heap breathes by a few kilobytes from run to run; a run that kept a few
 // hundred bytes would show as more than this within the hour.
 constexpr std::int64_t toleratedGrowthBytes = 64 * 1024;
@@ -49,10 +49,23 @@ std::int64_t soakMilliseconds() {
     return (chosen > 0 ? chosen : defaultSoakMinutes) * 60 * 1000;
 }
 
+// Writes every number a run can show on every value cell, as the run writes
+// them: the four spaces that cover the number before, then the number.
+void showEveryNumberOnEveryCell(TForm1& form) {
+    for (int k = 1; k <= 11; ++k) {
+        Canvas& canvas = form.ValueBalls[k]->canvas();
+        for (int value = 0; value < 100; ++value) {
+            canvas.textOut(7, 5, QStringLiteral("    "));
+            canvas.textOut(7, 5, QString::number(value));
+        }
+    }
+}
+
 TEST(SoakTest, RunsBackToBackKeepTheHeapFlat) {
     ManualClock clock;
     TForm1 form(clock, 5150);
     form.show();
+    showEveryNumberOnEveryCell(form);
     form.TrackBar1->setValue(10);
     form.TrackBar2->setValue(20);
 

@@ -132,36 +132,28 @@ void TForm1::createStoredLayout() {
 }
 
 void TForm1::connectHandlers() {
-    const auto started = [this](Walkthrough walkthrough) {
-        notifyWalkthrough(walkthrough, WalkthroughEvent::Started);
+    // A start or step button, or a walkthrough's timer, runs its handler and
+    // then tells the observer what happened to which walkthrough.
+    const auto notifying = [this](void (TForm1::*handler)(), Walkthrough walkthrough,
+                                  WalkthroughEvent event) {
+        return [this, handler, walkthrough, event] {
+            (this->*handler)();
+            notifyWalkthrough(walkthrough, event);
+        };
     };
-    const auto stepped = [this](Walkthrough walkthrough) {
-        notifyWalkthrough(walkthrough, WalkthroughEvent::Stepped);
-    };
-    connect(Button1, &QPushButton::clicked, this, [this, started] {
-        Button1Click();
-        started(Walkthrough::Construction);
-    });
-    connect(Button2, &QPushButton::clicked, this, [this, started] {
-        Button2Click();
-        started(Walkthrough::Listing);
-    });
-    connect(Button3, &QPushButton::clicked, this, [this, started] {
-        Button3Click();
-        started(Walkthrough::Run);
-    });
-    connect(Button4, &QPushButton::clicked, this, [this, stepped] {
-        Button4Click();
-        stepped(Walkthrough::Run);
-    });
-    connect(Button5, &QPushButton::clicked, this, [this, stepped] {
-        Button5Click();
-        stepped(Walkthrough::Listing);
-    });
-    connect(Button6, &QPushButton::clicked, this, [this, stepped] {
-        Button6Click();
-        stepped(Walkthrough::Construction);
-    });
+    const auto clicked = &QPushButton::clicked;
+    connect(Button1, clicked, this,
+            notifying(&TForm1::Button1Click, Walkthrough::Construction, WalkthroughEvent::Started));
+    connect(Button2, clicked, this,
+            notifying(&TForm1::Button2Click, Walkthrough::Listing, WalkthroughEvent::Started));
+    connect(Button3, clicked, this,
+            notifying(&TForm1::Button3Click, Walkthrough::Run, WalkthroughEvent::Started));
+    connect(Button4, clicked, this,
+            notifying(&TForm1::Button4Click, Walkthrough::Run, WalkthroughEvent::Stepped));
+    connect(Button5, clicked, this,
+            notifying(&TForm1::Button5Click, Walkthrough::Listing, WalkthroughEvent::Stepped));
+    connect(Button6, clicked, this,
+            notifying(&TForm1::Button6Click, Walkthrough::Construction, WalkthroughEvent::Stepped));
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     Image1->setMouseDownHandler(
@@ -170,19 +162,12 @@ void TForm1::connectHandlers() {
     // After a click on a block the pointer stays on the chart, where moving it
     // away would put the notes' heading back: the wheel there scrolls the notes.
     Image1->setWheelHandler([this](QWheelEvent* wheel) { return Memo1->scrollBy(wheel); });
-    Timer2.setOnTick([this, stepped] {
-        Timer2Timer();
-        stepped(Walkthrough::Construction);
-    });
-    Timer3.setOnTick([this, stepped] {
-        Timer3Timer();
-        stepped(Walkthrough::Run);
-    });
+    Timer2.setOnTick(
+        notifying(&TForm1::Timer2Timer, Walkthrough::Construction, WalkthroughEvent::Stepped));
+    Timer3.setOnTick(notifying(&TForm1::Timer3Timer, Walkthrough::Run, WalkthroughEvent::Stepped));
     Timer4.setOnTick([this] { Timer4Timer(); });
-    Timer6.setOnTick([this, stepped] {
-        Timer6Timer();
-        stepped(Walkthrough::Listing);
-    });
+    Timer6.setOnTick(
+        notifying(&TForm1::Timer6Timer, Walkthrough::Listing, WalkthroughEvent::Stepped));
     Timer7.setOnTick([this] { Timer7Timer(); });
     Timer8.setOnTick([this] { Timer8Timer(); });
     Timer9.setOnTick([this] { Timer9Timer(); });
