@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -27,7 +29,7 @@ QStringList actionTexts(const QList<QAction*>& actions) {
 
 TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Třídění čísel podle velikosti"));
-    EXPECT_EQ(form().parentWidget(), window->centralWidget());
+    EXPECT_TRUE(window->centralWidget()->isAncestorOf(&form()));
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(actionTexts(window->menuBar()->actions()),
               QStringList({"&Program", "&Zobrazení", "&Nápověda"}));
@@ -286,12 +288,11 @@ TEST_F(MainWindowTest, EveryShortcutIsDocumented) {
     const QString page = window->helpWindow()->plainText();
     const QString usage = CommandLine::helpText();
     for (const QAction* each : window->actions()) {
-        const QString key = each->shortcut().toString();
-        if (key.isEmpty()) {
-            continue;
+        for (const QKeySequence& shortcut : each->shortcuts()) {
+            const QString key = shortcut.toString();
+            EXPECT_TRUE(page.contains(key)) << key.toStdString();
+            EXPECT_TRUE(usage.contains(key)) << key.toStdString();
         }
-        EXPECT_TRUE(page.contains(key)) << key.toStdString();
-        EXPECT_TRUE(usage.contains(key)) << key.toStdString();
     }
 }
 
@@ -345,6 +346,46 @@ TEST_F(MainWindowTest, FullScreenFitsThePictureAndLeavingItRestoresTheWindow) {
     EXPECT_EQ(window->zoomPercent(), 150);
     EXPECT_TRUE(form().Timer3.enabled());
     EXPECT_FALSE(action("leaveFullScreenAction")->isEnabled());
+}
+
+// A picture zoomed larger than the screen leaves the window no larger than
+// the screen's free area and scrolls in it to every edge; back at 100 % the
+// window fits the picture again. Ctrl+= zooms in as Ctrl++ does, for
+// keyboards where + needs the shift key.
+TEST_F(MainWindowTest, PictureLargerThanTheScreenScrollsInTheWindow) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QSize normalSize = window->size();
+    const QRect area = window->screen()->availableGeometry();
+    auto* scrollArea = qobject_cast<QScrollArea*>(window->centralWidget());
+    ASSERT_NE(scrollArea, nullptr);
+    for (const auto& [key, percent] : {std::pair{Qt::Key_Plus, 125}, std::pair{Qt::Key_Equal, 150},
+                                       std::pair{Qt::Key_Equal, 175}}) {
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(window->zoomPercent(), percent);
+    }
+    const QSize picture = form().size();
+    ASSERT_GT(picture.height(), area.height()) << "the test needs a picture taller than the screen";
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "window within the screen";
+    for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()}) {
+        bar->setValue(bar->maximum());
+    }
+    const QRect shown(QPoint(), scrollArea->viewport()->size());
+    EXPECT_TRUE(shown.contains(
+        form().mapTo(scrollArea->viewport(), QPoint(picture.width() - 1, picture.height() - 1))))
+        << "bottom-right corner within reach";
+    for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()}) {
+        bar->setValue(bar->minimum());
+    }
+    EXPECT_EQ(form().mapTo(scrollArea->viewport(), QPoint()), QPoint()) << "top-left corner";
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), normalSize);
+    EXPECT_FALSE(scrollArea->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scrollArea->verticalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowClosesThePicture) {

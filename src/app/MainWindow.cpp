@@ -10,6 +10,7 @@
 #include "app/SpeedHint.h"
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
+#include "app/WindowFitting.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -25,8 +25,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
@@ -47,12 +49,16 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     setWindowTitle(ApplicationInfo::title());
     setWindowIcon(AppIcon::icon());
     // The picture keeps its own size and stands in the middle of whatever
-    // room the window has, as in full screen.
-    auto* centre = new QWidget(this);
-    auto* layout = new QGridLayout(centre);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_picture, 0, 0, Qt::AlignCenter);
-    setCentralWidget(centre);
+    // room the window has, as in full screen; when the window is smaller than
+    // the zoomed picture, the picture scrolls. The scroll area takes no focus
+    // of its own, so the keys stay with the picture's controls.
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("pictureScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setAlignment(Qt::AlignCenter);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidget(m_picture);
+    setCentralWidget(scrollArea);
     createProgramMenu();
     createViewMenu();
     createHelpMenu();
@@ -209,9 +215,13 @@ void MainWindow::createViewMenu() {
     m_barsAction->setStatusTip(
         QStringLiteral("Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět"));
     m_viewMenu->addSeparator();
-    addMenuAction(m_viewMenu, QStringLiteral("zoomInAction"), QStringLiteral("&Zvětšit"),
-                  QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                  [this] { setZoomPercent(ZoomSteps::larger(zoomPercent())); });
+    QAction* zoomIn =
+        addMenuAction(m_viewMenu, QStringLiteral("zoomInAction"), QStringLiteral("&Zvětšit"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                      [this] { setZoomPercent(ZoomSteps::larger(zoomPercent())); });
+    // Where + needs the shift key, Ctrl and the key with = on it zoom in too.
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     addMenuAction(m_viewMenu, QStringLiteral("zoomOutAction"), QStringLiteral("Z&menšit"),
                   QKeySequence(Qt::CTRL | Qt::Key_Minus),
                   [this] { setZoomPercent(ZoomSteps::smaller(zoomPercent())); });
@@ -399,17 +409,22 @@ void MainWindow::showBars(bool shown) {
     fitWindowToPicture();
 }
 
-// The picture keeps its own size: the window grows or shrinks by the bars.
-// A maximised or full-screen window keeps the size the screen gives it.
+// The picture keeps its own size: the window grows or shrinks by the bars,
+// as far as the screen has room, and stays on the screen. A maximised or
+// full-screen window keeps the size the screen gives it.
 void MainWindow::fitWindowToPicture() {
     if (isMaximized() || isFullScreen() || isPictureFullScreen()) {
         return;
     }
-    QSize size = m_picture->sizeHint();
-    if (barsShown()) {
-        size.rheight() += menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const int bars =
+        barsShown() ? menuBar()->sizeHint().height() + statusBar()->sizeHint().height() : 0;
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(WindowFitting::windowSize(m_picture->sizeHint(), bars, area.size() - frame,
+                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    if (isVisible()) {
+        move(WindowFitting::keptOnScreen(frameGeometry(), area).topLeft());
     }
-    resize(size);
 }
 
 QString MainWindow::walkthroughStatusText() const {
