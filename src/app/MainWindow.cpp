@@ -102,6 +102,11 @@ void MainWindow::setPictureFullScreen(bool fullScreen) {
         const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
         applyZoom(ZoomSteps::largestFitting(TForm1::pictureSize, area));
         showFullScreen();
+        // A window manager gives a full-screen window the whole screen; in a
+        // session without one (a kiosk, a bare X server) the window takes it.
+        if (shown != nullptr) {
+            setGeometry(shown->geometry());
+        }
     } else {
         const WindowView before = *m_beforeFullScreen;
         m_beforeFullScreen.reset();
