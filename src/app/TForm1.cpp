@@ -68,11 +68,11 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     setFont(Fonts::window());
     resize(clientSize);
     m_windowCanvas->setFont(Fonts::window(), SystemColors::windowText);
+    // The screen's pixel ratio is the surface's scale without the zoom; asking
+    // the widget for it at every drawing would look the screen up each time.
     m_windowCanvas->setChangeListener([this](const QRect& device) {
-        const double ratio = devicePixelRatioF();
-        update(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
-                      device.height() / ratio)
-                   .toAlignedRect());
+        const double ratio = m_windowCanvas->scale() / m_zoom->factor();
+        update(m_pendingRepaint.add(Canvas::widgetArea(device, ratio)));
     });
     createStoredLayout();
     connectHandlers();
@@ -390,6 +390,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
+    m_pendingRepaint.clear();
     QPainter painter(this);
     m_windowCanvas->paintOnto(painter, event->rect(), devicePixelRatioF());
 }

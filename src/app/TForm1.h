@@ -10,6 +10,7 @@
 #include "model/SortRun.h"
 #include "platform/Canvas.h"
 #include "platform/ImageView.h"
+#include "platform/PendingRepaint.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Timer.h"
 
@@ -237,6 +238,7 @@ class TForm1 : public QWidget {
     RandomGenerator m_random;
     std::unique_ptr<Canvas> m_windowCanvas;
     std::unique_ptr<PictureZoom> m_zoom;
+    PendingRepaint m_pendingRepaint;
     bool m_closed = false;
     WalkthroughObserver m_walkthroughObserver;
     std::optional<Walkthrough> m_active;

@@ -526,6 +526,12 @@ QColor Canvas::pixel(int x, int y) const {
     return QColor(m_image.pixel(toDevice(x), toDevice(y)));
 }
 
+QRect Canvas::widgetArea(const QRect& device, double widgetRatio) {
+    return QRectF(device.x() / widgetRatio, device.y() / widgetRatio, device.width() / widgetRatio,
+                  device.height() / widgetRatio)
+        .toAlignedRect();
+}
+
 void Canvas::paintOnto(QPainter& painter, const QRect& widgetArea, double widgetRatio) const {
     painter.drawImage(QRectF(widgetArea), m_image,
                       QRectF(widgetArea.x() * widgetRatio, widgetArea.y() * widgetRatio,

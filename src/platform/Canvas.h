@@ -83,6 +83,8 @@ class Canvas {
     // Shows part of the surface one to one on a widget whose device pixel
     // ratio is widgetRatio; the rectangle is in the widget's coordinates.
     void paintOnto(QPainter& painter, const QRect& widgetArea, double widgetRatio) const;
+    // The area of such a widget that shows a rectangle of device pixels.
+    static QRect widgetArea(const QRect& device, double widgetRatio);
 
     // What the surface shows, kept to be put back later, even after a zoom.
     struct Snapshot {

@@ -24,11 +24,12 @@ QSize ImageView::logicalSize() const {
 Canvas& ImageView::canvas() {
     if (!m_canvas) {
         m_canvas = std::make_unique<Canvas>(logicalSize(), Qt::white, surfaceScale());
+        // The screen's pixel ratio is the surface's scale without the zoom;
+        // asking the widget for it at every drawing would look the screen up
+        // each time.
         m_canvas->setChangeListener([this](const QRect& device) {
-            const double ratio = devicePixelRatioF();
-            update(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
-                          device.height() / ratio)
-                       .toAlignedRect());
+            const double ratio = m_canvas->scale() / m_zoom;
+            update(m_pendingRepaint.add(Canvas::widgetArea(device, ratio)));
         });
     }
     return *m_canvas;
@@ -52,6 +53,7 @@ void ImageView::setMouseMoveHandler(MouseMoveHandler handler) {
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
+    m_pendingRepaint.clear();
     if (!m_canvas) {
         return;
     }

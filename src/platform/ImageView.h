@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/PendingRepaint.h"
 
 #include <QWheelEvent>
 #include <QWidget>
@@ -55,4 +56,5 @@ class ImageView : public QWidget {
     MouseDownHandler m_mouseDown;
     MouseMoveHandler m_mouseMove;
     WheelHandler m_wheel;
+    PendingRepaint m_pendingRepaint;
 };
