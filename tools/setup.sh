@@ -7,7 +7,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
 PACKAGES=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config ccache
     qt6-base-dev libgl-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
@@ -40,9 +40,17 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# ccache keeps what was compiled before, so that a second clone or a build
+# after a small change compiles only what changed. Paths are hashed relative
+# to the clone, so every clone on the machine shares the cache; the settings
+# let it reuse the precompiled headers.
+export CCACHE_BASEDIR=$ROOT
+export CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros
+
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-        "$@" >/dev/null
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
     cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
 

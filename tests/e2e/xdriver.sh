@@ -71,7 +71,7 @@ fail() {
 
 missing_tools() {
     local tool
-    for tool in Xvfb xdotool xprop import convert; do
+    for tool in Xvfb xdotool xprop xdpyinfo import convert; do
         command -v "$tool" >/dev/null || printf '%s ' "$tool"
     done
 }
@@ -117,6 +117,12 @@ start_display() {
     DISPLAY=":$(head -n 1 "$display_file")"
     export DISPLAY
     unset WAYLAND_DISPLAY
+    # A loaded machine can name the display a moment before it answers.
+    wait_for "the X server on $DISPLAY to answer" 15 xdpyinfo_quietly
+}
+
+xdpyinfo_quietly() {
+    xdpyinfo >/dev/null 2>&1
 }
 
 find_window() {
