@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -386,6 +387,54 @@ TEST_F(MainWindowTest, PictureLargerThanTheScreenScrollsInTheWindow) {
     EXPECT_EQ(window->size(), normalSize);
     EXPECT_FALSE(scrollArea->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scrollArea->verticalScrollBar()->isVisible());
+}
+
+// With the menu bar hidden, F10 and Alt pressed alone open its menus as one
+// pop-up menu, and Alt with a menu's letter opens that menu; Alt used with
+// another key, or with the bar shown, opens no pop-up menu of its own.
+TEST_F(MainWindowTest, HiddenMenuBarStillOpensByItsKeys) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* allMenus = window->findChild<QMenu*>(QStringLiteral("hiddenMenuBar"));
+    ASSERT_NE(allMenus, nullptr);
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window.get(), key, modifiers);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_Alt);
+    EXPECT_FALSE(allMenus->isVisible()) << "the menu bar shown answers Alt itself";
+    window->menuBar()->setActiveAction(nullptr);
+
+    window->setBarsShown(false);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QMenu* opened;
+    } rows[] = {
+        {Qt::Key_F10, {}, allMenus},
+        {Qt::Key_Alt, {}, allMenus},
+        {Qt::Key_P, Qt::AltModifier, window->programMenu()},
+        {Qt::Key_Z, Qt::AltModifier, window->viewMenu()},
+        {Qt::Key_N, Qt::AltModifier, window->helpMenu()},
+    };
+    for (const auto& row : rows) {
+        press(row.key, row.modifiers);
+        const QString key = QKeySequence(row.key | row.modifiers).toString();
+        EXPECT_TRUE(row.opened->isVisible()) << key.toStdString();
+        for (QMenu* other :
+             {allMenus, window->programMenu(), window->viewMenu(), window->helpMenu()}) {
+            if (other != row.opened) {
+                EXPECT_FALSE(other->isVisible()) << key.toStdString();
+            }
+        }
+        row.opened->close();
+    }
+    QTest::keyPress(window.get(), Qt::Key_Alt);
+    QTest::keyClick(window.get(), Qt::Key_Shift, Qt::AltModifier);
+    QTest::keyRelease(window.get(), Qt::Key_Alt);
+    EXPECT_FALSE(allMenus->isVisible()) << "Alt with another key";
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowClosesThePicture) {

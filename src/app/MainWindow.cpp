@@ -5,6 +5,7 @@
 #include "app/AppIcon.h"
 #include "app/ApplicationInfo.h"
 #include "app/HelpWindow.h"
+#include "app/LoneAltKey.h"
 #include "app/PictureExport.h"
 #include "app/PicturePrint.h"
 #include "app/SpeedHint.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     createProgramMenu();
     createViewMenu();
     createHelpMenu();
+    addHiddenMenuBarKeys();
     createStatusBar();
     describeControls();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
@@ -130,9 +132,35 @@ void MainWindow::openMenuByKey() {
         menuBar()->setActiveAction(menuBar()->actions().constFirst());
         return;
     }
-    QMenu popup(this);
-    popup.addActions(menuBar()->actions());
-    popup.exec(mapToGlobal(QPoint(0, 0)));
+    m_hiddenMenuBar->popup(mapToGlobal(QPoint(0, 0)));
+}
+
+// The menu bar, hidden, still answers its keys: F10 and Alt alone open its
+// menus as one pop-up menu, and Alt with a menu's underlined letter opens
+// that menu, where the bar would be. Shown, the bar answers them itself.
+void MainWindow::addHiddenMenuBarKeys() {
+    m_hiddenMenuBar = new QMenu(this);
+    m_hiddenMenuBar->setObjectName(QStringLiteral("hiddenMenuBar"));
+    m_hiddenMenuBar->addActions(menuBar()->actions());
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKeyAction"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] { openMenuByKey(); });
+    addAction(menuKey);
+    new LoneAltKey(this, [this] {
+        if (!barsShown()) {
+            openMenuByKey();
+        }
+    });
+    for (QAction* entry : menuBar()->actions()) {
+        auto* key = new QAction(this);
+        key->setShortcut(QKeySequence::mnemonic(entry->text()));
+        QMenu* menu = entry->menu();
+        connect(key, &QAction::triggered, this,
+                [this, menu] { menu->popup(mapToGlobal(QPoint(0, 0))); });
+        addAction(key);
+        m_hiddenMenuKeys.push_back(key);
+    }
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
@@ -249,11 +277,6 @@ void MainWindow::createViewMenu() {
     connect(m_leaveFullScreenAction, &QAction::triggered, this,
             [this] { setPictureFullScreen(false); });
     addAction(m_leaveFullScreenAction);
-    auto* menuKey = new QAction(this);
-    menuKey->setObjectName(QStringLiteral("menuKeyAction"));
-    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(menuKey, &QAction::triggered, this, [this] { openMenuByKey(); });
-    addAction(menuKey);
 }
 
 void MainWindow::createHelpMenu() {
@@ -410,6 +433,9 @@ void MainWindow::setBarsShown(bool shown) {
 void MainWindow::showBars(bool shown) {
     menuBar()->setVisible(shown);
     statusBar()->setVisible(shown);
+    for (QAction* key : m_hiddenMenuKeys) {
+        key->setEnabled(!shown);
+    }
     m_barsAction->setChecked(shown);
     fitWindowToPicture();
 }

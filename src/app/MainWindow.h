@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Clock;
 class HelpWindow;
@@ -46,9 +47,9 @@ class MainWindow : public QMainWindow {
     void setZoomPercent(int percent);
 
     // Full screen: the picture at the largest zoom step that fits the screen,
-    // centred, without the bars; F10 still opens the menu. Leaving it puts back
-    // the zoom, the bars and the window as they were. Nothing of it is
-    // remembered, and the walkthrough in progress goes on throughout.
+    // centred, without the bars; F10 or Alt still opens the menu. Leaving it
+    // puts back the zoom, the bars and the window as they were. Nothing of it
+    // is remembered, and the walkthrough in progress goes on throughout.
     bool isPictureFullScreen() const { return m_beforeFullScreen.has_value(); }
     void setPictureFullScreen(bool fullScreen);
 
@@ -76,6 +77,7 @@ class MainWindow : public QMainWindow {
     void fitWindowToPicture();
     void showBars(bool shown);
     void applyZoom(int percent);
+    void addHiddenMenuBarKeys();
     void openMenuByKey();
     void savePicture();
     void printChart();
@@ -90,6 +92,8 @@ class MainWindow : public QMainWindow {
     QAction* m_barsAction = nullptr;
     QAction* m_fullScreenAction = nullptr;
     QAction* m_leaveFullScreenAction = nullptr;
+    QMenu* m_hiddenMenuBar = nullptr;
+    std::vector<QAction*> m_hiddenMenuKeys;
     struct WindowView {
         int zoomPercent;
         bool barsShown;
