@@ -19,12 +19,14 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Printing to a PDF file at 600 dpi gives one A4 page; rendered, the chart
-// fills the top of the page and the footer names the program and the date.
+// Printing to a PDF file at 600 dpi gives one A4 page holding the chart
+// without lossy compression; rendered, the chart fills the top of the page
+// and the footer names the program and the date.
 TEST(PicturePrintTest, PrintsTheChartOnOnePageWithAFooter) {
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdfinfo.isEmpty() || pdftoppm.isEmpty()) {
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfinfo.isEmpty() || pdftoppm.isEmpty() || pdfimages.isEmpty()) {
         GTEST_SKIP() << "poppler-utils is not installed";
     }
     QTemporaryDir folder;
@@ -39,6 +41,9 @@ TEST(PicturePrintTest, PrintsTheChartOnOnePageWithAFooter) {
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("A4"))) << info.toStdString();
+    const QString images = run(pdfimages, {QStringLiteral("-list"), pdf});
+    EXPECT_TRUE(images.contains(QStringLiteral(" image "))) << images.toStdString();
+    EXPECT_FALSE(images.contains(QStringLiteral("jpeg"))) << images.toStdString();
     const QString png = folder.filePath(QStringLiteral("page"));
     run(pdftoppm, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                    QStringLiteral("-singlefile"), pdf, png});

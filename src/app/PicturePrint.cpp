@@ -27,6 +27,9 @@ QString footerText(const QDate& date) {
 
 void print(QPrinter& printer, const QDate& date) {
     QPainter painter(&printer);
+    // A PDF file would otherwise hold the chart as a JPEG, with grey specks
+    // around every letter and line.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRect page(QPoint(0, 0),
                      printer.pageLayout().paintRectPixels(printer.resolution()).size());
     QFont footerFont = Fonts::window();
