@@ -1,5 +1,6 @@
 #include "app/ChartExport.h"
 #include "app/TForm1.h"
+#include "platform/ManualClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +23,26 @@ TEST(ChartExportTest, WritesAPngOfTheSurfaceSizeTimesTheScale) {
     }
 }
 
-// Sampling the picture at the top-left device pixel of every logical pixel
-// gives the image surface itself wherever no text stands: frame, blocks,
-// flow lines, arrows and fills agree pixel for pixel; texts are written in
-// the font at the larger size, so their letters differ in shape.
+// At scale 1 the picture is the image surface of a window whose chart was
+// built and whose listing was walked through by its buttons. Sampling the
+// larger picture at the top-left device pixel of every logical pixel gives
+// that surface wherever no text stands: frame, blocks, flow lines, arrows and
+// fills agree pixel for pixel; texts are written in the font at the larger
+// size, so their letters differ in shape.
 TEST(ChartExportTest, DownscaledPictureMatchesTheImageSurface) {
+    ManualClock clock;
+    TForm1 window(clock, 7);
+    window.Button1->click();
+    while (window.Button6->isEnabled()) {
+        window.Button6->click();
+    }
+    window.Button2->click();
+    while (window.Button5->isEnabled()) {
+        window.Button5->click();
+    }
+    const QImage surface = window.image1Canvas().image();
+    EXPECT_EQ(ChartExport::render(1), surface);
     const int scale = 4;
-    const QImage surface = ChartExport::render(1);
     const QImage picture = ChartExport::render(scale);
     ASSERT_EQ(surface.size(), QSize(560, 572));
     int differing = 0;

@@ -3,6 +3,8 @@
 # platform asked for: --help and --version print Czech text and exit 0, and a
 # mistake prints one Czech line and exits 2. Had the program opened a display
 # or loaded a platform plugin first, it would abort or report the plugin.
+# --export-chart writes its PNG without a display and exits 0, or says in one
+# Czech line why it could not and exits 1.
 # usage: command_line_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -51,4 +53,29 @@ check_refused() {
 check_refused "neznámá volba „--full-screen“" --full-screen
 check_refused "neznámá volba „-platform“" -platform offscreen
 check_refused "nečekaný argument „cisla.txt“" cisla.txt
-echo "the command line is read before any display is opened"
+# export_chart ARGUMENT...: --export-chart with the arguments, without a
+# display; sets status and err.
+export_chart() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
+        "$program" --export-chart "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    err=$(cat "$scratch/err")
+}
+
+# The width and height of a PNG file, from its header.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" |
+        awk '{ printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
+}
+
+mkdir -m 700 "$scratch/runtime"
+export_chart "$scratch/chart.png" --scale 2
+[ "$status" -eq 0 ] || fail "--export-chart exits with $status: $err"
+[ -z "$err" ] || fail "--export-chart writes to the error output: $err"
+[ "$(png_size "$scratch/chart.png")" = 1120x1144 ] ||
+    fail "--export-chart --scale 2 writes a picture of $(png_size "$scratch/chart.png")"
+export_chart "$scratch/missing/chart.png"
+[ "$status" -eq 1 ] || fail "--export-chart into a missing folder exits with $status"
+[ "$err" = "Obrázek nelze zapsat do souboru „$scratch/missing/chart.png“." ] ||
+    fail "--export-chart into a missing folder writes: $err"
+echo "the command line is read before any display is opened, and the chart exported without one"
