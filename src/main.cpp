@@ -2,6 +2,7 @@
 #include "app/ChartExport.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/TForm1.h"
 #include "platform/Fonts.h"
 #include "platform/QtClock.h"
 
@@ -37,10 +38,14 @@ int main(int argc, char* argv[]) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationInfo::command(),
                        ApplicationInfo::command());
     QtClock clock;
-    const auto seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+    const auto seed =
+        commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     MainWindow window(clock, seed, settings);
     if (commandLine.zoomPercent) {
         window.setZoomPercent(*commandLine.zoomPercent);
+    }
+    if (commandLine.values) {
+        window.picture().setNumberChoice({NumberChoice::Kind::Given, *commandLine.values});
     }
     window.show();
     if (commandLine.fullScreen) {

@@ -81,4 +81,95 @@ TEST(CommandLineTest, AMistakeIsNamedOnOneLine) {
     }
 }
 
+TEST(CommandLineTest, ValuesAndSeedGoToTheWindow) {
+    const CommandLine::Outcome outcome =
+        CommandLine::parse(commandLine({"--values", "9,3,7", "--seed", "42"}));
+    EXPECT_EQ(outcome.action, CommandLine::Action::OpenWindow);
+    EXPECT_EQ(outcome.values, (std::vector<int>{9, 3, 7}));
+    EXPECT_EQ(outcome.seed, 42u);
+    const CommandLine::Outcome joined =
+        CommandLine::parse(commandLine({"--values=0;99", "--seed=4294967295"}));
+    EXPECT_EQ(joined.values, (std::vector<int>{0, 99}));
+    EXPECT_EQ(joined.seed, 4294967295u);
+    EXPECT_EQ(CommandLine::parse(commandLine({})).seed, std::nullopt);
+}
+
+// A bad value opens nothing: one line names the value and what is wrong.
+TEST(CommandLineTest, ABadValueIsNamedOnOneLine) {
+    const struct {
+        QStringList arguments;
+        QString problem;
+    } rows[] = {
+        {commandLine({"--values", "9,x,7"}),
+         QStringLiteral("hodnota „9,x,7“ volby „--values“: „x“ není celé číslo od 0 do 99")},
+        {commandLine({"--values", "9,100"}),
+         QStringLiteral("hodnota „9,100“ volby „--values“: Číslo „100“ leží mimo rozsah 0 až 99")},
+        {commandLine({"--values", "9"}),
+         QStringLiteral("hodnota „9“ volby „--values“: Zadané je jen jedno číslo, „9“: třídit se "
+                        "dají 2 až 10 čísel")},
+        {commandLine({"--values", "1,2,3,4,5,6,7,8,9,10,11"}),
+         QStringLiteral("hodnota „1,2,3,4,5,6,7,8,9,10,11“ volby „--values“: Čísel je víc než "
+                        "deset: „11“ je jedenácté")},
+        {commandLine({"--values"}), QStringLiteral("volba „--values“ potřebuje hodnotu")},
+        {commandLine({"--seed", "abc"}),
+         QStringLiteral("hodnota „abc“ volby „--seed“ není celé číslo od 0 do 4294967295")},
+        {commandLine({"--seed", "-1"}),
+         QStringLiteral("hodnota „-1“ volby „--seed“ není celé číslo od 0 do 4294967295")},
+        {commandLine({"--seed", "4294967296"}),
+         QStringLiteral("hodnota „4294967296“ volby „--seed“ není celé číslo od 0 do 4294967295")},
+        {commandLine({"--seed"}), QStringLiteral("volba „--seed“ potřebuje hodnotu")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
+        EXPECT_EQ(outcome.action, CommandLine::Action::Exit);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_TRUE(outcome.standardOutput.isEmpty());
+        EXPECT_EQ(
+            outcome.standardError,
+            QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n").arg(row.problem));
+        EXPECT_EQ(outcome.values, std::nullopt);
+    }
+}
+
+// The zoom, full screen and the chart export; their mistakes, a missing
+// value included, are named on one line like any other.
+TEST(CommandLineTest, ZoomAndChartExportOptions) {
+    const CommandLine::Outcome zoomed = CommandLine::parse(commandLine({"--zoom", "150"}));
+    EXPECT_EQ(zoomed.action, CommandLine::Action::OpenWindow);
+    EXPECT_EQ(zoomed.zoomPercent, 150);
+    const CommandLine::Outcome chart = CommandLine::parse(commandLine({"--export-chart", "a.png"}));
+    EXPECT_EQ(chart.action, CommandLine::Action::ExportChart);
+    EXPECT_EQ(chart.exportPath, QStringLiteral("a.png"));
+    EXPECT_EQ(chart.exportScale, 4);
+    EXPECT_EQ(CommandLine::parse(commandLine({"--export-chart=a.png", "--scale=2"})).exportScale,
+              2);
+    const struct {
+        QStringList arguments;
+        QString problem;
+    } mistakes[] = {
+        {commandLine({"--zoom", "151"}),
+         QStringLiteral("zvětšení „151“ není 100, 125, 150, 175, 200, 250 ani 300")},
+        {commandLine({"--zoom"}), QStringLiteral("volba „--zoom“ potřebuje hodnotu")},
+        {commandLine({"--export-chart"}),
+         QStringLiteral("volba „--export-chart“ potřebuje hodnotu")},
+        {commandLine({"--export-chart", "a.png", "--scale"}),
+         QStringLiteral("volba „--scale“ potřebuje hodnotu")},
+        {commandLine({"--export-chart", "a.png", "--scale", "9"}),
+         QStringLiteral("měřítko „9“ není celé číslo od 1 do 8")},
+        {commandLine({"--scale", "2"}), QStringLiteral("volba „--scale“ patří k „--export-chart“")},
+        {commandLine({"--fullscreen=yes"}),
+         QStringLiteral("volba „--fullscreen=yes“ nebere žádnou hodnotu")},
+    };
+    for (const auto& row : mistakes) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
+        EXPECT_EQ(outcome.action, CommandLine::Action::Exit);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(
+            outcome.standardError,
+            QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n").arg(row.problem));
+    }
+}
+
 } // namespace

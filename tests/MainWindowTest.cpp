@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HelpWindow.h"
+#include "app/RunStatusText.h"
 #include "app/SpeedHint.h"
 #include "app/WalkthroughActions.h"
 #include "app/ZoomSteps.h"
@@ -37,7 +38,8 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
     EXPECT_EQ(actionTexts(window->programMenu()->actions()),
               QStringList({"&Tvorba algoritmu", "&Program v Delphi", "&Animovaný výpočet", "-",
                            "Krok &dál", "Krok &zpět", "P&ozastavit", "Z&novu od začátku", "-",
-                           "&Uložit obrázek…", "T&isk…", "-", "&Konec"}));
+                           "Čí&sla…", "Opakovat s&e stejnými čísly", "-", "&Uložit obrázek…",
+                           "T&isk…", "-", "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
               QStringList({"&Nabídka a stavový řádek", "-", "&Zvětšit", "Z&menšit",
                            "&Skutečná velikost (100 %)", "-", "&Celá obrazovka"}));
@@ -126,31 +128,31 @@ TEST_F(MainWindowTest, StepActionFollowsTheWalkthroughStartedOrSteppedLast) {
     step->trigger();
     EXPECT_EQ(form().RunStep, 2);
     EXPECT_EQ(form().ListingStep, 2);
-    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 2"));
+    EXPECT_EQ(window->walkthroughStatusText(), RunStatusText::of(form().sortRun()));
     action("constructionAction")->trigger();
     step->trigger();
     EXPECT_EQ(form().BuildStep, 1);
     EXPECT_EQ(form().RunStep, 2);
 }
 
-// The status bar names the walkthrough and its step as the timer drives it,
-// and says when and after how many steps it ended; "Krok dál" then rests.
+// The status bar follows the run as the timer drives it, with the run's own
+// counts, and gives its result at the end; "Krok dál" then rests.
 TEST_F(MainWindowTest, StatusBarFollowsARunToItsEnd) {
     form().TrackBar2->setValue(20);
     EXPECT_EQ(window->walkthroughStatusText().left(12), QStringLiteral("Vyberte, co "));
     form().Button3->click();
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, začátek"));
     advance(50);
-    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 1"));
+    EXPECT_EQ(window->walkthroughStatusText(), RunStatusText::of(form().sortRun()));
     advance(50 * 6);
-    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 7"));
+    EXPECT_EQ(window->walkthroughStatusText(), RunStatusText::of(form().sortRun()));
     int steps = 7;
     while (form().Button4->isEnabled() && steps < 2000) {
         form().Button4->click();
         ++steps;
     }
-    EXPECT_EQ(window->walkthroughStatusText(),
-              QStringLiteral("Animovaný výpočet skončil po %1 krocích").arg(steps));
+    EXPECT_TRUE(window->walkthroughStatusText().startsWith(QStringLiteral("Seřazeno: ")));
+    EXPECT_EQ(window->walkthroughStatusText(), RunStatusText::of(form().sortRun()));
     EXPECT_FALSE(action("stepAction")->isEnabled());
 }
 
@@ -304,10 +306,10 @@ TEST_F(MainWindowTest, StepBackAndPauseFromTheMenuShowInTheStatusBar) {
     form().Button3->click();
     action("stepAction")->trigger();
     action("stepAction")->trigger();
-    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 2"));
+    EXPECT_EQ(window->walkthroughStatusText(), RunStatusText::of(form().sortRun()));
     action("stepBackAction")->trigger();
     EXPECT_EQ(form().RunStep, 1);
-    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, krok 1"));
+    EXPECT_EQ(window->walkthroughStatusText(), RunStatusText::of(form().sortRun()));
     EXPECT_EQ(form().walkthroughActions()->statusText(), QStringLiteral("pozastaveno"));
     const auto statusSays = [this](const QString& text) {
         const auto labels = window->statusBar()->findChildren<QLabel*>();

@@ -1,5 +1,6 @@
 #include "StressDriver.h"
 
+#include "app/NumberText.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
 
@@ -44,6 +45,10 @@ const char* kindName(Kind kind) {
         return "restart";
     case Kind::Close:
         return "close window";
+    case Kind::ChooseNumbers:
+        return "choose numbers";
+    case Kind::RepeatRun:
+        return "repeat the run";
     }
     return "?";
 }
@@ -63,6 +68,72 @@ template <typename Item> std::string text(const Item& item) {
     std::ostringstream out;
     out << item;
     return out.str();
+}
+
+std::string text(const std::vector<int>& numbers) {
+    std::string result;
+    for (const int number : numbers) {
+        result += (result.empty() ? "" : " ") + std::to_string(number);
+    }
+    return result;
+}
+
+// The sort written out plainly, counting what a run of it does.
+RunStatistics plainSortCount(std::vector<int> p) {
+    RunStatistics count;
+    bool zmena = false;
+    do {
+        ++count.pass;
+        zmena = false;
+        for (std::size_t i = p.size() - 1; i >= 1; --i) {
+            ++count.comparisons;
+            if (p[i] > p[i - 1]) {
+                std::swap(p[i], p[i - 1]);
+                ++count.exchanges;
+                zmena = true;
+            }
+        }
+    } while (zmena);
+    return count;
+}
+
+NumberChoice::Kind choiceKind(int value) {
+    const NumberChoice::Kind kinds[] = {NumberChoice::Kind::Random, NumberChoice::Kind::Given,
+                                        NumberChoice::Kind::BestCase,
+                                        NumberChoice::Kind::WorstCase};
+    return kinds[value];
+}
+
+// The numbers a run read are the ones its choice gives: exactly the typed
+// ones, or distinct numbers in the preset's order.
+void checkNumbersAreTheChoices(const NumberChoice& choice, const std::vector<int>& numbers,
+                               std::vector<std::string>& broken) {
+    const auto ordered = [&](auto order) {
+        std::vector<int> sorted = numbers;
+        std::sort(sorted.begin(), sorted.end(), order);
+        return sorted == numbers &&
+               std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    };
+    switch (choice.kind) {
+    case NumberChoice::Kind::Random:
+        return;
+    case NumberChoice::Kind::Given:
+        if (numbers != choice.given) {
+            broken.push_back("the run read " + text(numbers) + " for the typed numbers " +
+                             text(choice.given));
+        }
+        return;
+    case NumberChoice::Kind::BestCase:
+        if (!ordered(std::greater<>())) {
+            broken.push_back("the best case read " + text(numbers));
+        }
+        return;
+    case NumberChoice::Kind::WorstCase:
+        if (!ordered(std::less<>())) {
+            broken.push_back("the worst case read " + text(numbers));
+        }
+        return;
+    }
 }
 
 bool surfaceHolds(const Canvas& canvas, QColor pen, QColor brush) {
@@ -88,12 +159,16 @@ std::string StressEvent::describe() const {
     case Kind::MouseMove:
         out << " to " << x << ',' << y << (throughQt ? " (QMouseEvent)" : "");
         break;
+    case Kind::ChooseNumbers:
+        out << ' ' << value << (value == 1 ? " \"" + text + '"' : std::string());
+        break;
     case Kind::ProcessEvents:
     case Kind::Close:
     case Kind::StepBack:
     case Kind::StepForward:
     case Kind::TogglePause:
     case Kind::Restart:
+    case Kind::RepeatRun:
         break;
     }
     return out.str();
@@ -125,6 +200,21 @@ StressEvent StressEventSource::choose() {
     m_burstLeft = 1;
     if (between(1, 200) == 1) {
         event.kind = Kind::Close;
+        return event;
+    }
+    // Now and then the numbers of the next runs are chosen, or the last run
+    // repeated: often enough that runs of every choice finish.
+    const int numbersRoll = between(1, 100);
+    if (numbersRoll <= 2) {
+        event.kind = Kind::ChooseNumbers;
+        event.value = between(0, 3);
+        if (event.value == 1) {
+            event.text = typedNumbers();
+        }
+        return event;
+    }
+    if (numbersRoll == 3) {
+        event.kind = Kind::RepeatRun;
         return event;
     }
     const int roll = between(1, 100);
@@ -184,6 +274,25 @@ int StressEventSource::advanceAmount() {
     return roll <= 99 ? between(30, 300) : between(300, 5000);
 }
 
+// Numbers as a person types them: mostly right, now and then with a number
+// too many or too few, out of range or not a number at all.
+std::string StressEventSource::typedNumbers() {
+    const char* const separators[] = {" ", ",", ";", ", ", " ; ", "  "};
+    const int count = between(1, 10) == 1 ? between(0, 12) : between(2, 10);
+    std::string typed;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            typed += separators[between(0, 5)];
+        }
+        const int roll = between(1, 40);
+        typed += roll == 1   ? "x"
+                 : roll == 2 ? "100"
+                 : roll == 3 ? "-1"
+                             : std::to_string(between(0, 99));
+    }
+    return typed;
+}
+
 // Half the points fall on or near a block of the flowchart, where the click
 // help hits; the rest anywhere on the image.
 QPoint StressEventSource::pointOnImage() {
@@ -205,7 +314,10 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
         buttons[event.value - 1]->click();
         break;
     case Kind::SetItemCount:
-        m_form.TrackBar1->setValue(event.value);
+        // As a user: a slider that rests cannot be moved.
+        if (m_form.TrackBar1->isEnabled()) {
+            m_form.TrackBar1->setValue(event.value);
+        }
         break;
     case Kind::SetSpeed:
         m_form.TrackBar2->setValue(event.value);
@@ -246,8 +358,27 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     case Kind::Restart:
         m_form.restart();
         break;
+    case Kind::ChooseNumbers:
+        chooseNumbers(event);
+        break;
+    case Kind::RepeatRun:
+        m_form.repeatRunWithSameNumbers();
+        break;
     }
     afterEach();
+}
+
+// Typed numbers are read as the dialog reads them; a refused text changes
+// nothing.
+void StressDriver::chooseNumbers(const StressEvent& event) {
+    if (event.value != 1) {
+        m_form.setNumberChoice({choiceKind(event.value), {}});
+        return;
+    }
+    const NumberText::Reading reading = NumberText::read(QString::fromStdString(event.text));
+    if (reading.ok()) {
+        m_form.setNumberChoice({NumberChoice::Kind::Given, reading.numbers});
+    }
 }
 
 void StressDriver::sendMouse(QEvent::Type type, Qt::MouseButton button, int x, int y) {
@@ -339,6 +470,10 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
             [] { return "a paused walkthrough still steps on its timer"; });
     require(!form.isPaused() || form.canStepForward(),
             [] { return "a paused walkthrough cannot step on"; });
+    require(form.TrackBar1->isEnabled() == !form.runInProgress(), [&] {
+        return std::string("TrackBar1 ") + (form.TrackBar1->isEnabled() ? "movable" : "resting") +
+               (form.runInProgress() ? " during a run" : " with no run in progress");
+    });
     require(form.RunStep != 19 || (!form.Timer3.enabled() && !form.Button4->isEnabled()),
             [] { return "a finished run can still step"; });
     require(form.ListingStep != 21 || (!form.Timer6.enabled() && !form.Button5->isEnabled()),
@@ -369,6 +504,7 @@ void FormInvariants::followRun(TForm1& form, std::vector<std::string>& broken) {
         return;
     }
     ++m_completedRuns;
+    checkFinishedRun(form, broken);
     if (!m_haveDrawnValues) {
         broken.push_back("a run ended without drawing its numbers at step 2");
         return;
@@ -387,6 +523,41 @@ void FormInvariants::followRun(TForm1& form, std::vector<std::string>& broken) {
     std::sort(drawn.begin(), drawn.end());
     if (result != drawn) {
         broken.push_back("p[1..10] after the run is not a permutation of the numbers drawn");
+    }
+}
+
+// The run sorted exactly the numbers it read, with the slider resting all
+// along, and counted what a plain sort of them counts.
+void FormInvariants::checkFinishedRun(TForm1& form, std::vector<std::string>& broken) {
+    const auto numbers = form.sortRun().numbersRead();
+    if (!numbers) {
+        broken.push_back("a run ended without numbers read");
+        return;
+    }
+    const int n = static_cast<int>(numbers->size());
+    if (n != form.ItemCount) {
+        broken.push_back("the run read " + text(n) +
+                         " numbers but ended with n = " + text(form.ItemCount));
+        return;
+    }
+    std::vector<int> expected = *numbers;
+    std::sort(expected.begin(), expected.end(), std::greater<>());
+    std::vector<int> result;
+    for (int k = 1; k <= n; ++k) {
+        result.push_back(form.Values[k]);
+    }
+    if (result != expected) {
+        broken.push_back("the run on " + text(*numbers) + " ended with " + text(result));
+    }
+    checkNumbersAreTheChoices(form.sortRun().numbersReadChoice(), *numbers, broken);
+    const RunStatistics counted = plainSortCount(*numbers);
+    const RunStatistics& statistics = form.sortRun().state().statistics;
+    if (!(statistics == counted)) {
+        broken.push_back("the run on " + text(*numbers) + " counted " + text(statistics.pass) +
+                         " passes, " + text(statistics.comparisons) + " comparisons, " +
+                         text(statistics.exchanges) + " exchanges; a plain sort counts " +
+                         text(counted.pass) + ", " + text(counted.comparisons) + ", " +
+                         text(counted.exchanges));
     }
 }
 

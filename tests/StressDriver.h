@@ -28,6 +28,8 @@ struct StressEvent {
         TogglePause,   // "Pozastavit" or "Pokračovat"
         Restart,       // "Znovu od začátku"
         Close,         // the user closes the window
+        ChooseNumbers, // value: 0 random, 1 typed (text), 2 best case, 3 worst case
+        RepeatRun,     // "Opakovat se stejnými čísly"
     };
 
     Kind kind = Kind::AdvanceTime;
@@ -37,6 +39,8 @@ struct StressEvent {
     // Mouse events go either straight to the handler or through Qt as a
     // QMouseEvent sent to Image1.
     bool throughQt = false;
+    // The numbers typed for ChooseNumbers 1, right or wrong.
+    std::string text;
 
     std::string describe() const;
 };
@@ -55,6 +59,7 @@ class StressEventSource {
     int between(int low, int high);
     int advanceAmount();
     QPoint pointOnImage();
+    std::string typedNumbers();
 
     std::mt19937 m_random;
     StressEvent m_burst;
@@ -72,6 +77,7 @@ class StressDriver {
     void apply(const StressEvent& event, const std::function<void()>& afterEach);
 
   private:
+    void chooseNumbers(const StressEvent& event);
     void sendMouse(QEvent::Type type, Qt::MouseButton button, int x, int y);
     // The earliest moment, no later than target, at which a timer of the
     // window is due; target when none is.
@@ -84,7 +90,8 @@ class StressDriver {
 
 // What must hold after every event, whatever the user did. Remembers what it
 // needs across events: the numbers each run drew and the item count of the
-// run's current pass.
+// run's current pass.  Every finished run must hold its numbers sorted, with
+// the counts a plain sort of them counts.
 class FormInvariants {
   public:
     // The broken rules, empty when all hold. Call after every event.
@@ -97,6 +104,7 @@ class FormInvariants {
 
   private:
     void followRun(TForm1& form, std::vector<std::string>& broken);
+    void checkFinishedRun(TForm1& form, std::vector<std::string>& broken);
 
     int m_previousRunStep = 0;
     bool m_haveDrawnValues = false;

@@ -1,5 +1,6 @@
 #include "StressDriver.h"
 
+#include "app/NumberText.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
 
@@ -134,7 +135,8 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
         ++outcome.events;
     }
     if (!closed) {
-        event = StressEvent{StressEvent::Kind::Close};
+        event = StressEvent{};
+        event.kind = StressEvent::Kind::Close;
         form->close();
     }
     report(invariants.checkClosed(*form, clock));
@@ -198,6 +200,8 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
     std::set<int> itemCounts;
     std::set<int> speeds;
     std::set<int> mouseButtons;
+    std::set<int> numberChoices;
+    int refusedTexts = 0;
     int deepestPoint = 0;
     for (int k = 0; k < 200'000; ++k) {
         const StressEvent event = first.next();
@@ -217,11 +221,18 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             mouseButtons.insert(event.value);
             deepestPoint = std::max(deepestPoint, event.y);
             break;
+        case StressEvent::Kind::ChooseNumbers:
+            numberChoices.insert(event.value);
+            refusedTexts +=
+                event.value == 1 && !NumberText::read(QString::fromStdString(event.text)).ok();
+            break;
         default:
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 12u);
+    EXPECT_EQ(kinds.size(), 14u);
+    EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_GT(refusedTexts, 0);
     EXPECT_EQ(buttons, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(itemCounts.size(), 10u);
     EXPECT_EQ(*itemCounts.begin(), 1);

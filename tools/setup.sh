@@ -12,6 +12,7 @@ PACKAGES=(
     fonts-wine fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils poppler-utils
+    dbus at-spi2-core python3 python3-dbus
     desktop-file-utils appstream dpkg-dev lintian fakeroot
 )
 

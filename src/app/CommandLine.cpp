@@ -2,11 +2,14 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/ChartExport.h"
+#include "app/NumberText.h"
 #include "app/ZoomSteps.h"
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -60,6 +63,43 @@ CommandLine::Outcome finished(const QString& text) {
     return outcome;
 }
 
+// The option of these that the command line ends with, waiting for its value.
+std::optional<QString> optionWithoutValue(const QStringList& arguments,
+                                          const QStringList& options) {
+    QString last = arguments.last();
+    while (last.startsWith('-')) {
+        last.remove(0, 1);
+    }
+    if (arguments.size() > 1 && arguments.last().startsWith('-') && options.contains(last)) {
+        return arguments.last();
+    }
+    return std::nullopt;
+}
+
+QString badValue(const QString& option, const QString& value) {
+    return QStringLiteral("hodnota %1 volby %2").arg(quoted(value), quoted(option));
+}
+
+// A sentence of the numbers' rules, made part of the one line.
+QString withoutFullStop(QString sentence) {
+    if (sentence.endsWith('.')) {
+        sentence.chop(1);
+    }
+    return sentence;
+}
+
+std::optional<std::uint32_t> seedOf(const QString& text) {
+    bool ok = false;
+    const qulonglong seed = text.toULongLong(&ok);
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!ok || !digitsOnly || seed > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(seed);
+}
+
 } // namespace
 
 QStringList CommandLine::arguments(int argc, char* argv[]) {
@@ -76,18 +116,25 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+    const QCommandLineOption values(QStringLiteral("values"), {}, QStringLiteral("čísla"));
+    const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("n"));
     const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("procenta"));
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"));
     const QCommandLineOption exportChart(QStringLiteral("export-chart"), {},
                                          QStringLiteral("soubor"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("n"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(zoom);
-    parser.addOption(fullScreen);
-    parser.addOption(exportChart);
-    parser.addOption(scale);
+    for (const QCommandLineOption* option :
+         {&help, &version, &values, &seed, &zoom, &fullScreen, &exportChart, &scale}) {
+        parser.addOption(*option);
+    }
     if (!parser.parse(arguments)) {
+        if (const auto option = optionWithoutValue(
+                arguments,
+                {QStringLiteral("values"), QStringLiteral("seed"), QStringLiteral("zoom"),
+                 QStringLiteral("export-chart"), QStringLiteral("scale")})) {
+            return refused(QStringLiteral("volba ") + quoted(*option) +
+                           QStringLiteral(" potřebuje hodnotu"));
+        }
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             return refused(QStringLiteral("neznámá volba ") +
@@ -100,13 +147,28 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         return refused(QStringLiteral("nečekaný argument ") +
                        quoted(parser.positionalArguments().first()));
     }
+    Outcome outcome;
+    if (parser.isSet(values)) {
+        const NumberText::Reading reading = NumberText::read(parser.value(values));
+        if (!reading.ok()) {
+            return refused(badValue(QStringLiteral("--values"), parser.value(values)) +
+                           QStringLiteral(": ") + withoutFullStop(reading.problem));
+        }
+        outcome.values = reading.numbers;
+    }
+    if (parser.isSet(seed)) {
+        outcome.seed = seedOf(parser.value(seed));
+        if (!outcome.seed) {
+            return refused(badValue(QStringLiteral("--seed"), parser.value(seed)) +
+                           QStringLiteral(" není celé číslo od 0 do 4294967295"));
+        }
+    }
     if (parser.isSet(help)) {
         return finished(helpText());
     }
     if (parser.isSet(version)) {
         return finished(versionText());
     }
-    Outcome outcome;
     if (parser.isSet(zoom)) {
         outcome.zoomPercent = ZoomSteps::parse(parser.value(zoom));
         if (!outcome.zoomPercent) {
@@ -148,6 +210,10 @@ QString CommandLine::helpText() {
                "Volby:\n"
                "  -h, --help       vypíše tuto nápovědu a skončí\n"
                "  -v, --version    vypíše verzi programu a skončí\n"
+               "  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých\n"
+               "                   čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7\n"
+               "  --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné\n"
+               "                   semínko dá při každém spuštění stejná čísla\n"
                "  --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300\n"
                "  --fullscreen     otevře okno přes celou obrazovku\n"
                "  --export-chart SOUBOR.png [--scale N]\n"
@@ -164,6 +230,8 @@ QString CommandLine::helpText() {
                "                   rovnou nabídku Program, Zobrazení, Nápověda\n"
                "  Ctrl+S           uloží obraz jako obrázek PNG (1×, 2× nebo 4×)\n"
                "  Ctrl+P           vytiskne diagram s výpisem na jednu stránku\n"
+               "  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla\n"
+               "  R                animovaný výpočet znovu se stejnými čísly\n"
                "  F1               nápověda k programu, i se všemi klávesami\n"
                "  Ctrl+Q           konec\n"
                "\n"

@@ -3,11 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
-// The program's command line, read before any display is opened: only
-// --help and --version are known, and anything else is refused with one
-// line on the error output, so a mistyped option never opens a window.
+// The program's command line, read before any display is opened: --help,
+// --version, the run's numbers (--values) and the seed of its random numbers
+// (--seed), the zoom (--zoom), full screen (--fullscreen) and the chart
+// written without a window (--export-chart, --scale). Anything else, and a
+// value that breaks the rules, is refused with one line on the error output,
+// so a mistyped option never opens a window.
 class CommandLine {
   public:
     enum class Action { OpenWindow, ExportChart, Exit };
@@ -17,6 +22,9 @@ class CommandLine {
         int exitCode = 0;
         QString standardOutput;
         QString standardError;
+        // What the window is to start with.
+        std::optional<std::vector<int>> values;
+        std::optional<std::uint32_t> seed;
         // --zoom PERCENT: the window opens at this zoom step.
         std::optional<int> zoomPercent;
         // --fullscreen: the window opens in full screen.

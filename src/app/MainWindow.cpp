@@ -6,8 +6,10 @@
 #include "app/ApplicationInfo.h"
 #include "app/HelpWindow.h"
 #include "app/LoneAltKey.h"
+#include "app/NumbersDialog.h"
 #include "app/PictureExport.h"
 #include "app/PicturePrint.h"
+#include "app/RunStatusText.h"
 #include "app/SpeedHint.h"
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
@@ -200,6 +202,8 @@ void MainWindow::createProgramMenu() {
         QStringLiteral("Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy"));
     addSteppingActions();
     m_programMenu->addSeparator();
+    addNumbersActions();
+    m_programMenu->addSeparator();
     addMenuAction(m_programMenu, QStringLiteral("savePictureAction"),
                   QStringLiteral("&Uložit obrázek…"), QKeySequence(Qt::CTRL | Qt::Key_S),
                   [this] { savePicture(); })
@@ -237,6 +241,35 @@ void MainWindow::addSteppingActions() {
         item.action->setStatusTip(item.statusTip);
         m_programMenu->addAction(item.action);
     }
+}
+
+// Where the run's numbers come from, and the last run again on its numbers.
+void MainWindow::addNumbersActions() {
+    addMenuAction(m_programMenu, QStringLiteral("numbersAction"), QStringLiteral("Čí&sla…"),
+                  QKeySequence(Qt::CTRL | Qt::Key_E), [this] { chooseNumbers(); })
+        ->setStatusTip(QStringLiteral("Zvolí, odkud vezme animovaný výpočet svá čísla"));
+    m_repeatAction =
+        addMenuAction(m_programMenu, QStringLiteral("repeatAction"),
+                      QStringLiteral("Opakovat s&e stejnými čísly"), QKeySequence(Qt::Key_R),
+                      [this] { m_picture->repeatRunWithSameNumbers(); });
+    m_repeatAction->setStatusTip(
+        QStringLiteral("Spustí animovaný výpočet znovu se stejnými čísly jako posledně"));
+    updateRepeatAction();
+}
+
+// The choice in force is shown; only a confirmed one replaces it.
+void MainWindow::chooseNumbers() {
+    if (m_numbersDialog == nullptr) {
+        m_numbersDialog = new NumbersDialog(this);
+        connect(m_numbersDialog, &QDialog::accepted, this,
+                [this] { m_picture->setNumberChoice(m_numbersDialog->choice()); });
+    }
+    m_numbersDialog->setChoice(m_picture->numberChoice());
+    m_numbersDialog->open();
+}
+
+void MainWindow::updateRepeatAction() {
+    m_repeatAction->setEnabled(m_picture->canRepeatRun());
 }
 
 void MainWindow::createViewMenu() {
@@ -334,8 +367,19 @@ void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
         m_walkthroughStatus.steppedBack(walkthrough);
         break;
     }
-    m_statusLabel->setText(m_walkthroughStatus.text());
+    m_statusLabel->setText(statusText());
     updateStepAction();
+    updateRepeatAction();
+}
+
+// Once the animated run has taken a step, it says what it has counted, and
+// at its end its result, until another walkthrough starts.
+QString MainWindow::statusText() const {
+    if (m_walkthroughStatus.current() == Walkthrough::Run &&
+        m_picture->sortRun().stepsTaken() > 0) {
+        return RunStatusText::of(m_picture->sortRun());
+    }
+    return m_walkthroughStatus.text();
 }
 
 void MainWindow::stepCurrentWalkthrough() {

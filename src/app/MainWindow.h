@@ -13,6 +13,7 @@
 
 class Clock;
 class HelpWindow;
+class NumbersDialog;
 class QLabel;
 class QSettings;
 class TForm1;
@@ -65,6 +66,10 @@ class MainWindow : public QMainWindow {
   private:
     void createProgramMenu();
     void addSteppingActions();
+    void addNumbersActions();
+    void chooseNumbers();
+    void updateRepeatAction();
+    QString statusText() const;
     void createViewMenu();
     void createHelpMenu();
     void createStatusBar();
@@ -100,6 +105,8 @@ class MainWindow : public QMainWindow {
         bool maximized;
     };
     std::optional<WindowView> m_beforeFullScreen;
+    QAction* m_repeatAction = nullptr;
+    NumbersDialog* m_numbersDialog = nullptr;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_pauseLabel = nullptr;
     HelpWindow* m_helpWindow = nullptr;

@@ -56,10 +56,10 @@ void setLabel(QLabel* label, QRect bounds, bool wordWrap, const QString& caption
 } // namespace
 
 TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
-    : m_sortRun([this] { return m_random.below(100); }), Timer2(clock, 15000, false),
+    : m_sortRun([this] { return m_numberRandom.below(100); }), Timer2(clock, 15000, false),
       Timer3(clock, 15000, false), Timer4(clock, 50, false), Timer6(clock, 1, false),
       Timer7(clock, 50, true), Timer8(clock, 50, true), Timer9(clock, 100, true),
-      m_random(randomSeed),
+      m_random(randomSeed), m_numberRandom(randomSeed),
       m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())),
       m_zoom(std::make_unique<PictureZoom>(*this)) {
     nameTimers();

@@ -169,6 +169,18 @@ class TForm1 : public QWidget {
 
     // --- Animated run and transfer arrows: src/run/AnimatedRun.cpp, TransferArrows.cpp
     void Button3Click();
+    // Where the numbers of the runs started from now on come from. Given
+    // numbers set n to their count, at once unless a run is in progress, and
+    // again when a run starts.
+    void setNumberChoice(const NumberChoice& choice);
+    const NumberChoice& numberChoice() const { return m_sortRun.numberChoice(); }
+    // The run again from its start, on the numbers the last run read and
+    // with their count; possible once a run has read its numbers.
+    bool canRepeatRun() const { return m_sortRun.numbersRead().has_value(); }
+    void repeatRunWithSameNumbers();
+    // From the run's first step until it ends or another walkthrough is
+    // started with its button; n cannot change meanwhile.
+    bool runInProgress() const { return m_runInProgress; }
     void Timer3Timer();
     void Button4Click();
     void ClearArrowStrip();
@@ -228,14 +240,24 @@ class TForm1 : public QWidget {
     // A start button has started the walkthrough: stepping back over its
     // first step returns to the window as it stands now.
     void beginWalkthrough(Walkthrough walkthrough);
+    // Started with its button or stepped with its "Krok dál" since the window
+    // opened.
+    bool hasBegun(Walkthrough walkthrough) const;
     // Before each step: a walkthrough stepped without its start button keeps
     // the window as it stood before its first step.
     void prepareStep(Walkthrough walkthrough);
     void steppingChanged();
     Timer& walkthroughTimer(Walkthrough walkthrough);
     const WalkthroughStart& startOf(Walkthrough walkthrough) const;
+    void updateRunInProgress();
+    // Sets n to the run's own count where its numbers decide it.
+    void holdRunItemCount();
 
     RandomGenerator m_random;
+    // The run's numbers have a generator of their own, seeded alike, so that
+    // a seed gives the same numbers whenever the runs start: the signature's
+    // colours draw from the other one as time passes.
+    RandomGenerator m_numberRandom;
     std::unique_ptr<Canvas> m_windowCanvas;
     std::unique_ptr<PictureZoom> m_zoom;
     PendingRepaint m_pendingRepaint;
@@ -249,4 +271,8 @@ class TForm1 : public QWidget {
     std::array<std::optional<WalkthroughStart>, 3> m_starts;
     std::function<void()> m_steppingChanged;
     WalkthroughActions* m_walkthroughActions = nullptr;
+    bool m_runInProgress = false;
+    // The hints of TrackBar1 while a run is not holding it.
+    QString m_itemCountToolTip;
+    QString m_itemCountStatusTip;
 };

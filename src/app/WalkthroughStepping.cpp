@@ -29,6 +29,10 @@ const WalkthroughStart& TForm1::startOf(Walkthrough walkthrough) const {
     return *m_starts.at(slot(walkthrough));
 }
 
+bool TForm1::hasBegun(Walkthrough walkthrough) const {
+    return m_starts.at(slot(walkthrough)).has_value();
+}
+
 void TForm1::beginWalkthrough(Walkthrough walkthrough) {
     m_active = walkthrough;
     m_paused = false;
@@ -45,6 +49,7 @@ void TForm1::prepareStep(Walkthrough walkthrough) {
 }
 
 void TForm1::steppingChanged() {
+    updateRunInProgress();
     if (m_steppingChanged) {
         m_steppingChanged();
     }

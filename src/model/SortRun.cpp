@@ -1,12 +1,24 @@
 #include "model/SortRun.h"
 
+#include "model/RunNumbers.h"
+
+#include <algorithm>
+
 using namespace RunSteps;
 
 SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) {}
 
 void SortRun::start(BlinkingArrows blinking, Numbers numbers) {
-    if (numbers == Numbers::Fresh) {
-        m_numbers.reset();
+    switch (numbers) {
+    case Numbers::Fresh:
+        m_readFreshNumbers = true;
+        m_runChoice = m_choice;
+        break;
+    case Numbers::Kept:
+        break;
+    case Numbers::Last:
+        m_readFreshNumbers = !m_numbers;
+        break;
     }
     m_history.clear();
     m_state.runStep = 0;
@@ -58,13 +70,33 @@ void SortRun::setBlinking(RunStepChange::Arrow arrow, bool blinking) {
     }
 }
 
-void SortRun::readValues() {
+std::optional<std::vector<int>> SortRun::numbersRead() const {
     if (!m_numbers) {
-        std::array<int, 10> drawn{};
-        for (int& number : drawn) {
-            number = m_drawNumber();
-        }
-        m_numbers = drawn;
+        return std::nullopt;
+    }
+    return std::vector<int>(m_numbers->begin(), m_numbers->begin() + m_numbersItemCount);
+}
+
+std::optional<std::vector<int>> SortRun::numbersToRead() const {
+    if (m_readFreshNumbers) {
+        return std::nullopt;
+    }
+    return numbersRead();
+}
+
+std::optional<int> SortRun::itemCount() const {
+    if (const auto known = numbersToRead()) {
+        return static_cast<int>(known->size());
+    }
+    return RunNumbers::itemCountOf(m_runChoice);
+}
+
+void SortRun::readValues(int itemCount) {
+    if (m_readFreshNumbers) {
+        m_numbers = RunNumbers::read(m_runChoice, itemCount, m_drawNumber);
+        m_numbersChoice = m_runChoice;
+        m_numbersItemCount = std::clamp(itemCount, 0, RunNumbers::most);
+        m_readFreshNumbers = false;
     }
     for (int k = 1; k <= m_state.values.size(); ++k) {
         m_state.values.set(k, (*m_numbers)[k - 1]);
@@ -75,7 +107,7 @@ void SortRun::performStep(int step, int itemCount, RunStepChange& change) {
     SortRunState& s = m_state;
     switch (step) {
     case ReadValues:
-        readValues();
+        readValues(itemCount);
         break;
     case ClearSwapFlag:
         s.swapFlag = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/NumberChoice.h"
 #include "model/RunStepChange.h"
 #include "model/SortRunState.h"
 #include "model/StepHistory.h"
@@ -7,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The animated run's algorithm and its step table, apart from any widget: a
 // descending exchange sort that repeats its passes while the last pass
@@ -20,9 +22,28 @@ class SortRun {
 
     // A new run from its first step. The variables keep their values until
     // the steps change them; `blinking` are the arrows still blinking when the
-    // run starts. With Numbers::Kept the run sorts the numbers it had again.
-    enum class Numbers { Fresh, Kept };
+    // run starts. Fresh numbers come from the choice in force at the start,
+    // whenever the run reads them. With Numbers::Kept the run sorts the
+    // numbers it had read again (fresh ones from its own choice if it had read
+    // none); with Numbers::Last the numbers read last, by whichever run.
+    enum class Numbers { Fresh, Kept, Last };
     void start(BlinkingArrows blinking, Numbers numbers = Numbers::Fresh);
+
+    // Where the numbers of the runs started from now on come from.
+    void setNumberChoice(NumberChoice choice) { m_choice = std::move(choice); }
+    const NumberChoice& numberChoice() const { return m_choice; }
+    // p[1..n] as the run that read numbers last read them, n being the item
+    // count at that step; none before a run has read its numbers.
+    std::optional<std::vector<int>> numbersRead() const;
+    // The choice the numbers read last came from.
+    const NumberChoice& numbersReadChoice() const { return m_numbersChoice; }
+    // The numbers the run's second step will read, when they are known
+    // before it: kept from before.
+    std::optional<std::vector<int>> numbersToRead() const;
+    // The n this run sorts when its numbers decide it: the count of the
+    // numbers it reads again, or of the numbers typed for it; none while the
+    // slider decides.
+    std::optional<int> itemCount() const;
 
     // Executes the next step; itemCount is n as the slider stands now.
     RunStepChange advance(int itemCount);
@@ -40,13 +61,22 @@ class SortRun {
 
   private:
     void setBlinking(RunStepChange::Arrow arrow, bool blinking);
-    void readValues();
+    void readValues(int itemCount);
     void performStep(int step, int itemCount, RunStepChange& change);
     void performExchangeStep(int step, RunStepChange& change);
 
     NumberSource m_drawNumber;
     SortRunState m_state;
     StepHistory<SortRunState> m_history;
-    // The numbers this run read, so that reading them again gives the same.
+    NumberChoice m_choice;
+    // The choice in force when this run started, and the one the numbers
+    // read last came from.
+    NumberChoice m_runChoice;
+    NumberChoice m_numbersChoice;
+    // The numbers last read and the item count then: read again by a step
+    // taken anew and by a run started with Numbers::Kept. A fresh start reads
+    // new ones at its second step and keeps the old ones until then.
     std::optional<std::array<int, 10>> m_numbers;
+    int m_numbersItemCount = 0;
+    bool m_readFreshNumbers = true;
 };

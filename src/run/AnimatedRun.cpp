@@ -2,9 +2,12 @@
 
 #include "app/Accessibility.h"
 #include "app/RunnerFigure.h"
+#include "model/RunNumbers.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
 #include "run/ArrowGeometry.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -128,9 +131,26 @@ void TForm1::Button3Click() {
     startRun(SortRun::Numbers::Fresh);
 }
 
+void TForm1::repeatRunWithSameNumbers() {
+    if (canRepeatRun()) {
+        startRun(SortRun::Numbers::Last);
+        notifyWalkthrough(Walkthrough::Run, WalkthroughEvent::Started);
+    }
+}
+
+void TForm1::setNumberChoice(const NumberChoice& choice) {
+    m_sortRun.setNumberChoice(choice);
+    const std::optional<int> count = RunNumbers::itemCountOf(choice);
+    if (count && !m_runInProgress) {
+        TrackBar1->setValue(*count);
+    }
+}
+
 void TForm1::startRun(SortRun::Numbers numbers) {
     // The right arrow stops here; the others blink on until a step stops them.
     m_sortRun.start({.right = false, .down = Timer8.enabled(), .left = Timer7.enabled()}, numbers);
+    // The numbers fix n before the cells for them are shown.
+    holdRunItemCount();
     Timer4.stop();
     ClearArrowStrip();
     Label4->show();
@@ -171,7 +191,19 @@ void TForm1::Timer3Timer() {
 
 void TForm1::Button4Click() {
     m_active = Walkthrough::Run;
+    // "Krok dál" before any start begins a run on the numbers chosen by then,
+    // as "Animovaný výpočet" would.
+    if (!hasBegun(Walkthrough::Run)) {
+        m_sortRun.start(m_sortRun.state().blinking);
+        holdRunItemCount();
+    }
     Timer3Timer();
+}
+
+void TForm1::holdRunItemCount() {
+    if (const std::optional<int> count = m_sortRun.itemCount()) {
+        TrackBar1->setValue(*count);
+    }
 }
 
 // Shows the state the run returned to as stepping forward to it showed it;
@@ -182,6 +214,8 @@ void TForm1::stepRunBack() {
     m_sortRun.stepBack();
     const SortRunState& state = m_sortRun.state();
     const WalkthroughStart& start = startOf(Walkthrough::Run);
+    // n may have moved since the run ended; the run goes on with its own.
+    holdRunItemCount();
     wipeStoppedArrows(*this, blinkingBefore, loopIndexBefore);
     Timer3.setInterval(paceInterval(*this, state.pace));
     Button4->setEnabled(true);
@@ -209,4 +243,29 @@ void TForm1::stepRunBack() {
         paintCellEmpty(11);
     }
     showValues(*this);
+}
+
+// Moving n in the middle of a run would sort numbers that were never shown,
+// so the slider rests from the run's start, or its first step by "Krok dál",
+// for as long as its "Krok dál" can take it on: until it ends or another
+// walkthrough's button starts that one. The other walkthroughs' "Krok dál"
+// leave the run where it stands, and so does stepping back to its start.
+void TForm1::updateRunInProgress() {
+    const bool inProgress = hasBegun(Walkthrough::Run) && Button4->isEnabled();
+    if (inProgress == m_runInProgress) {
+        return;
+    }
+    m_runInProgress = inProgress;
+    if (inProgress) {
+        m_itemCountToolTip = TrackBar1->toolTip();
+        m_itemCountStatusTip = TrackBar1->statusTip();
+        const QString why = QCoreApplication::translate(
+            "TForm1", "Počet čísel se nemění, dokud běží animovaný výpočet");
+        TrackBar1->setToolTip(why);
+        TrackBar1->setStatusTip(why);
+    } else {
+        TrackBar1->setToolTip(m_itemCountToolTip);
+        TrackBar1->setStatusTip(m_itemCountStatusTip);
+    }
+    TrackBar1->setEnabled(!inProgress);
 }

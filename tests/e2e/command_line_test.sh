@@ -53,6 +53,8 @@ check_refused() {
 check_refused "neznámá volba „--full-screen“" --full-screen
 check_refused "neznámá volba „-platform“" -platform offscreen
 check_refused "nečekaný argument „cisla.txt“" cisla.txt
+check_refused "hodnota „9,x“ volby „--values“: „x“ není celé číslo od 0 do 99" --values 9,x
+check_refused "hodnota „abc“ volby „--seed“ není celé číslo od 0 do 4294967295" --seed abc
 # export_chart ARGUMENT...: --export-chart with the arguments, without a
 # display; sets status and err.
 export_chart() {

@@ -104,10 +104,13 @@ wait_for() {
 }
 
 # Starts Xvfb on the first free display; it names the display once it listens.
+# A server resets when its last client leaves, and a program started during
+# the reset cannot connect: with -noreset the server stays as it is between
+# one start of the program and the next.
 start_display() {
     local display_file=$XDRIVER_DIR/display
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp -noreset \
         3>"$display_file" >"$XDRIVER_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! poll 15 test -s "$display_file"; then
@@ -129,12 +132,13 @@ find_window() {
     WINDOW=$(xdotool search --onlyvisible --limit 1 --name "^${WINDOW_CAPTION}\$")
 }
 
-# start_program EXECUTABLE: starts it on the X server with settings of its
-# own, kept from one start to the next, and finds its window and its picture.
+# start_program EXECUTABLE [ARGUMENT...]: starts it on the X server with
+# settings of its own, kept from one start to the next, and finds its window
+# and its picture.
 start_program() {
     local runtime_dir=$XDRIVER_DIR/runtime
     mkdir -p -m 700 "$runtime_dir"
-    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config QT_QPA_PLATFORM=xcb "$1" \
+    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config QT_QPA_PLATFORM=xcb "$@" \
         >"$XDRIVER_DIR/program.log" 2>&1 &
     PROGRAM_PID=$!
     wait_for "a window named \"$WINDOW_CAPTION\"" 20 find_window

@@ -205,4 +205,137 @@ TEST(SortRun, StartingKeepsTheVariablesAndClearsTheCounts) {
     EXPECT_EQ(after.statistics, RunStatistics{});
 }
 
+// A run from its start to its end on the numbers a choice gives.
+struct ChosenRun {
+    ChosenRun(const NumberChoice& choice, int n, unsigned seed) : subject(seed), itemCount(n) {
+        subject.run.setNumberChoice(choice);
+        subject.run.start({});
+        subject.advanceTo(ReadValues, n);
+        read = subject.values(n);
+        subject.finish(n);
+    }
+    const RunStatistics& statistics() const { return subject.run.state().statistics; }
+
+    SeededRun subject;
+    int itemCount;
+    std::vector<int> read;
+};
+
+TEST(SortRun, GivenNumbersEndAsExactlyThoseNumbersSortedDescending) {
+    const std::vector<std::vector<int>> table = {
+        {9, 3, 7}, {0, 99}, {5, 5, 5, 5}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {42, 7, 42, 0, 99, 13}};
+    for (const std::vector<int>& given : table) {
+        const int n = static_cast<int>(given.size());
+        ChosenRun chosen({NumberChoice::Kind::Given, given}, n, 1);
+        std::vector<int> expected = given;
+        std::sort(expected.begin(), expected.end(), std::greater<>());
+        EXPECT_EQ(chosen.read, given);
+        EXPECT_EQ(chosen.subject.values(n), expected);
+        EXPECT_EQ(chosen.subject.run.numbersRead(), given);
+        EXPECT_EQ(chosen.subject.drawn, 0) << "given numbers draw nothing";
+        const PlainSortCount count = sortPlainly(given);
+        EXPECT_EQ(chosen.statistics(),
+                  (RunStatistics{count.passes, count.comparisons, count.exchanges}));
+    }
+}
+
+TEST(SortRun, TheBestCaseEndsAfterOnePassWithoutAnExchange) {
+    for (int n = 2; n <= 10; ++n) {
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            ChosenRun chosen({NumberChoice::Kind::BestCase, {}}, n, seed);
+            EXPECT_TRUE(std::is_sorted(chosen.read.begin(), chosen.read.end(), std::greater<>()));
+            EXPECT_EQ(chosen.statistics(), (RunStatistics{1, n - 1, 0}))
+                << "n = " << n << ", seed " << seed;
+            EXPECT_EQ(chosen.subject.values(n), chosen.read);
+        }
+    }
+}
+
+TEST(SortRun, TheWorstCaseExchangesAsOftenAsAPlainCountSays) {
+    for (int n = 2; n <= 10; ++n) {
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            ChosenRun chosen({NumberChoice::Kind::WorstCase, {}}, n, seed);
+            EXPECT_TRUE(std::is_sorted(chosen.read.begin(), chosen.read.end()));
+            const PlainSortCount count = sortPlainly(chosen.read);
+            EXPECT_EQ(chosen.statistics(),
+                      (RunStatistics{count.passes, count.comparisons, count.exchanges}));
+            // Distinct ascending numbers: every pair is exchanged once.
+            EXPECT_EQ(chosen.statistics().exchanges, n * (n - 1) / 2);
+            std::vector<int> expected = chosen.read;
+            std::reverse(expected.begin(), expected.end());
+            EXPECT_EQ(chosen.subject.values(n), expected);
+        }
+    }
+}
+
+TEST(SortRun, AChoiceAppliesFromTheNextFreshStartAndKeptNumbersStayTheOldOnes) {
+    SeededRun subject(6);
+    subject.run.start({});
+    subject.advanceTo(ReadValues, 4);
+    const auto first = subject.run.numbersRead();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), 4u);
+
+    subject.run.setNumberChoice({NumberChoice::Kind::Given, {8, 1, 6}});
+    subject.advanceTo(ClearSwapFlag, 4);
+    EXPECT_EQ(subject.run.numbersRead(), first) << "the run under way keeps its numbers";
+    subject.run.start({}, SortRun::Numbers::Kept);
+    subject.advanceTo(ReadValues, 4);
+    EXPECT_EQ(subject.run.numbersRead(), first);
+
+    subject.run.start({});
+    subject.advanceTo(ReadValues, 3);
+    EXPECT_EQ(subject.run.numbersRead(), (std::vector<int>{8, 1, 6}));
+    EXPECT_EQ(subject.values(10), (std::vector<int>{8, 1, 6, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// A choice made after a run started, even before it read its numbers, waits
+// for the next fresh start; n is the typed count for as long as the run's
+// numbers are typed ones.
+TEST(SortRun, ARunReadsTheNumbersOfTheChoiceInForceAtItsStart) {
+    SeededRun subject(7);
+    subject.run.setNumberChoice({NumberChoice::Kind::Given, {8, 1, 6}});
+    subject.run.start({});
+    subject.run.setNumberChoice({NumberChoice::Kind::BestCase, {}});
+    EXPECT_EQ(subject.run.itemCount(), 3);
+    subject.advanceTo(ReadValues, 3);
+    EXPECT_EQ(subject.run.numbersRead(), (std::vector<int>{8, 1, 6}));
+    EXPECT_EQ(subject.run.numbersReadChoice().kind, NumberChoice::Kind::Given);
+    subject.run.start({}, SortRun::Numbers::Kept);
+    EXPECT_EQ(subject.run.itemCount(), 3);
+
+    subject.run.start({});
+    EXPECT_EQ(subject.run.itemCount(), std::nullopt) << "the slider decides a preset's n";
+    subject.advanceTo(ReadValues, 4);
+    const auto best = subject.run.numbersRead();
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->size(), 4u);
+    EXPECT_TRUE(std::is_sorted(best->begin(), best->end(), std::greater<>()));
+    EXPECT_EQ(subject.run.numbersReadChoice().kind, NumberChoice::Kind::BestCase);
+}
+
+// A run started afresh has no numbers of its own until its second step:
+// started again with its own numbers it draws new ones, while the last
+// numbers read stay those of the run before.
+TEST(SortRun, KeptNumbersAreTheRunsOwnAndLastNumbersWhicheverRunReadThem) {
+    SeededRun subject(8);
+    subject.run.start({});
+    subject.advanceTo(ReadValues, 5);
+    const auto first = subject.run.numbersRead();
+    subject.run.start({});
+    EXPECT_EQ(subject.run.numbersToRead(), std::nullopt);
+    subject.run.start({}, SortRun::Numbers::Last);
+    EXPECT_EQ(subject.run.numbersToRead(), first);
+    subject.advanceTo(ReadValues, 5);
+    EXPECT_EQ(subject.run.numbersRead(), first);
+    EXPECT_EQ(subject.drawn, 10);
+
+    subject.run.start({});
+    subject.run.start({}, SortRun::Numbers::Kept);
+    EXPECT_EQ(subject.run.numbersToRead(), std::nullopt);
+    subject.advanceTo(ReadValues, 5);
+    EXPECT_EQ(subject.drawn, 20);
+    EXPECT_NE(subject.run.numbersRead(), first);
+}
+
 } // namespace

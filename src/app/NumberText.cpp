@@ -1,0 +1,114 @@
+#include "app/NumberText.h"
+
+#include "model/RunNumbers.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <optional>
+
+namespace NumberText {
+
+namespace {
+
+// An item longer than this is cut short in a message, so that the sentence
+// still fits a line however much was pasted.
+constexpr int longestQuotedItem = 12;
+
+QString quoted(const QString& item) {
+    const QString shown =
+        item.size() > longestQuotedItem ? item.left(longestQuotedItem - 1) + QChar(0x2026) : item;
+    return QStringLiteral("„%1“").arg(shown);
+}
+
+bool isSeparator(QChar c) {
+    return c.isSpace() || c == ',' || c == ';';
+}
+
+QStringList items(const QString& text) {
+    QStringList result;
+    QString item;
+    for (const QChar c : text) {
+        if (!isSeparator(c)) {
+            item += c;
+        } else if (!item.isEmpty()) {
+            result << item;
+            item.clear();
+        }
+    }
+    if (!item.isEmpty()) {
+        result << item;
+    }
+    return result;
+}
+
+// A whole number: an optional sign and the digits 0 to 9. Its value stops
+// growing past 99, which is all a range check needs.
+std::optional<int> wholeNumber(const QString& item) {
+    const bool negative = item.startsWith('-');
+    const int firstDigit = negative || item.startsWith('+') ? 1 : 0;
+    if (item.size() == firstDigit) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (int k = firstDigit; k < item.size(); ++k) {
+        const char16_t c = item.at(k).unicode();
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = std::min(value * 10 + (c - u'0'), RunNumbers::largest + 1);
+    }
+    return negative ? -value : value;
+}
+
+Reading refused(const QString& problem) {
+    return {{}, problem};
+}
+
+} // namespace
+
+Reading read(const QString& text) {
+    const QStringList found = items(text);
+    Reading reading;
+    for (const QString& item : found) {
+        if (static_cast<int>(reading.numbers.size()) == RunNumbers::most) {
+            return refused(QCoreApplication::translate("NumberText",
+                                                       "Čísel je víc než deset: %1 je jedenácté.")
+                               .arg(quoted(item)));
+        }
+        const std::optional<int> number = wholeNumber(item);
+        if (!number) {
+            return refused(
+                QCoreApplication::translate("NumberText", "%1 není celé číslo od 0 do 99.")
+                    .arg(quoted(item)));
+        }
+        if (*number < RunNumbers::smallest || *number > RunNumbers::largest) {
+            return refused(
+                QCoreApplication::translate("NumberText", "Číslo %1 leží mimo rozsah 0 až 99.")
+                    .arg(quoted(item)));
+        }
+        reading.numbers.push_back(*number);
+    }
+    if (found.isEmpty()) {
+        return refused(QCoreApplication::translate(
+            "NumberText", "Zadejte 2 až 10 celých čísel od 0 do 99 oddělených mezerou, čárkou "
+                          "nebo středníkem."));
+    }
+    if (found.size() < RunNumbers::fewest) {
+        return refused(
+            QCoreApplication::translate(
+                "NumberText", "Zadané je jen jedno číslo, %1: třídit se dají 2 až 10 čísel.")
+                .arg(quoted(found[0])));
+    }
+    return reading;
+}
+
+QString write(const std::vector<int>& numbers) {
+    QStringList texts;
+    for (const int number : numbers) {
+        texts << QString::number(number);
+    }
+    return texts.join(' ');
+}
+
+} // namespace NumberText

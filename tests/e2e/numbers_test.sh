@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The run's numbers from the command line, in a real window on a private X
+# server, with the status bar read back over the accessibility bus as a
+# screen reader reads it: --values with --seed sorts exactly the numbers
+# given and ends with their totals; R runs them again; the same --seed gives
+# the same random numbers at every start.
+# usage: numbers_test.sh PROGRAM [FAILURE_SHOT]
+set -euo pipefail
+
+# The accessibility bus lives on a session bus of the test's own.
+if [ -z "${TRIDENI_PRIVATE_SESSION:-}" ] && command -v dbus-run-session >/dev/null; then
+    TRIDENI_PRIVATE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+# shellcheck source=xdriver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
+
+program=$1
+FAILURE_SHOT=${2:-}
+READER=$(dirname "${BASH_SOURCE[0]}")/accessible_text.py
+readonly READER
+readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+# Debian's own Python, which has the D-Bus module.
+readonly PYTHON=/usr/bin/python3
+readonly SEED=4242
+
+# The line of the status bar, as its label tells assistive technology;
+# fails while the program has not told it yet.
+status_line() {
+    local line
+    line=$("$PYTHON" "$READER" "$WINDOW_CAPTION" label "status bar" 2>/dev/null | head -n 1)
+    [ -n "$line" ] && printf '%s\n' "$line"
+}
+
+status_known() {
+    status_line >/dev/null
+}
+
+status_line_starts() {
+    local line
+    line=$(status_line) && [[ "$line" == "$1"* ]]
+}
+
+status_line_does_not_start() {
+    local line
+    line=$(status_line) && [[ "$line" != "$1"* ]]
+}
+
+# run_to_end: a whole run at the fastest speed from "Animovaný výpočet";
+# prints the status line it ends with.
+run_to_end() {
+    click_button "${RUN_BUTTON[@]}"
+    wait_for "the run to end" 90 status_line_starts "Seřazeno: "
+    status_line
+}
+
+start_with() {
+    start_program "$program" "$@"
+    set_fastest_speed
+}
+
+stop_program() {
+    quit_program
+}
+
+absent_tools=$(missing_tools)
+[ -x "$BUS_LAUNCHER" ] || absent_tools+="at-spi-bus-launcher "
+"$PYTHON" -c 'import dbus' 2>/dev/null || absent_tools+="python3-dbus "
+[ -n "${TRIDENI_PRIVATE_SESSION:-}" ] || absent_tools+="dbus-run-session "
+if [ -n "$absent_tools" ]; then
+    echo "SKIP: the numbers test needs $absent_tools" >&2
+    exit 77
+fi
+# The bus's socket goes into a runtime folder of the test's own: in the
+# shared default one, tests running at the same time would take each
+# other's bus.
+mkdir -p -m 700 "$XDRIVER_DIR/runtime"
+XDG_RUNTIME_DIR=$XDRIVER_DIR/runtime "$BUS_LAUNCHER" --launch-immediately \
+    >"$XDRIVER_DIR/bus.log" 2>&1 &
+bus_pid=$!
+trap 'kill "$bus_pid" 2>/dev/null || true; stop_session' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_display
+
+start_with --seed "$SEED"
+wait_for "the status bar to be read" 20 status_known
+random_result=$(run_to_end)
+echo "--seed $SEED: $random_result"
+stop_program
+
+start_with --values 9,3,7 --seed "$SEED"
+expected="Seřazeno: 9 7 3 · 2 průchody · 4 porovnání · 1 záměna"
+result=$(run_to_end)
+[ "$result" = "$expected" ] || fail "--values 9,3,7 ends with \"$result\", not \"$expected\""
+press r
+wait_for "the run again" 10 status_line_does_not_start "Seřazeno: "
+wait_for "the repeated run to end" 90 status_line_starts "Seřazeno: "
+result=$(status_line)
+[ "$result" = "$expected" ] || fail "R ends with \"$result\", not \"$expected\""
+echo "--values 9,3,7 and R: $result"
+stop_program
+
+start_with --seed "$SEED"
+result=$(run_to_end)
+[ "$result" = "$random_result" ] ||
+    fail "--seed $SEED ended with \"$random_result\" at one start and \"$result\" at the next"
+echo "--seed $SEED again: $result"
+stop_program
