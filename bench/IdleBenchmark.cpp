@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
@@ -14,9 +16,11 @@
 
 extern char** environ;
 
-// The real program on its real clock, left alone after start-up: only the
-// signature ticker runs. Measures the processor time the program takes over
-// ten seconds of wall time, after two seconds for the start-up to settle.
+// The real program on its real clock, left alone after start-up at a zoom:
+// only the signature ticker runs. Measures the processor time the program
+// takes over ten seconds of wall time, after two seconds for the start-up to
+// settle. The program keeps its settings in a folder of the benchmark's own,
+// so the zoom it is started at is not remembered for the user.
 
 namespace {
 
@@ -41,9 +45,11 @@ double processorSeconds(pid_t process) {
 }
 
 void BM_IdleWithSignatureTicker(benchmark::State& state) {
+    std::string zoom = std::to_string(state.range(0));
     for (auto _ : state) {
         char program[] = TRIDENI_PROGRAM;
-        char* const args[] = {program, nullptr};
+        char zoomOption[] = "--zoom";
+        char* const args[] = {program, zoomOption, zoom.data(), nullptr};
         pid_t child = 0;
         if (posix_spawn(&child, program, nullptr, nullptr, args, environ) != 0) {
             state.SkipWithError("the program could not be started");
@@ -60,7 +66,13 @@ void BM_IdleWithSignatureTicker(benchmark::State& state) {
         state.counters["cpu_percent_of_one_core"] = 100.0 * used / wall;
     }
 }
-BENCHMARK(BM_IdleWithSignatureTicker)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleWithSignatureTicker)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 
@@ -68,8 +80,16 @@ int main(int argc, char** argv) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    std::string settings =
+        (std::filesystem::temp_directory_path() / "trideni-bench-idle.XXXXXX").string();
+    if (mkdtemp(settings.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(settings);
     return 0;
 }

@@ -10,9 +10,9 @@
 #include <memory>
 
 // What each walkthrough costs on the virtual clock: one step of the animated
-// run, one step back late in a run, the flowchart and the listing drawn
-// alone, a whole construction and a whole run of ten numbers at the fastest
-// speed.
+// run at 100 and 200 % and in English, one step back late in a run, the
+// flowchart and the listing drawn alone, a whole construction and a whole run
+// of ten numbers at the fastest speed.
 
 namespace {
 
@@ -52,11 +52,20 @@ void runSteps(benchmark::State& state, TForm1& form) {
     }
 }
 
+// One step of the animated run at a zoom in per cent: at 200 % every surface
+// holds four times the pixels.
 void BM_RunStep(benchmark::State& state) {
     BenchWindow window;
+    window.form->setZoomPercent(static_cast<int>(state.range(0)));
     runSteps(state, *window.form);
 }
-BENCHMARK(BM_RunStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunStep)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One step back late in a run of ten numbers: the run's model steps back and
 // the window shows the state it returned to. Between the measured steps back

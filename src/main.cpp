@@ -1,4 +1,5 @@
 #include "app/ApplicationInfo.h"
+#include "app/ChartExport.h"
 #include "app/CommandLine.h"
 #include "app/LanguageSwitcher.h"
 #include "app/MainWindow.h"
@@ -10,6 +11,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QSettings>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationInfo::command(),
@@ -28,6 +31,22 @@ int main(int argc, char* argv[]) {
         CommandLine::print(answer);
         return answer.exitCode;
     }
+    if (commandLine.action == CommandLine::Action::ExportChart) {
+        // The chart is drawn off screen: no display is needed or opened.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        Fonts::registerTahoma();
+        // The chart's texts and a failure's message in the language the
+        // window would open in.
+        LanguageSwitcher languages(settings);
+        languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
+        const auto failure = ChartExport::writePng(commandLine.exportPath, commandLine.exportScale);
+        if (failure) {
+            std::fprintf(stderr, "%s\n", failure->toUtf8().constData());
+            return 1;
+        }
+        return 0;
+    }
     QApplication application(argc, argv);
     ApplicationInfo::identifyApplication();
     Fonts::registerTahoma();
@@ -37,9 +56,15 @@ int main(int argc, char* argv[]) {
     const auto seed =
         commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     MainWindow window(clock, seed, settings, languages);
+    if (commandLine.zoomPercent) {
+        window.setZoomPercent(*commandLine.zoomPercent);
+    }
     if (commandLine.values) {
         window.picture().setNumberChoice({NumberChoice::Kind::Given, *commandLine.values});
     }
     window.show();
+    if (commandLine.fullScreen) {
+        window.setPictureFullScreen(true);
+    }
     return QApplication::exec();
 }

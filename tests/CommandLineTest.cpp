@@ -23,7 +23,11 @@ TEST(CommandLineTest, WithoutArgumentsTheWindowOpens) {
         EXPECT_EQ(outcome.action, CommandLine::Action::OpenWindow);
         EXPECT_TRUE(outcome.standardOutput.isEmpty());
         EXPECT_TRUE(outcome.standardError.isEmpty());
+        EXPECT_FALSE(outcome.fullScreen);
     }
+    const CommandLine::Outcome fullScreen = CommandLine::parse(commandLine({"--fullscreen"}));
+    EXPECT_EQ(fullScreen.action, CommandLine::Action::OpenWindow);
+    EXPECT_TRUE(fullScreen.fullScreen);
 }
 
 TEST(CommandLineTest, HelpAndVersionPrintCzechTextAndExit) {
@@ -60,7 +64,7 @@ TEST(CommandLineTest, AMistakeIsNamedOnOneLine) {
         QStringList arguments;
         QString problem;
     } rows[] = {
-        {commandLine({"--fullscreen"}), QStringLiteral("neznámá volba „--fullscreen“")},
+        {commandLine({"--full-screen"}), QStringLiteral("neznámá volba „--full-screen“")},
         {commandLine({"-x"}), QStringLiteral("neznámá volba „-x“")},
         {commandLine({"-hv"}), QStringLiteral("neznámá volba „-hv“")},
         {commandLine({"--help", "--bogus=1"}), QStringLiteral("neznámá volba „--bogus=1“")},
@@ -132,6 +136,46 @@ TEST(CommandLineTest, ABadValueIsNamedOnOneLine) {
     }
 }
 
+// The zoom, full screen and the chart export; their mistakes, a missing
+// value included, are named on one line like any other.
+TEST(CommandLineTest, ZoomAndChartExportOptions) {
+    const CommandLine::Outcome zoomed = CommandLine::parse(commandLine({"--zoom", "150"}));
+    EXPECT_EQ(zoomed.action, CommandLine::Action::OpenWindow);
+    EXPECT_EQ(zoomed.zoomPercent, 150);
+    const CommandLine::Outcome chart = CommandLine::parse(commandLine({"--export-chart", "a.png"}));
+    EXPECT_EQ(chart.action, CommandLine::Action::ExportChart);
+    EXPECT_EQ(chart.exportPath, QStringLiteral("a.png"));
+    EXPECT_EQ(chart.exportScale, 4);
+    EXPECT_EQ(CommandLine::parse(commandLine({"--export-chart=a.png", "--scale=2"})).exportScale,
+              2);
+    const struct {
+        QStringList arguments;
+        QString problem;
+    } mistakes[] = {
+        {commandLine({"--zoom", "151"}),
+         QStringLiteral("zvětšení „151“ není 100, 125, 150, 175, 200, 250 ani 300")},
+        {commandLine({"--zoom"}), QStringLiteral("volba „--zoom“ potřebuje hodnotu")},
+        {commandLine({"--export-chart"}),
+         QStringLiteral("volba „--export-chart“ potřebuje hodnotu")},
+        {commandLine({"--export-chart", "a.png", "--scale"}),
+         QStringLiteral("volba „--scale“ potřebuje hodnotu")},
+        {commandLine({"--export-chart", "a.png", "--scale", "9"}),
+         QStringLiteral("měřítko „9“ není celé číslo od 1 do 8")},
+        {commandLine({"--scale", "2"}), QStringLiteral("volba „--scale“ patří k „--export-chart“")},
+        {commandLine({"--fullscreen=yes"}),
+         QStringLiteral("volba „--fullscreen=yes“ nebere žádnou hodnotu")},
+    };
+    for (const auto& row : mistakes) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
+        EXPECT_EQ(outcome.action, CommandLine::Action::Exit);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(
+            outcome.standardError,
+            QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n").arg(row.problem));
+    }
+}
+
 // The language of a mistake: a well-formed --lang anywhere on the line, so
 // that the program answers in it as it does to --help.
 TEST(CommandLineTest, AMistakeKeepsTheLanguageAskedFor) {
@@ -181,6 +225,10 @@ TEST(CommandLineTest, MistakesAreNamedInEnglishToo) {
                                          "given, \"9\": 2 to 10 numbers can be sorted"},
         {commandLine({"--seed", "-1"}),
          "value \"-1\" of option \"--seed\" is not a whole number from 0 to 4294967295"},
+        {commandLine({"--zoom", "151"}), "zoom \"151\" is not 100, 125, 150, 175, 200, 250 or 300"},
+        {commandLine({"--export-chart", "a.png", "--scale", "9"}),
+         "scale \"9\" is not a whole number from 1 to 8"},
+        {commandLine({"--scale", "2"}), "option \"--scale\" goes with \"--export-chart\""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());

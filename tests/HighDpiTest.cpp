@@ -119,11 +119,11 @@ class HighDpiWindowTest : public FormFixture {
 
 TEST_F(HighDpiWindowTest, SurfacesHoldTheScreensDevicePixels) {
     const int screen = screenRatio();
-    EXPECT_EQ(form->windowCanvas().devicePixelRatio(), screen);
+    EXPECT_EQ(form->windowCanvas().scale(), screen);
     EXPECT_EQ(form->windowCanvas().image().size(), QSize(792, 566) * screen);
-    EXPECT_EQ(form->ValueBalls[1]->canvas().devicePixelRatio(), screen);
-    EXPECT_EQ(form->SpeedFigure->canvas().devicePixelRatio(), screen);
-    EXPECT_EQ(form->image1Canvas().devicePixelRatio(), screen);
+    EXPECT_EQ(form->ValueBalls[1]->canvas().scale(), screen);
+    EXPECT_EQ(form->SpeedFigure->canvas().scale(), screen);
+    EXPECT_EQ(form->image1Canvas().scale(), screen);
 }
 
 TEST_F(HighDpiWindowTest, WindowShowsItsSurfacesPixelForPixel) {

@@ -235,6 +235,33 @@ TEST_P(PresentStateTest, SwitchingThereAndBackLeavesTheCzechPictureAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, PresentStateTest, ::testing::ValuesIn(scenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Zoomed, the switch gives the picture and the captions a window started in
+// the new language at that zoom has, whether the zoom came first or second.
+TEST_F(LanguageFixture, ASwitchAtAZoomShowsWhatAWindowStartedSoShows) {
+    constexpr int percent = 200;
+    for (const bool zoomFirst : {true, false}) {
+        SCOPED_TRACE(zoomFirst ? "zoom, then switch" : "switch, then zoom");
+        switchTo(Language::Czech);
+        form = std::make_unique<TForm1>(clock, seed);
+        if (zoomFirst) {
+            form->setZoomPercent(percent);
+        }
+        stepRunTo(*form, 10);
+        switchTo(Language::English);
+        form->setZoomPercent(percent);
+
+        ManualClock englishClock;
+        TForm1 english(englishClock, seed);
+        english.setZoomPercent(percent);
+        stepRunTo(english, 10);
+        expectSame(shownBy(*form), shownBy(english));
+        for (const auto label : {&TForm1::Label1, &TForm1::Label4, &TForm1::Label5}) {
+            EXPECT_EQ((form.get()->*label)->geometry(), (english.*label)->geometry())
+                << (english.*label)->text().toStdString();
+        }
+    }
+}
+
 // --- The walkthroughs go on -------------------------------------------------------
 
 TEST_F(LanguageFixture, ARunGoesOnAtItsPaceThroughTheSwitch) {

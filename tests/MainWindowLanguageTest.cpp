@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <map>
+
 namespace {
 
 using Language = LanguageSwitcher::Language;
@@ -57,8 +59,12 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
     EXPECT_EQ(texts(window->menuBar()->actions()), QStringList({"&Program", "&View", "&Help"}));
     EXPECT_EQ(texts(window->programMenu()->actions()),
               QStringList({"&Build the chart", "&Program in Delphi", "&Animated run", "-",
-                           "&Next step", "Step &back", "Pa&use", "&Restart from the beginning", "-",
-                           "Nu&mbers…", "Repeat &with the same numbers", "-", "&Quit"}));
+                           "&Next step", "Step bac&k", "Pa&use", "&Restart from the beginning", "-",
+                           "Nu&mbers…", "Repeat &with the same numbers", "-", "&Save picture…",
+                           "Pr&int…", "-", "&Quit"}));
+    EXPECT_EQ(texts(window->viewMenu()->actions()),
+              QStringList({"&Menu and status bar", "-", "Zoom &in", "Zoom &out",
+                           "&Actual size (100 %)", "-", "&Full screen", "-", "&Jazyk / Language"}));
     EXPECT_EQ(texts(window->helpMenu()->actions()),
               QStringList({"&Help on the program", "&Keyboard shortcuts", "&About the program"}));
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Build the chart, step 2"));
@@ -72,6 +78,30 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
     // The construction goes on where it stood.
     form().Button6->click();
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Build the chart, step 3"));
+}
+
+// Alt with a letter, or the letter inside an open menu, leads to exactly one
+// entry: no two entries of a menu share their underlined letter.
+TEST_F(MainWindowLanguageTest, EveryMenuLetterLeadsToOneEntryInEitherLanguage) {
+    for (const Language language : {Language::Czech, Language::English}) {
+        languages.setLanguage(language);
+        for (const QWidget* menu :
+             {static_cast<QWidget*>(window->menuBar()),
+              static_cast<QWidget*>(window->programMenu()),
+              static_cast<QWidget*>(window->viewMenu()), static_cast<QWidget*>(window->helpMenu()),
+              static_cast<QWidget*>(languageMenu())}) {
+            std::map<QChar, QString> entryOf;
+            for (const QAction* entry : menu->actions()) {
+                const QString key = QKeySequence::mnemonic(entry->text()).toString();
+                if (entry->isSeparator() || key.isEmpty()) {
+                    continue;
+                }
+                const auto [where, added] = entryOf.emplace(key.back().toLower(), entry->text());
+                EXPECT_TRUE(added) << entry->text().toStdString() << " and "
+                                   << where->second.toStdString() << " share " << key.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(MainWindowLanguageTest, APausedWalkthroughSaysSoInTheNewLanguage) {

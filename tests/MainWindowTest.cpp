@@ -5,10 +5,15 @@
 #include "app/RunStatusText.h"
 #include "app/SpeedHint.h"
 #include "app/WalkthroughActions.h"
+#include "app/ZoomSteps.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -26,16 +31,19 @@ QStringList actionTexts(const QList<QAction*>& actions) {
 
 TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Třídění čísel podle velikosti"));
-    EXPECT_EQ(window->centralWidget(), &form());
+    EXPECT_TRUE(window->centralWidget()->isAncestorOf(&form()));
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(actionTexts(window->menuBar()->actions()),
               QStringList({"&Program", "&Zobrazení", "&Nápověda"}));
     EXPECT_EQ(actionTexts(window->programMenu()->actions()),
               QStringList({"&Tvorba algoritmu", "&Program v Delphi", "&Animovaný výpočet", "-",
                            "Krok &dál", "Krok &zpět", "P&ozastavit", "Z&novu od začátku", "-",
-                           "Čí&sla…", "Opakovat s&e stejnými čísly", "-", "&Konec"}));
+                           "Čí&sla…", "Opakovat s&e stejnými čísly", "-", "&Uložit obrázek…",
+                           "T&isk…", "-", "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
-              QStringList({"&Nabídka a stavový řádek", "&Jazyk / Language"}));
+              QStringList({"&Nabídka a stavový řádek", "-", "&Zvětšit", "Z&menšit",
+                           "&Skutečná velikost (100 %)", "-", "&Celá obrazovka", "-",
+                           "&Jazyk / Language"}));
     EXPECT_EQ(actionTexts(window->helpMenu()->actions()),
               QStringList({"&Nápověda k programu", "&Klávesové zkratky", "&O programu"}));
     EXPECT_EQ(action("quitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -285,12 +293,11 @@ TEST_F(MainWindowTest, EveryShortcutIsDocumented) {
     const QString page = window->helpWindow()->plainText();
     const QString usage = CommandLine::helpText();
     for (const QAction* each : window->actions()) {
-        const QString key = each->shortcut().toString();
-        if (key.isEmpty()) {
-            continue;
+        for (const QKeySequence& shortcut : each->shortcuts()) {
+            const QString key = shortcut.toString();
+            EXPECT_TRUE(page.contains(key)) << key.toStdString();
+            EXPECT_TRUE(usage.contains(key)) << key.toStdString();
         }
-        EXPECT_TRUE(page.contains(key)) << key.toStdString();
-        EXPECT_TRUE(usage.contains(key)) << key.toStdString();
     }
 }
 
@@ -316,6 +323,122 @@ TEST_F(MainWindowTest, StepBackAndPauseFromTheMenuShowInTheStatusBar) {
     EXPECT_FALSE(statusSays(QStringLiteral("pozastaveno")));
     action("restartAction")->trigger();
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Animovaný výpočet, začátek"));
+}
+
+// Full screen takes the largest zoom step that fits the screen and hides the
+// bars; leaving it puts back the zoom and bars chosen before, which it never
+// overwrites, and a run goes on through both changes.
+TEST_F(MainWindowTest, FullScreenFitsThePictureAndLeavingItRestoresTheWindow) {
+    window->setZoomPercent(150);
+    window->show();
+    form().Button3->click();
+    advance(1500);
+    const int step = form().RunStep;
+    action("fullScreenAction")->trigger();
+    EXPECT_TRUE(window->isPictureFullScreen());
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    EXPECT_EQ(window->zoomPercent(),
+              ZoomSteps::largestFitting(TForm1::pictureSize, window->screen()->size()));
+    EXPECT_EQ(form().RunStep, step);
+    EXPECT_TRUE(form().Timer3.enabled());
+    action("zoomInAction")->trigger();
+    EXPECT_EQ(settings.value("view/zoomPercent").toInt(), 150);
+    EXPECT_TRUE(settings.value("view/menuAndStatusBar", true).toBool());
+    action("leaveFullScreenAction")->trigger();
+    EXPECT_FALSE(window->isPictureFullScreen());
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->zoomPercent(), 150);
+    EXPECT_TRUE(form().Timer3.enabled());
+    EXPECT_FALSE(action("leaveFullScreenAction")->isEnabled());
+}
+
+// A picture zoomed larger than the screen leaves the window no larger than
+// the screen's free area and scrolls in it to every edge; back at 100 % the
+// window fits the picture again. Ctrl+= zooms in as Ctrl++ does, for
+// keyboards where + needs the shift key.
+TEST_F(MainWindowTest, PictureLargerThanTheScreenScrollsInTheWindow) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QSize normalSize = window->size();
+    const QRect area = window->screen()->availableGeometry();
+    auto* scrollArea = qobject_cast<QScrollArea*>(window->centralWidget());
+    ASSERT_NE(scrollArea, nullptr);
+    for (const auto& [key, percent] : {std::pair{Qt::Key_Plus, 125}, std::pair{Qt::Key_Equal, 150},
+                                       std::pair{Qt::Key_Equal, 175}}) {
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(window->zoomPercent(), percent);
+    }
+    const QSize picture = form().size();
+    ASSERT_GT(picture.height(), area.height()) << "the test needs a picture taller than the screen";
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "window within the screen";
+    for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()}) {
+        bar->setValue(bar->maximum());
+    }
+    const QRect shown(QPoint(), scrollArea->viewport()->size());
+    EXPECT_TRUE(shown.contains(
+        form().mapTo(scrollArea->viewport(), QPoint(picture.width() - 1, picture.height() - 1))))
+        << "bottom-right corner within reach";
+    for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()}) {
+        bar->setValue(bar->minimum());
+    }
+    EXPECT_EQ(form().mapTo(scrollArea->viewport(), QPoint()), QPoint()) << "top-left corner";
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), normalSize);
+    EXPECT_FALSE(scrollArea->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scrollArea->verticalScrollBar()->isVisible());
+}
+
+// With the menu bar hidden, F10 and Alt pressed alone open its menus as one
+// pop-up menu, and Alt with a menu's letter opens that menu; Alt used with
+// another key, or with the bar shown, opens no pop-up menu of its own.
+TEST_F(MainWindowTest, HiddenMenuBarStillOpensByItsKeys) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* allMenus = window->findChild<QMenu*>(QStringLiteral("hiddenMenuBar"));
+    ASSERT_NE(allMenus, nullptr);
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window.get(), key, modifiers);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_Alt);
+    EXPECT_FALSE(allMenus->isVisible()) << "the menu bar shown answers Alt itself";
+    window->menuBar()->setActiveAction(nullptr);
+
+    window->setBarsShown(false);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QMenu* opened;
+    } rows[] = {
+        {Qt::Key_F10, {}, allMenus},
+        {Qt::Key_Alt, {}, allMenus},
+        {Qt::Key_P, Qt::AltModifier, window->programMenu()},
+        {Qt::Key_Z, Qt::AltModifier, window->viewMenu()},
+        {Qt::Key_N, Qt::AltModifier, window->helpMenu()},
+    };
+    for (const auto& row : rows) {
+        press(row.key, row.modifiers);
+        const QString key = QKeySequence(row.key | row.modifiers).toString();
+        EXPECT_TRUE(row.opened->isVisible()) << key.toStdString();
+        for (QMenu* other :
+             {allMenus, window->programMenu(), window->viewMenu(), window->helpMenu()}) {
+            if (other != row.opened) {
+                EXPECT_FALSE(other->isVisible()) << key.toStdString();
+            }
+        }
+        row.opened->close();
+    }
+    QTest::keyPress(window.get(), Qt::Key_Alt);
+    QTest::keyClick(window.get(), Qt::Key_Shift, Qt::AltModifier);
+    QTest::keyRelease(window.get(), Qt::Key_Alt);
+    EXPECT_FALSE(allMenus->isVisible()) << "Alt with another key";
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowClosesThePicture) {

@@ -52,14 +52,17 @@ struct WindowState {
 // blinking arrow shows whichever colour its last tick gave it.
 QImage surfaceOutsideBlinkingArrows(TForm1& form) {
     QImage surface = form.windowCanvas().image();
-    const int ratio = form.windowCanvas().devicePixelRatio();
+    const Canvas& canvas = form.windowCanvas();
     QPainter painter(&surface);
     const auto cover = [&](const ArrowGeometry::Outline& outline) {
         QRect box(outline[0], outline[0]);
         for (const QPoint& point : outline) {
             box |= QRect(point, point);
         }
-        painter.fillRect(QRect(box.topLeft() * ratio, (box.size() + QSize(1, 1)) * ratio),
+        const int lineWidth = canvas.lineWidth();
+        painter.fillRect(QRect(QPoint(canvas.toDevice(box.left()), canvas.toDevice(box.top())),
+                               QPoint(canvas.toDevice(box.right()) + lineWidth - 1,
+                                      canvas.toDevice(box.bottom()) + lineWidth - 1)),
                          Qt::magenta);
     };
     const int i = form.LoopIndex;

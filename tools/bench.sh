@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) in build-bench and runs them all: one step of
-# the animated run, the flowchart and the listing drawn alone, a whole
-# construction and a whole run on the virtual clock; start-up to the first
-# painted window against a bare Qt window; the idle program's processor time.
+# the animated run at 100 and 200 %, the flowchart and the listing drawn alone,
+# a whole construction and a whole run on the virtual clock; start-up to the
+# first painted window against a bare Qt window; the idle program's processor
+# time at 100 and 200 %.
 # Extra arguments go to every benchmark program (e.g. --benchmark_filter=Run).
 # Results also go to build-bench/results/*.json. Windows are offscreen unless
 # DISPLAY is set; with xvfb-run installed, start-up and idle run on a virtual
@@ -22,9 +23,11 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
+# The screen holds the whole window at 200 %, so that the idle program at
+# that zoom paints all it would paint.
 on_display() {
     if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+        xvfb-run -a -s "-screen 0 2560x1440x24" "$@"
     else
         "$@"
     fi

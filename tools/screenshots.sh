@@ -4,6 +4,8 @@
 #   docs/screenshot.png    the animated run during an exchange
 #   docs/construction.png  the chart built by "Tvorba algoritmu"
 #   docs/help.png          the help of a block in the notes panel
+#   docs/fullscreen.png    the same exchange in full screen on a projector's
+#                          screen of 1920 x 1080, the whole screen
 #   docs/english.png       the animated run in English, on an English desktop
 # usage: tools/screenshots.sh [BUILD_DIR]
 # Without BUILD_DIR it builds the program first, as tools/run.sh does.
@@ -23,6 +25,7 @@ fi
     exit 1
 }
 
+XDRIVER_SCREEN=1920x1080
 # shellcheck source=../tests/e2e/xdriver.sh
 source "$ROOT/tests/e2e/xdriver.sh"
 absent_tools=$(missing_tools)
@@ -61,6 +64,56 @@ take_exchange() {
     save "$1"
 }
 
+# Full screen shows the picture at the largest zoom step that fits the
+# screen, centred: ZOOM per cent, and the picture's top-left corner on the
+# screen at FULL_LEFT, FULL_TOP.
+ZOOM=100
+FULL_LEFT=0
+FULL_TOP=0
+full_screen_placement() {
+    local percent
+    for percent in 100 125 150 175 200 250 300; do
+        if ((CLIENT_WIDTH * percent <= SCREEN_WIDTH * 100 &&
+            CLIENT_HEIGHT * percent <= SCREEN_HEIGHT * 100)); then
+            ZOOM=$percent
+        fi
+    done
+    FULL_LEFT=$(((SCREEN_WIDTH - $(zoomed "$CLIENT_WIDTH")) / 2))
+    FULL_TOP=$(((SCREEN_HEIGHT - $(zoomed "$CLIENT_HEIGHT")) / 2))
+}
+
+# zoomed X: the screen pixel where the picture's pixel X starts at ZOOM.
+zoomed() {
+    echo $(((2 * $1 * ZOOM + 100) / 200))
+}
+
+window_size_is() {
+    [ "$(window_size)" = "$1" ]
+}
+
+# full_screen_pixel_is X Y COLOUR: the picture's pixel X, Y in full screen.
+full_screen_pixel_is() {
+    import -silent -window root PNG24:"$SHOT"
+    [ "$(pixel $((FULL_LEFT + $(zoomed "$1"))) $((FULL_TOP + $(zoomed "$2"))))" = "$3" ]
+}
+
+# F11 in the middle of the exchange: the run goes on in full screen with
+# its arrow blinking. Esc gives the window back.
+take_full_screen() {
+    local arrow window
+    arrow=$(right_arrow_index)
+    window=$(window_size)
+    full_screen_placement
+    press F11
+    wait_for "the window to fill the screen" 10 window_size_is "${SCREEN_WIDTH}x${SCREEN_HEIGHT}"
+    wait_for "the right arrow in red in full screen" 5 \
+        full_screen_pixel_is 645 $((40 * arrow - 6)) "$RED"
+    convert "$SHOT" -strip -define png:exclude-chunks=date,time "$ROOT/docs/fullscreen.png"
+    echo docs/fullscreen.png
+    press Escape
+    wait_for "the window back" 10 window_size_is "$window"
+}
+
 take_construction() {
     build_chart
     shoot_both
@@ -81,6 +134,7 @@ mkdir -p "$ROOT/docs"
 start_display
 start_program "$program"
 take_exchange screenshot.png
+take_full_screen
 take_construction
 take_help
 stop_program

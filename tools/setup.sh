@@ -11,7 +11,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-wine fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick x11-utils
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils
     dbus at-spi2-core python3 python3-dbus
     desktop-file-utils appstream dpkg-dev lintian fakeroot
     python3 python3-dbus dbus at-spi2-core

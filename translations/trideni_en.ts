@@ -228,6 +228,14 @@
     </message>
 </context>
 <context>
+    <name>ChartExport</name>
+    <message>
+        <source>Obrázek nelze zapsat do souboru „%1“.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The picture cannot be written to the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>„%1“</source>
@@ -271,6 +279,35 @@ MIT License
 </translation>
     </message>
     <message>
+        <source>volba %1 potřebuje hodnotu</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby %2: %3</source>
+        <extracomment>%1 is the value, %2 the option, %3 what is wrong with the value.</extracomment>
+        <translation>value %1 of option %2: %3</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby %2 není celé číslo od 0 do 4294967295</source>
+        <extracomment>%1 is the value, %2 the option.</extracomment>
+        <translation>value %1 of option %2 is not a whole number from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>zvětšení %1 není 100, 125, 150, 175, 200, 250 ani 300</source>
+        <extracomment>%1 is the zoom asked for; the numbers are the zoom steps in per cent.</extracomment>
+        <translation>zoom %1 is not 100, 125, 150, 175, 200, 250 or 300</translation>
+    </message>
+    <message>
+        <source>měřítko %1 není celé číslo od 1 do 8</source>
+        <extracomment>%1 is the scale asked for.</extracomment>
+        <translation>scale %1 is not a whole number from 1 to 8</translation>
+    </message>
+    <message>
+        <source>volba %1 patří k %2</source>
+        <extracomment>%1 and %2 are options.</extracomment>
+        <translation>option %1 goes with %2</translation>
+    </message>
+    <message>
         <source>Použití: %1 [volba]
 
 %2: výukový program, který vysvětluje jeden třídicí
@@ -285,10 +322,22 @@ Volby:
                    čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7
   --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné
                    semínko dá při každém spuštění stejná čísla
+  --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300
+  --fullscreen     otevře okno přes celou obrazovku
+  --export-chart SOUBOR.png [--scale N]
+                   zapíše hotový diagram s výpisem jako obrázek PNG
+                   v měřítku N (1 až 8, bez volby 4) a skončí; okno neotevře
 
 Klávesy v okně:
   F8               krok dál v ukázce spuštěné naposledy
   Ctrl+M           skryje nebo ukáže nabídku a stavový řádek
+  Ctrl++, Ctrl+-   zvětší nebo zmenší obraz (zvětší i Ctrl+=);
+                   Ctrl+0 skutečná velikost
+  F11, Esc         celá obrazovka a zpět
+  F10, Alt         otevře nabídku, i když je skrytá; Alt+P, Alt+Z, Alt+N
+                   rovnou nabídku Program, Zobrazení, Nápověda
+  Ctrl+S           uloží obraz jako obrázek PNG (1×, 2× nebo 4×)
+  Ctrl+P           vytiskne diagram s výpisem na jednu stránku
   Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla
   R                animovaný výpočet znovu se stejnými čísly
   F1               nápověda k programu, i se všemi klávesami
@@ -311,10 +360,23 @@ Options:
                    numbers from 0 to 99 separated by commas, e.g. --values 9,3,7
   --seed N         random numbers from the seed N (0 to 4294967295): the same
                    seed gives the same numbers at every start
+  --zoom PERCENT   opens the window zoomed: 100, 125, 150, 175, 200, 250, 300
+  --fullscreen     opens the window in full screen
+  --export-chart FILE.png [--scale N]
+                   writes the finished flowchart with its listing as a PNG
+                   image at scale N (1 to 8, 4 by default) and exits; opens
+                   no window
 
 Keys in the window:
   F8               next step of the demonstration started last
   Ctrl+M           hides or shows the menu and the status bar
+  Ctrl++, Ctrl+-   zooms the picture in or out (Ctrl+= zooms in too);
+                   Ctrl+0 actual size
+  F11, Esc         full screen and back
+  F10, Alt         opens the menu even when it is hidden; Alt+P, Alt+V, Alt+H
+                   open the Program, View and Help menus
+  Ctrl+S           saves the picture as a PNG image (1×, 2× or 4×)
+  Ctrl+P           prints the flowchart with its listing on one page
   Ctrl+E           chooses where the animated run takes its numbers from
   R                the animated run again with the same numbers
   F1               the program&apos;s help, with all the keys
@@ -322,20 +384,6 @@ Keys in the window:
 
 Details: man %1
 </translation>
-    </message>
-    <message>
-        <source>volba %1 potřebuje hodnotu</source>
-        <translation>option %1 needs a value</translation>
-    </message>
-    <message>
-        <source>hodnota %1 volby %2: %3</source>
-        <extracomment>%1 is the value, %2 the option, %3 what is wrong with the value.</extracomment>
-        <translation>value %1 of option %2: %3</translation>
-    </message>
-    <message>
-        <source>hodnota %1 volby %2 není celé číslo od 0 do 4294967295</source>
-        <extracomment>%1 is the value, %2 the option.</extracomment>
-        <translation>value %1 of option %2 is not a whole number from 0 to 4294967295</translation>
     </message>
 </context>
 <context>
@@ -473,6 +521,59 @@ Details: man %1
         <source>Spustí animovaný výpočet znovu se stejnými čísly jako posledně</source>
         <translation>Starts the animated run again with the same numbers as last time</translation>
     </message>
+    <message>
+        <source>&amp;Uložit obrázek…</source>
+        <translation>&amp;Save picture…</translation>
+    </message>
+    <message>
+        <source>Uloží obraz programu, jak právě vypadá, jako obrázek PNG</source>
+        <translation>Saves the program&apos;s picture as it looks now as a PNG image</translation>
+    </message>
+    <message>
+        <source>T&amp;isk…</source>
+        <translation>Pr&amp;int…</translation>
+    </message>
+    <message>
+        <source>Vytiskne hotový vývojový diagram s výpisem na jednu stránku</source>
+        <translation>Prints the finished flowchart with its listing on one page</translation>
+    </message>
+    <message>
+        <source>&amp;Zvětšit</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Z&amp;menšit</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Skutečná velikost (100 %)</source>
+        <translation>&amp;Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>&amp;Celá obrazovka</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>Obraz v největším zvětšení, které se vejde na obrazovku; Esc nebo F11 se vrátí</source>
+        <translation>The picture at the largest zoom that fits the screen; Esc or F11 goes back</translation>
+    </message>
+    <message>
+        <source>%1× (%2 × %3 bodů)</source>
+        <extracomment>%1 is the scale, %2 × %3 the picture&apos;s size in pixels.</extracomment>
+        <translation>%1× (%2 × %3 pixels)</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Velikost obrázku:</source>
+        <translation>Size of the picture:</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>NotesPanel</name>
@@ -554,6 +655,27 @@ Details: man %1
     <message>
         <source>Zrušit</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Obrázek nelze zapsat do souboru „%1“.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The picture cannot be written to the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrint</name>
+    <message>
+        <source>cs_CZ</source>
+        <extracomment>The locale whose way of writing dates the printed footer follows.</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy</source>
+        <extracomment>The date in the printed footer, as QDate::toString writes it.</extracomment>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -792,7 +914,7 @@ Details: man %1
     <name>WalkthroughActions</name>
     <message>
         <source>Krok &amp;zpět</source>
-        <translation>Step &amp;back</translation>
+        <translation>Step bac&amp;k</translation>
     </message>
     <message>
         <source>Krok &amp;dál</source>

@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "app/ApplicationInfo.h"
+#include "app/ChartExport.h"
 #include "app/NumberText.h"
+#include "app/ZoomSteps.h"
 
 #include <QCommandLineParser>
 
@@ -52,13 +54,21 @@ QString argumentWithValue(const QStringList& arguments) {
 // in it.
 CommandLine::Outcome refused(const QString& problem,
                              std::optional<LanguageSwitcher::Language> language) {
-    return {CommandLine::Action::Exit,
-            CommandLine::usageError,
-            {},
-            usageError(problem),
-            {},
-            {},
-            language};
+    CommandLine::Outcome outcome;
+    outcome.action = CommandLine::Action::Exit;
+    outcome.exitCode = CommandLine::usageError;
+    outcome.standardError = usageError(problem);
+    outcome.language = language;
+    return outcome;
+}
+
+CommandLine::Outcome finished(const QString& text,
+                              std::optional<LanguageSwitcher::Language> language) {
+    CommandLine::Outcome outcome;
+    outcome.action = CommandLine::Action::Exit;
+    outcome.standardOutput = text;
+    outcome.language = language;
+    return outcome;
 }
 
 // The language of a well-formed --lang anywhere on the command line, however
@@ -133,16 +143,22 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption language(QStringLiteral("lang"), {}, QStringLiteral("cs|en"));
     const QCommandLineOption values(QStringLiteral("values"), {}, QStringLiteral("čísla"));
     const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("n"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(language);
-    parser.addOption(values);
-    parser.addOption(seed);
+    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("procenta"));
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"));
+    const QCommandLineOption exportChart(QStringLiteral("export-chart"), {},
+                                         QStringLiteral("soubor"));
+    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("n"));
+    for (const QCommandLineOption* option :
+         {&help, &version, &language, &values, &seed, &zoom, &fullScreen, &exportChart, &scale}) {
+        parser.addOption(*option);
+    }
     const auto asked = languageAskedFor(arguments);
     const auto refuse = [&asked](const QString& problem) { return refused(problem, asked); };
     if (!parser.parse(arguments)) {
-        if (const auto option =
-                optionWithoutValue(arguments, {QStringLiteral("values"), QStringLiteral("seed")})) {
+        if (const auto option = optionWithoutValue(
+                arguments,
+                {QStringLiteral("values"), QStringLiteral("seed"), QStringLiteral("zoom"),
+                 QStringLiteral("export-chart"), QStringLiteral("scale")})) {
             return refuse(tr("volba %1 potřebuje hodnotu").arg(quoted(*option)));
         }
         const QStringList unknown = parser.unknownOptionNames();
@@ -189,10 +205,38 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         }
     }
     if (parser.isSet(help)) {
-        return {Action::Exit, 0, helpText(), {}, {}, {}, requested};
+        return finished(helpText(), requested);
     }
     if (parser.isSet(version)) {
-        return {Action::Exit, 0, versionText(), {}, {}, {}, requested};
+        return finished(versionText(), requested);
+    }
+    if (parser.isSet(zoom)) {
+        outcome.zoomPercent = ZoomSteps::parse(parser.value(zoom));
+        if (!outcome.zoomPercent) {
+            //: %1 is the zoom asked for; the numbers are the zoom steps in per cent.
+            return refuse(tr("zvětšení %1 není 100, 125, 150, 175, 200, 250 ani 300")
+                              .arg(quoted(parser.value(zoom))));
+        }
+    }
+    outcome.fullScreen = parser.isSet(fullScreen);
+    if (parser.isSet(scale)) {
+        const std::optional<int> factor = ChartExport::parseScale(parser.value(scale));
+        if (!factor) {
+            //: %1 is the scale asked for.
+            return refuse(
+                tr("měřítko %1 není celé číslo od 1 do 8").arg(quoted(parser.value(scale))));
+        }
+        if (!parser.isSet(exportChart)) {
+            //: %1 and %2 are options.
+            return refuse(tr("volba %1 patří k %2")
+                              .arg(quoted(QStringLiteral("--scale")),
+                                   quoted(QStringLiteral("--export-chart"))));
+        }
+        outcome.exportScale = *factor;
+    }
+    if (parser.isSet(exportChart)) {
+        outcome.action = Action::ExportChart;
+        outcome.exportPath = parser.value(exportChart);
     }
     outcome.language = requested;
     return outcome;
@@ -220,10 +264,22 @@ QString CommandLine::helpText() {
               "                   čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7\n"
               "  --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné\n"
               "                   semínko dá při každém spuštění stejná čísla\n"
+              "  --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300\n"
+              "  --fullscreen     otevře okno přes celou obrazovku\n"
+              "  --export-chart SOUBOR.png [--scale N]\n"
+              "                   zapíše hotový diagram s výpisem jako obrázek PNG\n"
+              "                   v měřítku N (1 až 8, bez volby 4) a skončí; okno neotevře\n"
               "\n"
               "Klávesy v okně:\n"
               "  F8               krok dál v ukázce spuštěné naposledy\n"
               "  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek\n"
+              "  Ctrl++, Ctrl+-   zvětší nebo zmenší obraz (zvětší i Ctrl+=);\n"
+              "                   Ctrl+0 skutečná velikost\n"
+              "  F11, Esc         celá obrazovka a zpět\n"
+              "  F10, Alt         otevře nabídku, i když je skrytá; Alt+P, Alt+Z, Alt+N\n"
+              "                   rovnou nabídku Program, Zobrazení, Nápověda\n"
+              "  Ctrl+S           uloží obraz jako obrázek PNG (1×, 2× nebo 4×)\n"
+              "  Ctrl+P           vytiskne diagram s výpisem na jednu stránku\n"
               "  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla\n"
               "  R                animovaný výpočet znovu se stejnými čísly\n"
               "  F1               nápověda k programu, i se všemi klávesami\n"

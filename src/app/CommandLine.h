@@ -12,14 +12,16 @@
 
 // The program's command line, read before any display is opened: --help,
 // --version, --lang, the run's numbers (--values) and the seed of its random
-// numbers (--seed). Anything else, and a value that breaks the rules, is
-// refused with one line on the error output, so a mistyped option never opens
-// a window. Its texts come in the language in force when it is read.
+// numbers (--seed), the zoom (--zoom), full screen (--fullscreen) and the
+// chart written without a window (--export-chart, --scale). Anything else, and
+// a value that breaks the rules, is refused with one line on the error
+// output, so a mistyped option never opens a window. Its texts come in the
+// language in force when it is read.
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
   public:
-    enum class Action { OpenWindow, Exit };
+    enum class Action { OpenWindow, ExportChart, Exit };
 
     struct Outcome {
         Action action = Action::OpenWindow;
@@ -29,6 +31,13 @@ class CommandLine {
         // What the window is to start with.
         std::optional<std::vector<int>> values;
         std::optional<std::uint32_t> seed;
+        // --zoom PERCENT: the window opens at this zoom step.
+        std::optional<int> zoomPercent;
+        // --fullscreen: the window opens in full screen.
+        bool fullScreen = false;
+        // --export-chart FILE [--scale N]: the chart is written, no window.
+        QString exportPath;
+        int exportScale = 4;
         // The language --lang asked for, this time only.
         std::optional<LanguageSwitcher::Language> language;
     };

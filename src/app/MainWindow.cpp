@@ -1,29 +1,48 @@
 #include "app/MainWindow.h"
 
+#include "app/ZoomSteps.h"
+
 #include "app/AppIcon.h"
 #include "app/ApplicationInfo.h"
 #include "app/HelpWindow.h"
 #include "app/LanguageSwitcher.h"
+#include "app/LoneAltKey.h"
 #include "app/NumbersDialog.h"
+#include "app/PictureExport.h"
+#include "app/PicturePrint.h"
 #include "app/RunStatusText.h"
 #include "app/SpeedHint.h"
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
+#include "app/WindowFitting.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolTip>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 const QString barsSetting = QStringLiteral("view/menuAndStatusBar");
+const QString zoomSetting = QStringLiteral("view/zoomPercent");
 // How long the step time stays in the status bar after a move of the speed
 // slider made without the pointer on it.
 constexpr int speedMessageMs = 2000;
@@ -34,10 +53,21 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
                        LanguageSwitcher& languages)
     : m_settings(settings), m_languages(languages), m_picture(new TForm1(clock, randomSeed)) {
     setWindowIcon(AppIcon::icon());
-    setCentralWidget(m_picture);
+    // The picture keeps its own size and stands in the middle of whatever
+    // room the window has, as in full screen; when the window is smaller than
+    // the zoomed picture, the picture scrolls. The scroll area takes no focus
+    // of its own, so the keys stay with the picture's controls.
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("pictureScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setAlignment(Qt::AlignCenter);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidget(m_picture);
+    setCentralWidget(scrollArea);
     createProgramMenu();
     createViewMenu();
     createHelpMenu();
+    addHiddenMenuBarKeys();
     createStatusBar();
     retranslate();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
@@ -45,6 +75,96 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     });
     connect(m_picture->TrackBar2, &QSlider::valueChanged, this, [this] { showSpeed(); });
     setBarsShown(m_settings.value(barsSetting, true).toBool());
+    const int remembered = m_settings.value(zoomSetting, ZoomSteps::normal).toInt();
+    setZoomPercent(ZoomSteps::isStep(remembered) ? remembered : ZoomSteps::normal);
+}
+
+int MainWindow::zoomPercent() const {
+    return m_picture->zoomPercent();
+}
+
+// The walkthrough in progress, its timers and its picture go on as they were.
+// A zoom chosen in full screen lasts only while it does.
+void MainWindow::setZoomPercent(int percent) {
+    applyZoom(percent);
+    if (!isPictureFullScreen()) {
+        m_settings.setValue(zoomSetting, percent);
+    }
+}
+
+void MainWindow::applyZoom(int percent) {
+    m_picture->setZoomPercent(percent);
+    fitWindowToPicture();
+}
+
+void MainWindow::setPictureFullScreen(bool fullScreen) {
+    if (fullScreen == isPictureFullScreen()) {
+        return;
+    }
+    if (fullScreen) {
+        m_beforeFullScreen = WindowView{zoomPercent(), barsShown(), isMaximized()};
+        showBars(false);
+        const QScreen* shown = screen();
+        const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
+        applyZoom(ZoomSteps::largestFitting(TForm1::pictureSize, area));
+        showFullScreen();
+        // A window manager gives a full-screen window the whole screen; in a
+        // session without one (a kiosk, a bare X server) the window takes it.
+        if (shown != nullptr) {
+            setGeometry(shown->geometry());
+        }
+    } else {
+        const WindowView before = *m_beforeFullScreen;
+        m_beforeFullScreen.reset();
+        if (before.maximized) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+        showBars(before.barsShown);
+        applyZoom(before.zoomPercent);
+    }
+    m_fullScreenAction->setChecked(fullScreen);
+    m_leaveFullScreenAction->setEnabled(fullScreen);
+    m_barsAction->setEnabled(!fullScreen);
+}
+
+// With the menu bar hidden, F10 opens its menus as one pop-up menu at the
+// window's top-left corner; shown, F10 opens its first menu.
+void MainWindow::openMenuByKey() {
+    if (barsShown()) {
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
+        return;
+    }
+    m_hiddenMenuBar->popup(mapToGlobal(QPoint(0, 0)));
+}
+
+// The menu bar, hidden, still answers its keys: F10 and Alt alone open its
+// menus as one pop-up menu, and Alt with a menu's underlined letter opens
+// that menu, where the bar would be. Shown, the bar answers them itself. The
+// letters are those of the language in force (retranslate() sets them).
+void MainWindow::addHiddenMenuBarKeys() {
+    m_hiddenMenuBar = new QMenu(this);
+    m_hiddenMenuBar->setObjectName(QStringLiteral("hiddenMenuBar"));
+    m_hiddenMenuBar->addActions(menuBar()->actions());
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKeyAction"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] { openMenuByKey(); });
+    addAction(menuKey);
+    new LoneAltKey(this, [this] {
+        if (!barsShown()) {
+            openMenuByKey();
+        }
+    });
+    for (QAction* entry : menuBar()->actions()) {
+        auto* key = new QAction(this);
+        QMenu* menu = entry->menu();
+        connect(key, &QAction::triggered, this,
+                [this, menu] { menu->popup(mapToGlobal(QPoint(0, 0))); });
+        addAction(key);
+        m_hiddenMenuKeys.push_back(key);
+    }
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
@@ -82,6 +202,12 @@ void MainWindow::createProgramMenu() {
     addSteppingActions();
     m_programMenu->addSeparator();
     addNumbersActions();
+    m_programMenu->addSeparator();
+    m_savePictureAction =
+        addMenuAction(m_programMenu, QStringLiteral("savePictureAction"), {},
+                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { savePicture(); });
+    m_printAction = addMenuAction(m_programMenu, QStringLiteral("printAction"), {},
+                                  QKeySequence(Qt::CTRL | Qt::Key_P), [this] { printChart(); });
     m_programMenu->addSeparator();
     m_quitAction = addMenuAction(m_programMenu, QStringLiteral("quitAction"), {},
                                  QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
@@ -138,6 +264,33 @@ void MainWindow::createViewMenu() {
         addMenuAction(m_viewMenu, QStringLiteral("barsAction"), {},
                       QKeySequence(Qt::CTRL | Qt::Key_M), [this] { setBarsShown(!barsShown()); });
     m_barsAction->setCheckable(true);
+    m_viewMenu->addSeparator();
+    m_zoomInAction = addMenuAction(m_viewMenu, QStringLiteral("zoomInAction"), {},
+                                   QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                   [this] { setZoomPercent(ZoomSteps::larger(zoomPercent())); });
+    // Where + needs the shift key, Ctrl and the key with = on it zoom in too.
+    m_zoomInAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_zoomOutAction = addMenuAction(m_viewMenu, QStringLiteral("zoomOutAction"), {},
+                                    QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                                    [this] { setZoomPercent(ZoomSteps::smaller(zoomPercent())); });
+    m_zoomResetAction = addMenuAction(m_viewMenu, QStringLiteral("zoomResetAction"), {},
+                                      QKeySequence(Qt::CTRL | Qt::Key_0),
+                                      [this] { setZoomPercent(ZoomSteps::normal); });
+    m_viewMenu->addSeparator();
+    m_fullScreenAction =
+        addMenuAction(m_viewMenu, QStringLiteral("fullScreenAction"), {}, QKeySequence(Qt::Key_F11),
+                      [this] { setPictureFullScreen(!isPictureFullScreen()); });
+    m_fullScreenAction->setCheckable(true);
+    // Esc leaves full screen and does nothing otherwise.
+    m_leaveFullScreenAction = new QAction(this);
+    m_leaveFullScreenAction->setObjectName(QStringLiteral("leaveFullScreenAction"));
+    m_leaveFullScreenAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_leaveFullScreenAction->setEnabled(false);
+    connect(m_leaveFullScreenAction, &QAction::triggered, this,
+            [this] { setPictureFullScreen(false); });
+    addAction(m_leaveFullScreenAction);
+    m_viewMenu->addSeparator();
     createLanguageMenu();
 }
 
@@ -218,12 +371,23 @@ void MainWindow::retranslate() {
     m_repeatAction->setText(tr("Opakovat s&e stejnými čísly"));
     m_repeatAction->setStatusTip(
         tr("Spustí animovaný výpočet znovu se stejnými čísly jako posledně"));
+    m_savePictureAction->setText(tr("&Uložit obrázek…"));
+    m_savePictureAction->setStatusTip(
+        tr("Uloží obraz programu, jak právě vypadá, jako obrázek PNG"));
+    m_printAction->setText(tr("T&isk…"));
+    m_printAction->setStatusTip(tr("Vytiskne hotový vývojový diagram s výpisem na jednu stránku"));
     m_quitAction->setText(tr("&Konec"));
     m_quitAction->setStatusTip(tr("Ukončí program"));
     m_viewMenu->setTitle(tr("&Zobrazení"));
     m_barsAction->setText(tr("&Nabídka a stavový řádek"));
     m_barsAction->setStatusTip(
         tr("Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět"));
+    m_zoomInAction->setText(tr("&Zvětšit"));
+    m_zoomOutAction->setText(tr("Z&menšit"));
+    m_zoomResetAction->setText(tr("&Skutečná velikost (100 %)"));
+    m_fullScreenAction->setText(tr("&Celá obrazovka"));
+    m_fullScreenAction->setStatusTip(
+        tr("Obraz v největším zvětšení, které se vejde na obrazovku; Esc nebo F11 se vrátí"));
     m_czechAction->setChecked(m_languages.language() == LanguageSwitcher::Language::Czech);
     m_englishAction->setChecked(m_languages.language() == LanguageSwitcher::Language::English);
     m_helpMenu->setTitle(tr("&Nápověda"));
@@ -233,6 +397,11 @@ void MainWindow::retranslate() {
     m_keysAction->setStatusTip(tr("Otevře nápovědu u seznamu kláves"));
     m_aboutAction->setText(tr("&O programu"));
     m_aboutAction->setStatusTip(tr("Název, verze a licence programu"));
+    const QList<QAction*> menus = menuBar()->actions();
+    for (std::size_t k = 0; k < m_hiddenMenuKeys.size(); ++k) {
+        m_hiddenMenuKeys[k]->setShortcut(
+            QKeySequence::mnemonic(menus.at(static_cast<qsizetype>(k))->text()));
+    }
     describeControls();
     m_statusLabel->setText(statusText());
 }
@@ -320,29 +489,87 @@ void MainWindow::showAbout() {
             .arg(ApplicationInfo::title(), ApplicationInfo::version()));
 }
 
+// The picture is taken as it stands when the command is given, at every
+// size offered, so the walkthrough going on behind the dialogs changes nothing.
+void MainWindow::savePicture() {
+    QStringList sizes;
+    std::vector<QImage> images;
+    for (const int scale : PictureExport::scales) {
+        images.push_back(PictureExport::render(*m_picture, scale));
+        //: %1 is the scale, %2 × %3 the picture's size in pixels.
+        sizes << tr("%1× (%2 × %3 bodů)")
+                     .arg(scale)
+                     .arg(images.back().width())
+                     .arg(images.back().height());
+    }
+    const auto preset = std::find(PictureExport::scales.begin(), PictureExport::scales.end(),
+                                  PictureExport::defaultScale);
+    bool chosen = false;
+    const QString size = QInputDialog::getItem(
+        this, tr("Uložit obrázek"), tr("Velikost obrázku:"), sizes,
+        static_cast<int>(preset - PictureExport::scales.begin()), false, &chosen);
+    if (!chosen) {
+        return;
+    }
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Uložit obrázek"), QDir::home().filePath(QStringLiteral("trideni.png")),
+        tr("Obrázek PNG (*.png)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".png");
+    }
+    const QImage& image = images.at(static_cast<std::size_t>(sizes.indexOf(size)));
+    if (const auto failure = PictureExport::writePng(image, path)) {
+        QMessageBox::warning(this, tr("Uložit obrázek"), *failure);
+    }
+}
+
+void MainWindow::printChart() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ApplicationInfo::title());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        PicturePrint::print(printer, QDate::currentDate());
+    }
+}
+
 bool MainWindow::barsShown() const {
     return !menuBar()->isHidden();
 }
 
 void MainWindow::setBarsShown(bool shown) {
+    showBars(shown);
+    m_settings.setValue(barsSetting, shown);
+}
+
+void MainWindow::showBars(bool shown) {
     menuBar()->setVisible(shown);
     statusBar()->setVisible(shown);
+    for (QAction* key : m_hiddenMenuKeys) {
+        key->setEnabled(!shown);
+    }
     m_barsAction->setChecked(shown);
-    m_settings.setValue(barsSetting, shown);
     fitWindowToPicture();
 }
 
-// The picture keeps its own size: the window grows or shrinks by the bars.
-// A maximised or full-screen window keeps the size the screen gives it.
+// The picture keeps its own size: the window grows or shrinks by the bars,
+// as far as the screen has room, and stays on the screen. A maximised or
+// full-screen window keeps the size the screen gives it.
 void MainWindow::fitWindowToPicture() {
-    if (isMaximized() || isFullScreen()) {
+    if (isMaximized() || isFullScreen() || isPictureFullScreen()) {
         return;
     }
-    QSize size = m_picture->sizeHint();
-    if (barsShown()) {
-        size.rheight() += menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const int bars =
+        barsShown() ? menuBar()->sizeHint().height() + statusBar()->sizeHint().height() : 0;
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(WindowFitting::windowSize(m_picture->sizeHint(), bars, area.size() - frame,
+                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    if (isVisible()) {
+        move(WindowFitting::keptOnScreen(frameGeometry(), area).topLeft());
     }
-    resize(size);
 }
 
 QString MainWindow::walkthroughStatusText() const {

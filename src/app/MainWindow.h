@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class Clock;
 class HelpWindow;
@@ -48,6 +50,17 @@ class MainWindow : public QMainWindow {
     bool barsShown() const;
     void setBarsShown(bool shown);
 
+    // The picture's zoom in per cent, one of the zoom steps; remembered.
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
+
+    // Full screen: the picture at the largest zoom step that fits the screen,
+    // centred, without the bars; F10 or Alt still opens the menu. Leaving it
+    // puts back the zoom, the bars and the window as they were. Nothing of it
+    // is remembered, and the walkthrough in progress goes on throughout.
+    bool isPictureFullScreen() const { return m_beforeFullScreen.has_value(); }
+    void setPictureFullScreen(bool fullScreen);
+
     // What the status bar says of the walkthroughs.
     QString walkthroughStatusText() const;
     // The help window, opened at a section (empty: the top).
@@ -79,6 +92,12 @@ class MainWindow : public QMainWindow {
     void showSpeed();
     void showAbout();
     void fitWindowToPicture();
+    void showBars(bool shown);
+    void applyZoom(int percent);
+    void addHiddenMenuBarKeys();
+    void openMenuByKey();
+    void savePicture();
+    void printChart();
 
     QSettings& m_settings;
     LanguageSwitcher& m_languages;
@@ -92,6 +111,21 @@ class MainWindow : public QMainWindow {
     QAction* m_quitAction = nullptr;
     QAction* m_barsAction = nullptr;
     QAction* m_numbersAction = nullptr;
+    QAction* m_savePictureAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_zoomInAction = nullptr;
+    QAction* m_zoomOutAction = nullptr;
+    QAction* m_zoomResetAction = nullptr;
+    QAction* m_fullScreenAction = nullptr;
+    QAction* m_leaveFullScreenAction = nullptr;
+    QMenu* m_hiddenMenuBar = nullptr;
+    std::vector<QAction*> m_hiddenMenuKeys;
+    struct WindowView {
+        int zoomPercent;
+        bool barsShown;
+        bool maximized;
+    };
+    std::optional<WindowView> m_beforeFullScreen;
     QAction* m_repeatAction = nullptr;
     NumbersDialog* m_numbersDialog = nullptr;
     QAction* m_helpAction = nullptr;

@@ -31,7 +31,7 @@ void TForm1::redrawImage1() {
     const PictureRecord picture = m_picture;
     Canvas& canvas = image1Canvas();
     canvas.setPenColor(Qt::white);
-    canvas.rectangle(0, 0, Image1->width(), Image1->height());
+    canvas.rectangle(0, 0, Image1->logicalSize().width(), Image1->logicalSize().height());
     canvas.setPenColor(Qt::black);
     if (picture.emptied()) {
         emptyImage1();

@@ -2,6 +2,8 @@
 
 #include "app/Accessibility.h"
 #include "app/AppIcon.h"
+#include "app/LabelFitting.h"
+#include "app/PictureZoom.h"
 #include "app/RunnerFigure.h"
 #include "app/SignatureTicker.h"
 #include "app/WalkthroughActions.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr QSize clientSize{792, 566};
+constexpr QSize clientSize = TForm1::pictureSize;
 // The frame of a window on the desktop the layout was designed for: the
 // signature line is placed from the outer size, so a platform that reports
 // no frame (no window manager, or the offscreen platform) gets this one.
@@ -27,9 +29,9 @@ constexpr QSize standardFrame{16, 38};
 
 // The window's surface holds the screen's device pixels. While the window is
 // built it has no platform window yet, so the primary screen tells the ratio.
-int screenPixelRatio() {
+double screenPixelRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? static_cast<int>(std::ceil(screen->devicePixelRatio())) : 1;
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
@@ -44,26 +46,11 @@ QLabel* makeLabel(QWidget* parent, QPoint position) {
     return label;
 }
 
-// Labels size themselves to their text: a word-wrapped label keeps its width
-// (widened to its longest word) and takes the height its lines need.
-void fitLabel(QLabel* label) {
-    if (label->wordWrap()) {
-        const QFontMetrics metrics(label->font());
-        int width = label->width();
-        for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts)) {
-            width = std::max(width, metrics.horizontalAdvance(word));
-        }
-        label->resize(width, label->heightForWidth(width));
-    } else {
-        label->adjustSize();
-    }
-}
-
 void setLabel(QLabel* label, QRect bounds, bool wordWrap, const QString& caption) {
     label->setGeometry(bounds);
     label->setWordWrap(wordWrap);
     label->setText(caption);
-    fitLabel(label);
+    LabelFitting::fit(label);
 }
 
 // The sizes the start-up gives the word-wrapped labels: they bound where the
@@ -109,15 +96,20 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
       Timer3(clock, 15000, false), Timer4(clock, 50, false), Timer6(clock, 1, false),
       Timer7(clock, 50, true), Timer8(clock, 50, true), Timer9(clock, 100, true),
       m_random(randomSeed), m_numberRandom(randomSeed),
-      m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())) {
+      m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())),
+      m_zoom(std::make_unique<PictureZoom>(*this)) {
     nameTimers();
     setWindowTitle(windowCaption());
     setWindowIcon(AppIcon::icon());
     setFont(Fonts::window());
     resize(clientSize);
     m_windowCanvas->setFont(Fonts::window(), SystemColors::windowText);
-    m_windowCanvas->setChangeListener(
-        [this](const QRect& area) { update(m_pendingRepaint.add(area)); });
+    // The screen's pixel ratio is the surface's scale without the zoom; asking
+    // the widget for it at every drawing would look the screen up each time.
+    m_windowCanvas->setChangeListener([this](const QRect& device) {
+        const double ratio = m_windowCanvas->scale() / m_zoom->factor();
+        update(m_pendingRepaint.add(Canvas::widgetArea(device, ratio)));
+    });
     createStoredLayout();
     connectHandlers();
     setTabOrder();
@@ -248,7 +240,7 @@ QPushButton* TForm1::stepButton(Walkthrough walkthrough) const {
 }
 
 QSize TForm1::sizeHint() const {
-    return clientSize;
+    return PictureZoom::zoomed(QRect(QPoint(), clientSize), m_zoom->factor()).size();
 }
 
 void TForm1::setTabOrder() {
@@ -301,11 +293,15 @@ void TForm1::showControlTexts() {
         button->setText(stepCaption());
     }
     setButtonHints();
-    setLabel(Label1, {Label1->pos(), narrowLabelSize}, true, itemCountCaption());
+    // The labels wrap within their start-up widths as the zoom shows them.
+    const auto atZoom = [this](QSize logical) {
+        return PictureZoom::zoomed(QRect(QPoint(), logical), m_zoom->factor()).size();
+    };
+    setLabel(Label1, {Label1->pos(), atZoom(narrowLabelSize)}, true, itemCountCaption());
     Label2->setToolTip(itemCountHint());
     CheckBox1->setToolTip(swapMadeHint());
-    setLabel(Label4, {Label4->pos(), cellCaptionSize}, true, heldValueCaption());
-    setLabel(Label5, {Label5->pos(), cellCaptionSize}, true, swapMadeCaption());
+    setLabel(Label4, {Label4->pos(), atZoom(cellCaptionSize)}, true, heldValueCaption());
+    setLabel(Label5, {Label5->pos(), atZoom(cellCaptionSize)}, true, swapMadeCaption());
 }
 
 void TForm1::layOutControls() {
@@ -364,10 +360,10 @@ void TForm1::paintCellEmpty(int k) {
     Canvas& canvas = cell->canvas();
     canvas.setBrushColor(SystemColors::face);
     canvas.setPenColor(SystemColors::face);
-    canvas.rectangle(0, 0, cell->width(), cell->height());
+    canvas.rectangle(0, 0, cell->logicalSize().width(), cell->logicalSize().height());
     canvas.setPenColor(Qt::black);
     canvas.setBrushColor(QColor(230, 240, 240));
-    canvas.ellipse(0, 0, cell->width(), cell->height());
+    canvas.ellipse(0, 0, cell->logicalSize().width(), cell->logicalSize().height());
     canvas.setPenColor(Qt::blue);
     Accessibility::announceCellEmpty(cell, k);
 }
@@ -386,7 +382,7 @@ void TForm1::TrackBar1Change() {
         TrackBar1->setValue(2);
     }
     Label2->setText(QStringLiteral("n = %1").arg(TrackBar1->value()));
-    fitLabel(Label2);
+    LabelFitting::fit(Label2);
     ItemCount = TrackBar1->value();
 }
 
@@ -424,8 +420,8 @@ void TForm1::TickSignature() {
 // Inside the main window the picture has no frame of its own, so the menu
 // and status bars around it never move the signature line.
 QSize TForm1::outerSize() const {
-    const QSize outer = frameGeometry().size();
-    return outer == size() ? size() + standardFrame : outer;
+    const QSize frame = frameGeometry().size() - size();
+    return clientSize + (frame.isNull() ? standardFrame : frame);
 }
 
 void TForm1::stopAllTimers() {
@@ -465,5 +461,21 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::paintEvent(QPaintEvent* event) {
     m_pendingRepaint.clear();
     QPainter painter(this);
-    m_windowCanvas->paintOnto(painter, event->rect());
+    m_windowCanvas->paintOnto(painter, event->rect(), devicePixelRatioF());
+}
+
+int TForm1::zoomPercent() const {
+    return m_zoom->percent();
+}
+
+void TForm1::setZoomPercent(int percent) {
+    m_zoom->setPercent(percent);
+}
+
+QPoint TForm1::logicalPos(const QWidget* control) const {
+    return m_zoom->logicalPos(control);
+}
+
+void TForm1::moveLogically(QWidget* control, int x, int y) {
+    m_zoom->moveLogically(control, {x, y});
 }

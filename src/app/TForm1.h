@@ -31,6 +31,7 @@
 
 class BlockPainter;
 class Clock;
+class PictureZoom;
 class WalkthroughActions;
 class QCloseEvent;
 class QPaintEvent;
@@ -51,6 +52,9 @@ class TForm1 : public QWidget {
   public:
     TForm1(Clock& clock, std::uint32_t randomSeed);
     ~TForm1() override;
+
+    // The picture's own size: the client area at zoom 100 %.
+    static constexpr QSize pictureSize{792, 566};
 
     // --- Controls -----------------------------------------------------------
     ImageView* Image1;
@@ -130,8 +134,16 @@ class TForm1 : public QWidget {
     }
     QPushButton* startButton(Walkthrough walkthrough) const;
     QPushButton* stepButton(Walkthrough walkthrough) const;
-    // The client area the layout was designed for.
+    // The client area the layout was designed for, at the zoom.
     QSize sizeHint() const override;
+
+    // --- Zoom (PictureZoom.cpp) ----------------------------------------------
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
+    // Where a control stands in the picture's own pixels, whatever the zoom;
+    // controls that move while the program runs are moved through here.
+    QPoint logicalPos(const QWidget* control) const;
+    void moveLogically(QWidget* control, int x, int y);
 
     // --- Application shell --------------------------------------------------
     void FormCreate();
@@ -270,6 +282,7 @@ class TForm1 : public QWidget {
     // colours draw from the other one as time passes.
     RandomGenerator m_numberRandom;
     std::unique_ptr<Canvas> m_windowCanvas;
+    std::unique_ptr<PictureZoom> m_zoom;
     PendingRepaint m_pendingRepaint;
     bool m_closed = false;
     WalkthroughObserver m_walkthroughObserver;

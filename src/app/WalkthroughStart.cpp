@@ -5,7 +5,7 @@
 WalkthroughStart WalkthroughStart::capture(TForm1& form) {
     WalkthroughStart start;
     if (form.Image1->hasSurface()) {
-        start.image = form.image1Canvas().image();
+        start.image = form.image1Canvas().snapshot();
     }
     for (int k = 1; k <= 11; ++k) {
         if (const ImageView* cell = form.ValueBalls[k]) {
@@ -14,7 +14,7 @@ WalkthroughStart WalkthroughStart::capture(TForm1& form) {
     }
     start.heldCaptionVisible = form.Label4->isVisibleTo(&form);
     if (const ImageView* heldCell = form.ValueBalls[11]) {
-        start.heldCellTop = heldCell->y();
+        start.heldCellTop = form.logicalPos(heldCell).y();
     }
     start.loopIndexText = form.Edit1->text();
     start.loopIndexCursor = form.Edit1->cursorPosition();
@@ -25,7 +25,7 @@ WalkthroughStart WalkthroughStart::capture(TForm1& form) {
 
 void WalkthroughStart::restoreImage(TForm1& form) const {
     if (image) {
-        form.image1Canvas().restoreImage(*image);
+        form.image1Canvas().restore(*image);
     } else {
         form.Image1->discardSurface();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "platform/Canvas.h"
+
 #include <QString>
 
 #include <array>
@@ -12,8 +13,8 @@ class TForm1;
 // when it is stepped without its start button: stepping back over the first
 // step returns there. Only what the walkthroughs change is kept.
 struct WalkthroughStart {
-    // Image1's pixels; none while it has never been drawn on.
-    std::optional<QImage> image;
+    // What Image1 showed; none while it has never been drawn on.
+    std::optional<Canvas::Snapshot> image;
     // Cells 1 to 10 and the held-value cell 11, and the caption over it.
     std::array<bool, 11> cellVisible{};
     bool heldCaptionVisible = false;

@@ -55,7 +55,7 @@ void TForm1::showLoopIndexUnknown() {
 void TForm1::emptyImage1() {
     // The brush is white and the pen black here: every routine that draws on
     // Image1 leaves them so. The image becomes white with a black frame.
-    image1Canvas().rectangle(0, 0, Image1->width(), Image1->height());
+    image1Canvas().rectangle(0, 0, Image1->logicalSize().width(), Image1->logicalSize().height());
     m_picture.noteEmptied();
 }
 

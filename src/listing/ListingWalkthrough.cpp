@@ -13,7 +13,7 @@ void TForm1::Button2Click() {
     Timer6.stop();
     Timer3.stop();
     ResetValueBalls(false);
-    ValueBalls[11]->move(ValueBalls[11]->x(), TrackBar1->y());
+    moveLogically(ValueBalls[11], logicalPos(ValueBalls[11]).x(), logicalPos(TrackBar1).y());
     Label4->hide();
     const int itemCount = TrackBar1->value();
     for (int k = 1; k <= itemCount; ++k) {

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStringList>
-#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -27,12 +27,59 @@ QRect inclusiveRect(int x1, int y1, int x2, int y2) {
                  QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
 }
 
+bool isOneToOne(double scale) {
+    return scale == 1.0;
+}
+
+// Where the logical line from one point to another stops: the last point
+// it draws, its end point being left out.
+QPoint lastPointOfLine(QPoint from, QPoint to) {
+    int x = from.x();
+    int y = from.y();
+    const int dx = std::abs(to.x() - x);
+    const int dy = -std::abs(to.y() - y);
+    const int stepX = x < to.x() ? 1 : -1;
+    const int stepY = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint last = from;
+    while (x != to.x() || y != to.y()) {
+        last = {x, y};
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+    return last;
+}
+
 } // namespace
 
-Canvas::Canvas(QSize logicalSize, QColor fill, int devicePixelRatio)
-    : m_size(logicalSize), m_ratio(std::max(1, devicePixelRatio)),
-      m_image(logicalSize * m_ratio, QImage::Format_RGB32), m_font(Fonts::canvasDefault()) {
-    m_image.fill(fill);
+Canvas::Canvas(QSize logicalSize, QColor fill, double scale)
+    : m_size(logicalSize), m_scale(scale > 0 ? scale : 1.0), m_lineWidth(lineWidthAt(m_scale)),
+      m_fill(fill), m_font(Fonts::canvasDefault()), m_record(logicalSize) {
+    setUpSurface();
+    updateDeviceFont();
+}
+
+int Canvas::lineWidthAt(double scale) {
+    return std::max(1, static_cast<int>(std::floor(scale + 0.5)));
+}
+
+int Canvas::toDevice(int logical) const {
+    return static_cast<int>(std::floor(logical * m_scale + 0.5));
+}
+
+// The surface reaches to the far side of its last logical pixel.
+void Canvas::setUpSurface() {
+    const QSize device(toDevice(m_size.width() - 1) + m_lineWidth,
+                       toDevice(m_size.height() - 1) + m_lineWidth);
+    m_image = QImage(m_size.isEmpty() ? QSize() : device, QImage::Format_RGB32);
+    m_image.fill(m_fill);
 }
 
 void Canvas::setFontName(const QString& family) {
@@ -40,31 +87,124 @@ void Canvas::setFontName(const QString& family) {
         return;
     }
     m_font.setFamilies({family});
-    m_layouts.clear();
+    updateDeviceFont();
 }
 
 void Canvas::setFont(const QFont& font, QColor color) {
     m_font = font;
     m_fontColor = color;
-    m_layouts.clear();
+    updateDeviceFont();
 }
 
-void Canvas::restoreImage(const QImage& image) {
-    if (image.size() != m_image.size()) {
+void Canvas::setScale(double scale) {
+    if (scale <= 0 || scale == m_scale) {
         return;
     }
-    m_image = image;
-    changed(QRect(QPoint(0, 0), m_size));
+    m_scale = scale;
+    m_lineWidth = lineWidthAt(scale);
+    updateDeviceFont();
+    m_ellipseMasks.clear();
+    drawRecordAgain();
+    changed(m_image.rect());
 }
 
-void Canvas::changed(const QRect& area) {
-    if (m_changed) {
-        m_changed(area);
+void Canvas::restore(const Snapshot& snapshot) {
+    if (snapshot.size != m_size) {
+        return;
+    }
+    m_record = snapshot.record;
+    if (snapshot.scale == m_scale) {
+        m_image = snapshot.image;
+    } else {
+        drawRecordAgain();
+    }
+    changed(m_image.rect());
+}
+
+void Canvas::drawRecordAgain() {
+    setUpSurface();
+    const QColor pen = m_penColor;
+    const QColor brush = m_brushColor;
+    const QColor fontColor = m_fontColor;
+    const int penWidth = m_penWidth;
+    const QFont font = m_font;
+    m_record.forEach([this](const CanvasOperation& operation) { drawRecorded(operation); });
+    m_penColor = pen;
+    m_brushColor = brush;
+    m_penWidth = penWidth;
+    if (m_font != font) {
+        setFont(font, fontColor);
+    }
+    m_fontColor = fontColor;
+}
+
+QImage Canvas::renderedAt(double scale) const {
+    Canvas copy(m_size, m_fill, scale);
+    m_record.forEach([&copy](const CanvasOperation& operation) { copy.drawRecorded(operation); });
+    return copy.m_image;
+}
+
+void Canvas::applyStateOf(const CanvasOperation& operation) {
+    m_penColor = QColor::fromRgb(operation.pen);
+    m_brushColor = QColor::fromRgb(operation.brush);
+    m_penWidth = operation.penWidth;
+    if (operation.kind == CanvasOperation::Kind::Text && m_font != operation.font) {
+        m_font = operation.font;
+        updateDeviceFont();
+    }
+    m_fontColor = QColor::fromRgb(operation.fontColor);
+}
+
+void Canvas::drawRecorded(const CanvasOperation& operation) {
+    applyStateOf(operation);
+    const std::vector<QPoint>& points = operation.points;
+    switch (operation.kind) {
+    case CanvasOperation::Kind::Line:
+        drawLine(points[0], points[1]);
+        break;
+    case CanvasOperation::Kind::Rectangle:
+        drawRectangle(inclusiveRect(points[0].x(), points[0].y(), points[1].x(), points[1].y()));
+        break;
+    case CanvasOperation::Kind::Ellipse:
+        drawEllipse(inclusiveRect(points[0].x(), points[0].y(), points[1].x(), points[1].y()));
+        break;
+    case CanvasOperation::Kind::Polygon:
+        drawPolygon(points);
+        break;
+    case CanvasOperation::Kind::Text:
+        drawText(points[0], operation.text);
+        break;
     }
 }
 
-void Canvas::fill(const QRect& logical, QRgb color) {
-    const QRect device(logical.topLeft() * m_ratio, logical.size() * m_ratio);
+void Canvas::record(CanvasOperation::Kind kind, std::vector<QPoint> points, const QString& text) {
+    CanvasOperation operation;
+    operation.kind = kind;
+    operation.points = std::move(points);
+    operation.text = text;
+    operation.pen = m_penColor.rgb();
+    operation.brush = m_brushColor.rgb();
+    operation.fontColor = m_fontColor.rgb();
+    operation.penWidth = m_penWidth;
+    if (kind == CanvasOperation::Kind::Text) {
+        operation.font = m_font;
+    }
+    m_record.add(std::move(operation));
+}
+
+void Canvas::changed(const QRect& deviceArea) {
+    if (m_changed) {
+        m_changed(deviceArea);
+    }
+}
+
+QRect Canvas::deviceRect(const QRect& logical) const {
+    return QRect(QPoint(toDevice(logical.left()), toDevice(logical.top())),
+                 QPoint(toDevice(logical.right()) + m_lineWidth - 1,
+                        toDevice(logical.bottom()) + m_lineWidth - 1));
+}
+
+void Canvas::fillDevice(const QRect& device, QRgb color) {
     const QRect clipped = device.intersected(m_image.rect());
     if (clipped.isEmpty()) {
         return;
@@ -81,21 +221,23 @@ Canvas::Pixels Canvas::pixels() {
     return {m_image.bits(), m_image.bytesPerLine(), m_image.width(), m_image.height()};
 }
 
-void Canvas::plot(const Pixels& target, int x, int y, QRgb color) const {
-    const int left = x * m_ratio;
-    const int top = y * m_ratio;
-    if (left < 0 || top < 0 || left >= target.width || top >= target.height) {
-        return;
-    }
-    const int right = std::min(left + m_ratio, target.width);
-    const int bottom = std::min(top + m_ratio, target.height);
+void Canvas::square(const Pixels& target, QPoint device, int side, QRgb color) const {
+    const int left = std::max(device.x(), 0);
+    const int top = std::max(device.y(), 0);
+    const int right = std::min(device.x() + side, target.width);
+    const int bottom = std::min(device.y() + side, target.height);
     for (int row = top; row < bottom; ++row) {
         auto* line = reinterpret_cast<QRgb*>(target.bits + row * target.stride);
-        std::fill(line + left, line + right, color);
+        std::fill(line + left, line + std::max(left, right), color);
     }
 }
 
+void Canvas::plot(const Pixels& target, int x, int y, QRgb color) const {
+    square(target, {toDevice(x), toDevice(y)}, m_lineWidth, color);
+}
+
 // Bresenham's line from one point towards another, the last point left out.
+// At one device pixel per logical pixel this is the line itself.
 void Canvas::thinLine(QPoint from, QPoint to, QColor color) {
     int x = from.x();
     int y = from.y();
@@ -120,49 +262,100 @@ void Canvas::thinLine(QPoint from, QPoint to, QColor color) {
     }
 }
 
+// A line between two device points drawn with a square pen as wide as a
+// one-pixel line, so that it is equally thick wherever it runs.
+void Canvas::deviceLine(QPoint from, QPoint to, QColor color) {
+    const QRgb rgb = color.rgb();
+    const Pixels target = pixels();
+    const int side = m_lineWidth;
+    if (from.x() == to.x() || from.y() == to.y()) {
+        fillDevice(QRect(from, to).normalized().adjusted(0, 0, side - 1, side - 1), rgb);
+        return;
+    }
+    int x = from.x();
+    int y = from.y();
+    const int dx = std::abs(to.x() - x);
+    const int dy = -std::abs(to.y() - y);
+    const int stepX = x < to.x() ? 1 : -1;
+    const int stepY = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        square(target, {x, y}, side, rgb);
+        if (x == to.x() && y == to.y()) {
+            return;
+        }
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
 // A pen wider than one pixel: round ends, centred on the pixel centres.
 void Canvas::wideLine(QPoint from, QPoint to) {
     QPainter painter(&m_image);
-    painter.scale(m_ratio, m_ratio);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QPointF half(0.5, 0.5);
-    painter.drawLine(QPointF(from) + half, QPointF(to) + half);
+    painter.setPen(
+        QPen(m_penColor, m_penWidth * m_lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF half(m_lineWidth / 2.0, m_lineWidth / 2.0);
+    painter.drawLine(QPointF(toDevice(from.x()), toDevice(from.y())) + half,
+                     QPointF(toDevice(to.x()), toDevice(to.y())) + half);
+}
+
+void Canvas::drawLine(QPoint from, QPoint to) {
+    if (m_penWidth > 1) {
+        wideLine(from, to);
+    } else if (isOneToOne(m_scale)) {
+        thinLine(from, to, m_penColor);
+    } else if (from != to) {
+        const QPoint last = lastPointOfLine(from, to);
+        deviceLine({toDevice(from.x()), toDevice(from.y())},
+                   {toDevice(last.x()), toDevice(last.y())}, m_penColor);
+    }
+    const int reach = m_penWidth;
+    changed(deviceRect(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach)));
 }
 
 void Canvas::lineTo(int x, int y) {
     const QPoint to(x, y);
-    if (m_penWidth > 1) {
-        wideLine(m_penPos, to);
-    } else {
-        thinLine(m_penPos, to, m_penColor);
-    }
-    const int reach = m_penWidth;
-    changed(QRect(m_penPos, to).normalized().adjusted(-reach, -reach, reach, reach));
+    record(CanvasOperation::Kind::Line, {m_penPos, to});
+    drawLine(m_penPos, to);
     m_penPos = to;
 }
 
-void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-    const QRect box = inclusiveRect(x1, y1, x2, y2);
+void Canvas::drawRectangle(const QRect& box) {
     if (box.isEmpty()) {
         return;
     }
-    fill(box, m_brushColor.rgb());
-    const QPoint corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
-    for (int edge = 0; edge < 4; ++edge) {
-        thinLine(corners[edge], corners[(edge + 1) % 4], m_penColor);
-    }
-    changed(box);
+    const QRect device = deviceRect(box);
+    fillDevice(device, m_brushColor.rgb());
+    const QRgb pen = m_penColor.rgb();
+    const int side = m_lineWidth;
+    fillDevice(QRect(device.left(), device.top(), device.width(), side), pen);
+    fillDevice(QRect(device.left(), device.bottom() - side + 1, device.width(), side), pen);
+    fillDevice(QRect(device.left(), device.top(), side, device.height()), pen);
+    fillDevice(QRect(device.right() - side + 1, device.top(), side, device.height()), pen);
+    changed(device);
 }
 
-void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-    const QRect box = inclusiveRect(x1, y1, x2, y2);
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    record(CanvasOperation::Kind::Rectangle, {{x1, y1}, {x2, y2}});
+    drawRectangle(inclusiveRect(x1, y1, x2, y2));
+}
+
+void Canvas::drawEllipse(const QRect& box) {
     if (box.isEmpty()) {
         return;
     }
-    const int reach = m_penWidth;
-    const QImage& mask = ellipseMask(box.size());
-    const QPoint origin = (box.topLeft() - QPoint(reach, reach)) * m_ratio;
+    const QRect device = deviceRect(box);
+    const int reach = m_penWidth * m_lineWidth;
+    const QImage& mask = ellipseMask(device.size());
+    const QPoint origin = device.topLeft() - QPoint(reach, reach);
     const QRgb outline = m_penColor.rgb();
     const QRgb inside = m_brushColor.rgb();
     const Pixels target = pixels();
@@ -180,104 +373,167 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
             }
         }
     }
-    changed(box.adjusted(-reach, -reach, reach, reach));
+    changed(device.adjusted(-reach, -reach, reach, reach));
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    record(CanvasOperation::Kind::Ellipse, {{x1, y1}, {x2, y2}});
+    drawEllipse(inclusiveRect(x1, y1, x2, y2));
 }
 
 // The pixels of an ellipse of a given box size and the current pen width,
 // rasterised once by Qt with marker colours and then reused: the shape does
 // not depend on where the box stands.
-const QImage& Canvas::ellipseMask(QSize box) {
-    const int reach = m_penWidth;
-    const std::uint64_t key = (std::uint64_t(box.width()) << 40) |
-                              (std::uint64_t(box.height()) << 16) | std::uint64_t(reach);
+const QImage& Canvas::ellipseMask(QSize deviceBox) {
+    const int reach = m_penWidth * m_lineWidth;
+    const std::uint64_t key = (std::uint64_t(deviceBox.width()) << 40) |
+                              (std::uint64_t(deviceBox.height()) << 16) | std::uint64_t(m_penWidth);
     auto found = m_ellipseMasks.find(key);
     if (found != m_ellipseMasks.end()) {
         return *found;
     }
-    QImage mask((box + QSize(2 * reach, 2 * reach)) * m_ratio, QImage::Format_RGB32);
+    QImage mask(deviceBox + QSize(2 * reach, 2 * reach), QImage::Format_RGB32);
     mask.fill(ellipseOutside);
     QPainter painter(&mask);
-    painter.scale(m_ratio, m_ratio);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // A one-pixel outline stays one logical pixel wide: a hairline where a
-    // logical pixel is one device pixel, a pen of width 1 where it is more.
-    const int width = m_penWidth <= 1 && m_ratio == 1 ? 0 : std::max(1, m_penWidth);
+    // A one-pixel outline stays one line wide: a hairline where a logical
+    // pixel is one device pixel, a pen of the line width where it is more.
+    const int width =
+        m_penWidth <= 1 && isOneToOne(m_scale) ? 0 : std::max(1, m_penWidth) * m_lineWidth;
     painter.setPen(QPen(QColor::fromRgb(ellipseOutline), width));
     painter.setBrush(QColor::fromRgb(ellipseInside));
-    // The outline runs through the centres of the outermost pixels.
-    painter.drawEllipse(QRectF(reach + 0.5, reach + 0.5, box.width() - 1, box.height() - 1));
+    // The outline runs through the centres of the outermost lines.
+    const double inset = reach + m_lineWidth / 2.0;
+    painter.drawEllipse(
+        QRectF(inset, inset, deviceBox.width() - m_lineWidth, deviceBox.height() - m_lineWidth));
     painter.end();
     return *m_ellipseMasks.insert(key, mask);
 }
 
-void Canvas::polygon(const std::vector<QPoint>& points) {
+void Canvas::drawPolygon(const std::vector<QPoint>& points) {
     if (points.empty()) {
         return;
     }
+    QPolygon device;
+    for (const QPoint& point : points) {
+        device << QPoint(toDevice(point.x()), toDevice(point.y()));
+    }
     {
         QPainter painter(&m_image);
-        painter.scale(m_ratio, m_ratio);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_brushColor);
+        const QPointF half(m_lineWidth / 2.0, m_lineWidth / 2.0);
         QPolygonF shape;
-        for (const QPoint& point : points) {
-            shape << QPointF(point) + QPointF(0.5, 0.5);
+        for (const QPoint& point : device) {
+            shape << QPointF(point) + half;
         }
         painter.drawPolygon(shape);
     }
     for (std::size_t k = 0; k < points.size(); ++k) {
-        const QPoint& from = points[k];
-        const QPoint& to = points[(k + 1) % points.size()];
-        thinLine(from, to, m_penColor);
-        plot(pixels(), to.x(), to.y(), m_penColor.rgb());
+        const std::size_t next = (k + 1) % points.size();
+        if (isOneToOne(m_scale)) {
+            thinLine(points[k], points[next], m_penColor);
+            plot(pixels(), points[next].x(), points[next].y(), m_penColor.rgb());
+        } else {
+            deviceLine(device[int(k)], device[int(next)], m_penColor);
+        }
     }
-    QPolygon outline;
-    for (const QPoint& point : points) {
-        outline << point;
+    changed(device.boundingRect().adjusted(0, 0, m_lineWidth, m_lineWidth));
+}
+
+void Canvas::polygon(const std::vector<QPoint>& points) {
+    record(CanvasOperation::Kind::Polygon, points);
+    drawPolygon(points);
+}
+
+// Text is written with the font itself at a whole pixel size near the scaled
+// one, so the characters come out as the font draws them at that size. A
+// font's letters are relatively wider at some sizes than at others; the size
+// is the largest, at most the scaled one, at which a line of letters takes no
+// more room than the picture scaled gives it, so text fits where it fitted.
+// A text's cell is its cell scaled, widened where the letters reach further.
+void Canvas::updateDeviceFont() {
+    m_layouts.clear();
+    if (isOneToOne(m_scale)) {
+        m_deviceFont = m_font;
+        return;
     }
-    changed(outline.boundingRect());
+    static const QString sample = QStringLiteral(
+        "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 :=[]();.,<>      "
+        "\u00e1\u010d\u010f\u00e9\u011b\u00ed\u0148\u00f3\u0159\u0161\u0165\u00fa\u016f\u00fd"
+        "\u017e");
+    const QFontMetrics logical(m_font);
+    const double room = logical.horizontalAdvance(sample) * m_scale;
+    const double height = logical.height() * m_scale;
+    QFont scaled = m_font;
+    const int basePixels = m_font.pixelSize() > 0 ? m_font.pixelSize() : logical.height();
+    int pixels = std::max(1, static_cast<int>(std::floor(basePixels * m_scale)));
+    for (; pixels > 1; --pixels) {
+        scaled.setPixelSize(pixels);
+        const QFontMetrics device(scaled);
+        if (device.horizontalAdvance(sample) <= room && device.height() <= height) {
+            break;
+        }
+    }
+    scaled.setPixelSize(pixels);
+    m_deviceFont = scaled;
 }
 
 const Canvas::TextLayout& Canvas::layoutOf(const QString& text) const {
     auto found = m_layouts.find(text);
     if (found == m_layouts.end()) {
-        const QFontMetrics metrics(m_font);
+        const QFontMetrics logical(m_font);
         QStaticText shaped(text);
         shaped.setTextFormat(Qt::PlainText);
         shaped.setPerformanceHint(QStaticText::AggressiveCaching);
-        shaped.prepare(QTransform::fromScale(m_ratio, m_ratio), m_font);
-        found = m_layouts.insert(
-            text, {std::move(shaped), QSize(metrics.horizontalAdvance(text), metrics.height())});
+        shaped.prepare(QTransform(), m_deviceFont);
+        const QFontMetrics device(m_deviceFont);
+        found = m_layouts.insert(text, {std::move(shaped),
+                                        QSize(logical.horizontalAdvance(text), logical.height()),
+                                        QSize(device.horizontalAdvance(text), device.height())});
     }
     return *found;
 }
 
 QSize Canvas::textExtent(const QString& text) const {
-    return layoutOf(text).cell;
+    return layoutOf(text).logicalCell;
+}
+
+void Canvas::drawText(QPoint at, const QString& text) {
+    const TextLayout& layout = layoutOf(text);
+    const QPoint origin(toDevice(at.x()), toDevice(at.y()));
+    const QRect scaledCell(origin, QPoint(toDevice(at.x() + layout.logicalCell.width()) - 1,
+                                          toDevice(at.y() + layout.logicalCell.height()) - 1));
+    const QRect cell = scaledCell.united(QRect(origin, layout.deviceCell));
+    fillDevice(cell, m_brushColor.rgb());
+    QPainter painter(&m_image);
+    painter.setFont(m_deviceFont);
+    painter.setPen(m_fontColor);
+    painter.drawStaticText(cell.topLeft(), layout.text);
+    changed(cell);
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    const TextLayout& layout = layoutOf(text);
-    const QRect cell(QPoint(x, y), layout.cell);
-    fill(cell, m_brushColor.rgb());
-    QPainter painter(&m_image);
-    painter.scale(m_ratio, m_ratio);
-    painter.setFont(m_font);
-    painter.setPen(m_fontColor);
-    painter.drawStaticText(QPoint(x, y), layout.text);
-    changed(cell);
+    record(CanvasOperation::Kind::Text, {{x, y}}, text);
+    drawText({x, y}, text);
 }
 
 QColor Canvas::pixel(int x, int y) const {
-    return QColor(m_image.pixel(x * m_ratio, y * m_ratio));
+    return QColor(m_image.pixel(toDevice(x), toDevice(y)));
 }
 
-void Canvas::paintOnto(QPainter& painter, const QRect& logical) const {
-    painter.drawImage(QRectF(logical), m_image,
-                      QRectF(logical.x() * m_ratio, logical.y() * m_ratio,
-                             logical.width() * m_ratio, logical.height() * m_ratio));
+QRect Canvas::widgetArea(const QRect& device, double widgetRatio) {
+    return QRectF(device.x() / widgetRatio, device.y() / widgetRatio, device.width() / widgetRatio,
+                  device.height() / widgetRatio)
+        .toAlignedRect();
+}
+
+void Canvas::paintOnto(QPainter& painter, const QRect& widgetArea, double widgetRatio) const {
+    painter.drawImage(QRectF(widgetArea), m_image,
+                      QRectF(widgetArea.x() * widgetRatio, widgetArea.y() * widgetRatio,
+                             widgetArea.width() * widgetRatio, widgetArea.height() * widgetRatio));
 }

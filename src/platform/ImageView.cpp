@@ -9,14 +9,37 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+double ImageView::surfaceScale() const {
+    return m_zoom * devicePixelRatioF();
+}
+
+QSize ImageView::logicalSize() const {
+    if (m_canvas) {
+        return m_canvas->size();
+    }
+    return QSize(static_cast<int>(std::lround(width() / m_zoom)),
+                 static_cast<int>(std::lround(height() / m_zoom)));
+}
+
 Canvas& ImageView::canvas() {
     if (!m_canvas) {
-        const int ratio = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
-        m_canvas = std::make_unique<Canvas>(size(), Qt::white, ratio);
-        m_canvas->setChangeListener(
-            [this](const QRect& area) { update(m_pendingRepaint.add(area)); });
+        m_canvas = std::make_unique<Canvas>(logicalSize(), Qt::white, surfaceScale());
+        // The screen's pixel ratio is the surface's scale without the zoom;
+        // asking the widget for it at every drawing would look the screen up
+        // each time.
+        m_canvas->setChangeListener([this](const QRect& device) {
+            const double ratio = m_canvas->scale() / m_zoom;
+            update(m_pendingRepaint.add(Canvas::widgetArea(device, ratio)));
+        });
     }
     return *m_canvas;
+}
+
+void ImageView::setZoom(double zoom) {
+    m_zoom = zoom;
+    if (m_canvas) {
+        m_canvas->setScale(surfaceScale());
+    }
 }
 
 void ImageView::discardSurface() {
@@ -35,19 +58,31 @@ void ImageView::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    m_canvas->paintOnto(painter, event->rect());
+    m_canvas->paintOnto(painter, event->rect(), devicePixelRatioF());
+}
+
+// A point on the screen belongs to the logical pixel drawn there: logical x
+// starts at the screen pixel round(x * zoom), so the screen pixel p shows the
+// last x whose start is at or before it.
+int ImageView::logicalCoordinate(double screen, double zoom) {
+    const double pixel = std::floor(screen);
+    return static_cast<int>(std::ceil((pixel + 0.5) / zoom)) - 1;
+}
+
+QPoint ImageView::logicalPoint(const QPointF& position) const {
+    return QPoint(logicalCoordinate(position.x(), m_zoom), logicalCoordinate(position.y(), m_zoom));
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
     if (m_mouseDown) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = logicalPoint(event->position());
         m_mouseDown(event->button(), at.x(), at.y());
     }
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
     if (m_mouseMove) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = logicalPoint(event->position());
         m_mouseMove(at.x(), at.y());
     }
 }

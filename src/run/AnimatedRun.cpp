@@ -32,7 +32,7 @@ void writeOnCell(TForm1& form, int index, int value) {
 void showLoopIndex(TForm1& form, int loopIndex) {
     form.Edit1->setText(QString::number(loopIndex));
     ImageView* heldCell = form.ValueBalls[11];
-    heldCell->move(heldCell->x(), heldCellTop(loopIndex));
+    form.moveLogically(heldCell, form.logicalPos(heldCell).x(), heldCellTop(loopIndex));
 }
 
 Timer& blinkTimer(TForm1& form, RunStepChange::Arrow arrow) {
@@ -190,7 +190,7 @@ void TForm1::startRun(SortRun::Numbers numbers) {
         ValueBalls[k]->show();
     }
     ValueBalls[11]->show();
-    ValueBalls[11]->move(ValueBalls[11]->x(), TrackBar1->y());
+    moveLogically(ValueBalls[11], logicalPos(ValueBalls[11]).x(), logicalPos(TrackBar1).y());
     // A run already ticking at the normal pace keeps its countdown.
     Timer3.start();
     Timer3.setInterval(normalInterval(*this));
@@ -249,7 +249,7 @@ void TForm1::stepRunBack() {
         showLoopIndex(*this, state.shownLoopIndex);
     } else {
         start.restoreLoopIndexField(*this);
-        ValueBalls[11]->move(ValueBalls[11]->x(), start.heldCellTop);
+        moveLogically(ValueBalls[11], logicalPos(ValueBalls[11]).x(), start.heldCellTop);
     }
     if (m_sortRun.stepsTaken() == 0) {
         ResetValueBalls(false);

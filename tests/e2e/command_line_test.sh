@@ -4,6 +4,9 @@
 # mistake prints one Czech line and exits 2; the same in English with --lang en
 # or on an English desktop. Had the program opened a display
 # or loaded a platform plugin first, it would abort or report the plugin.
+# --export-chart writes its PNG without a display and exits 0, or says in one
+# line why it could not and exits 1; with --lang en in English, and the chart
+# too.
 # usage: command_line_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -52,7 +55,7 @@ check_refused() {
     [ "$err" = "trideni: $expected; nápovědu vypíše „trideni --help“" ] ||
         fail "$* writes: $err"
 }
-check_refused "neznámá volba „--fullscreen“" --fullscreen
+check_refused "neznámá volba „--full-screen“" --full-screen
 check_refused "neznámá volba „-platform“" -platform offscreen
 check_refused "nečekaný argument „cisla.txt“" cisla.txt
 check_refused "hodnota „9,x“ volby „--values“: „x“ není celé číslo od 0 do 99" --values 9,x
@@ -74,4 +77,41 @@ DESKTOP_LOCALE=en_GB.UTF-8 check_refused_in_english \
     "value \"abc\" of option \"--seed\" is not a whole number from 0 to 4294967295" --seed abc
 DESKTOP_LOCALE=en_GB.UTF-8 run --help
 [[ "$out" == "Usage: trideni [option]"* ]] || fail "--help on an English desktop prints: $out"
-echo "the command line is read before any display is opened"
+
+# export_chart ARGUMENT...: --export-chart with the arguments, without a
+# display; sets status and err.
+export_chart() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
+        XDG_CONFIG_HOME="$scratch/config" LC_ALL="${DESKTOP_LOCALE:-C.UTF-8}" LANGUAGE="" \
+        "$program" --export-chart "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    err=$(cat "$scratch/err")
+}
+
+# The width and height of a PNG file, from its header.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" |
+        awk '{ printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
+}
+
+mkdir -m 700 "$scratch/runtime"
+export_chart "$scratch/chart.png" --scale 2
+[ "$status" -eq 0 ] || fail "--export-chart exits with $status: $err"
+[ -z "$err" ] || fail "--export-chart writes to the error output: $err"
+[ "$(png_size "$scratch/chart.png")" = 1120x1144 ] ||
+    fail "--export-chart --scale 2 writes a picture of $(png_size "$scratch/chart.png")"
+export_chart "$scratch/missing/chart.png"
+[ "$status" -eq 1 ] || fail "--export-chart into a missing folder exits with $status"
+[ "$err" = "Obrázek nelze zapsat do souboru „$scratch/missing/chart.png“." ] ||
+    fail "--export-chart into a missing folder writes: $err"
+export_chart "$scratch/missing/chart.png" --lang en
+[ "$err" = "The picture cannot be written to the file \"$scratch/missing/chart.png\"." ] ||
+    fail "--export-chart --lang en into a missing folder writes: $err"
+# The English chart has the Czech one's size and words of its own.
+export_chart "$scratch/english.png" --scale 1 --lang en
+export_chart "$scratch/czech.png" --scale 1 --lang cs
+[ "$(png_size "$scratch/english.png")" = 560x572 ] ||
+    fail "--export-chart --lang en writes a picture of $(png_size "$scratch/english.png")"
+! cmp -s "$scratch/english.png" "$scratch/czech.png" ||
+    fail "--export-chart --lang en writes the Czech chart"
+echo "the command line is read before any display is opened, and the chart exported without one"

@@ -12,7 +12,10 @@ readonly WINDOW_CAPTION="Třídění čísel podle velikosti"
 readonly HELP_CAPTION="Nápověda – Třídění čísel podle velikosti"
 readonly ENGLISH_WINDOW_CAPTION="Sorting Numbers by Size"
 readonly CLIENT_WIDTH=792 CLIENT_HEIGHT=566
-readonly SCREEN_WIDTH=1024 SCREEN_HEIGHT=768
+# The X server's screen; a script that needs another sets XDRIVER_SCREEN
+# (e.g. 1920x1080) before it sources this file.
+XDRIVER_SCREEN=${XDRIVER_SCREEN:-1024x768}
+readonly SCREEN_WIDTH=${XDRIVER_SCREEN%x*} SCREEN_HEIGHT=${XDRIVER_SCREEN#*x}
 
 # Image1 stands 8 pixels below the client's top edge.
 readonly IMAGE_TOP=8

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// The finished flowchart beside its listing, for worksheets: the image
+// surface as it stands after the construction and the listing walkthrough
+// have run (the whole chart, no block highlighted, no line marked), drawn
+// afresh at a whole scale. It is built in a window of its own on a virtual
+// clock, off screen, so it needs no display and leaves any shown window alone.
+namespace ChartExport {
+
+inline constexpr int minimumScale = 1;
+inline constexpr int maximumScale = 8;
+inline constexpr int defaultScale = 4;
+
+// itemCount is n, which the listing's loop line shows.
+QImage render(double scale, int itemCount = 7);
+// Writes the picture as PNG; on failure, the one Czech line to show.
+std::optional<QString> writePng(const QString& path, int scale);
+// A scale typed on the command line: a whole number from 1 to 8.
+std::optional<int> parseScale(const QString& text);
+
+} // namespace ChartExport

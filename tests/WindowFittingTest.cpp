@@ -1,0 +1,52 @@
+#include "app/WindowFitting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int bar = 15;
+
+TEST(WindowFittingTest, WindowHoldsThePictureAndItsBarsUpToTheRoomOnTheScreen) {
+    struct Row {
+        const char* what;
+        QSize picture;
+        int bars;
+        QSize room;
+        QSize window;
+    };
+    const Row rows[] = {
+        {"fits", {792, 566}, 44, {1920, 1050}, {792, 610}},
+        {"fits exactly", {792, 566}, 44, {792, 610}, {792, 610}},
+        {"too high: a vertical bar beside it", {1584, 1132}, 44, {1920, 1050}, {1599, 1050}},
+        {"too wide: a horizontal bar below it", {1386, 990}, 0, {1280, 1024}, {1280, 1005}},
+        {"too wide, and its bar makes it too high", {1386, 990}, 0, {1280, 1000}, {1280, 1000}},
+        {"too high, and its bar makes it too wide", {1270, 1100}, 0, {1280, 1024}, {1280, 1024}},
+        {"too large both ways", {2376, 1698}, 44, {1920, 1050}, {1920, 1050}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(WindowFitting::windowSize(row.picture, row.bars, row.room, bar), row.window)
+            << row.what;
+    }
+}
+
+TEST(WindowFittingTest, WindowMovesOnlyAsFarAsItTakesToStayOnTheScreen) {
+    const QRect area(0, 30, 1920, 1050);
+    struct Row {
+        const char* what;
+        QRect frame;
+        QPoint kept;
+    };
+    const Row rows[] = {
+        {"within", {100, 100, 800, 600}, {100, 100}},
+        {"past the right edge", {1500, 100, 800, 600}, {1120, 100}},
+        {"past the bottom", {100, 700, 800, 600}, {100, 480}},
+        {"above the area", {100, 0, 800, 600}, {100, 30}},
+        {"larger than the area", {300, 300, 2000, 1200}, {0, 30}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(WindowFitting::keptOnScreen(row.frame, area), QRect(row.kept, row.frame.size()))
+            << row.what;
+    }
+}
+
+} // namespace
