@@ -104,6 +104,37 @@ TEST_F(MainWindowLanguageTest, EveryMenuLetterLeadsToOneEntryInEitherLanguage) {
     }
 }
 
+// With the menu bar hidden, Alt with a menu's letter opens it by the letter
+// of the language in force.
+TEST_F(MainWindowLanguageTest, TheHiddenMenuBarOpensByTheLettersOfTheLanguage) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->setBarsShown(false);
+    languages.setLanguage(Language::English);
+    const struct {
+        Qt::Key letter;
+        QMenu* opened;
+    } rows[] = {
+        {Qt::Key_P, window->programMenu()},
+        {Qt::Key_V, window->viewMenu()},
+        {Qt::Key_H, window->helpMenu()},
+        {Qt::Key_Z, nullptr},
+        {Qt::Key_N, nullptr},
+    };
+    for (const auto& row : rows) {
+        QTest::keyClick(window.get(), row.letter, Qt::AltModifier);
+        QApplication::processEvents();
+        const QString key = QKeySequence(row.letter | Qt::AltModifier).toString();
+        for (QMenu* menu : {window->programMenu(), window->viewMenu(), window->helpMenu()}) {
+            EXPECT_EQ(menu->isVisible(), menu == row.opened)
+                << key.toStdString() << " " << menu->title().toStdString();
+            menu->close();
+        }
+    }
+}
+
 TEST_F(MainWindowLanguageTest, APausedWalkthroughSaysSoInTheNewLanguage) {
     form().Button3->click();
     action("pauseAction")->trigger();
