@@ -471,8 +471,10 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
     require(!form.isPaused() || form.canStepForward(),
             [] { return "a paused walkthrough cannot step on"; });
     require(form.TrackBar1->isEnabled() == !form.runInProgress(), [&] {
-        return std::string("TrackBar1 ") + (form.TrackBar1->isEnabled() ? "movable" : "resting") +
-               (form.runInProgress() ? " during a run" : " with no run in progress");
+        std::string message =
+            form.TrackBar1->isEnabled() ? "TrackBar1 movable" : "TrackBar1 resting";
+        message += form.runInProgress() ? " during a run" : " with no run in progress";
+        return message;
     });
     require(form.RunStep != 19 || (!form.Timer3.enabled() && !form.Button4->isEnabled()),
             [] { return "a finished run can still step"; });
