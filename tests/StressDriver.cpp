@@ -471,12 +471,10 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
     require(!form.isPaused() || form.canStepForward(),
             [] { return "a paused walkthrough cannot step on"; });
     require(form.TrackBar1->isEnabled() == !form.runInProgress(), [&] {
-        // Appended piece by piece: GCC 12 warns falsely of an overflow in the
-        // chain of + on a temporary string.
-        std::string text = "TrackBar1 ";
-        text += form.TrackBar1->isEnabled() ? "movable" : "resting";
-        text += form.runInProgress() ? " during a run" : " with no run in progress";
-        return text;
+        std::string message =
+            form.TrackBar1->isEnabled() ? "TrackBar1 movable" : "TrackBar1 resting";
+        message += form.runInProgress() ? " during a run" : " with no run in progress";
+        return message;
     });
     require(form.RunStep != 19 || (!form.Timer3.enabled() && !form.Button4->isEnabled()),
             [] { return "a finished run can still step"; });

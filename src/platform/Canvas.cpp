@@ -31,9 +31,9 @@ bool isOneToOne(double scale) {
     return scale == 1.0;
 }
 
-// Where the logical line from one point to another stops: the last point
-// it draws, its end point being left out.
-QPoint lastPointOfLine(QPoint from, QPoint to) {
+// Visits the points of Bresenham's line from one point towards another, the
+// end point left out, as the line drawing of the classic picture does.
+template <typename Visit> void forEachPointOfLine(QPoint from, QPoint to, Visit visit) {
     int x = from.x();
     int y = from.y();
     const int dx = std::abs(to.x() - x);
@@ -41,9 +41,8 @@ QPoint lastPointOfLine(QPoint from, QPoint to) {
     const int stepX = x < to.x() ? 1 : -1;
     const int stepY = y < to.y() ? 1 : -1;
     int error = dx + dy;
-    QPoint last = from;
     while (x != to.x() || y != to.y()) {
-        last = {x, y};
+        visit(x, y);
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -54,6 +53,13 @@ QPoint lastPointOfLine(QPoint from, QPoint to) {
             y += stepY;
         }
     }
+}
+
+// Where the logical line from one point to another stops: the last point
+// it draws, its end point being left out.
+QPoint lastPointOfLine(QPoint from, QPoint to) {
+    QPoint last = from;
+    forEachPointOfLine(from, to, [&last](int x, int y) { last = {x, y}; });
     return last;
 }
 
@@ -239,27 +245,9 @@ void Canvas::plot(const Pixels& target, int x, int y, QRgb color) const {
 // Bresenham's line from one point towards another, the last point left out.
 // At one device pixel per logical pixel this is the line itself.
 void Canvas::thinLine(QPoint from, QPoint to, QColor color) {
-    int x = from.x();
-    int y = from.y();
-    const int dx = std::abs(to.x() - x);
-    const int dy = -std::abs(to.y() - y);
-    const int stepX = x < to.x() ? 1 : -1;
-    const int stepY = y < to.y() ? 1 : -1;
-    int error = dx + dy;
     const QRgb rgb = color.rgb();
     const Pixels target = pixels();
-    while (x != to.x() || y != to.y()) {
-        plot(target, x, y, rgb);
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
+    forEachPointOfLine(from, to, [&](int x, int y) { plot(target, x, y, rgb); });
 }
 
 // A line between two device points drawn with a square pen as wide as a
