@@ -30,7 +30,7 @@ QString footerText(const QDate& date) {
 
 void print(QPrinter& printer, const QDate& date) {
     QPainter painter(&printer);
-    // A PDF file would otherwise hold the chart as a JPEG, with grey specks
+    // A PDF file would otherwise hold the chart as a JPEG, with grey dots
     // around every letter and line.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRect page(QPoint(0, 0),
