@@ -260,28 +260,8 @@ void Canvas::deviceLine(QPoint from, QPoint to, QColor color) {
         fillDevice(QRect(from, to).normalized().adjusted(0, 0, side - 1, side - 1), rgb);
         return;
     }
-    int x = from.x();
-    int y = from.y();
-    const int dx = std::abs(to.x() - x);
-    const int dy = -std::abs(to.y() - y);
-    const int stepX = x < to.x() ? 1 : -1;
-    const int stepY = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        square(target, {x, y}, side, rgb);
-        if (x == to.x() && y == to.y()) {
-            return;
-        }
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
+    forEachPointOfLine(from, to, [&](int x, int y) { square(target, {x, y}, side, rgb); });
+    square(target, to, side, rgb);
 }
 
 // A pen wider than one pixel: round ends, centred on the pixel centres.
