@@ -14,7 +14,6 @@ PACKAGES=(
     xvfb xauth xdotool imagemagick x11-utils poppler-utils
     dbus at-spi2-core python3 python3-dbus
     desktop-file-utils appstream dpkg-dev lintian fakeroot
-    python3 python3-dbus dbus at-spi2-core
 )
 
 missing_packages() {
