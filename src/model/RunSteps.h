@@ -48,6 +48,15 @@ struct StepView {
 // redraws nothing.
 std::optional<StepView> stepView(int step);
 
+// How many steps the longest run of itemCount numbers takes: numbers in
+// ascending order, exchanged pair by pair in every pass but the last. Two
+// opening steps, per pass its start, three steps per pair and its end, six
+// more per exchange, six closing steps.
+constexpr int mostSteps(int itemCount) {
+    const int n = itemCount;
+    return 2 + n * (2 + 3 * (n - 1)) + 6 * (n * (n - 1) / 2) + 6;
+}
+
 // The held-value cell's top for loop index i: beside the pair p[i-1], p[i].
 int heldCellTop(int loopIndex);
 

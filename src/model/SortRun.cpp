@@ -6,7 +6,9 @@
 
 using namespace RunSteps;
 
-SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) {}
+SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) {
+    m_history.reserve(mostSteps(RunNumbers::most));
+}
 
 void SortRun::start(BlinkingArrows blinking, Numbers numbers) {
     switch (numbers) {

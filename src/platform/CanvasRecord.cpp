@@ -50,6 +50,8 @@ void CanvasRecord::add(CanvasOperation operation) {
         const std::size_t earlier = entry->second;
         if (operation.coversSamePixelsAs(m_operations[earlier])) {
             m_live[earlier] = false;
+            // Its points and text go at once, not only at the next compaction.
+            m_operations[earlier] = CanvasOperation{};
             ++m_forgotten;
             m_byFootprint.erase(entry);
             break;

@@ -100,6 +100,7 @@ TEST(SortRun, SortsEveryItemCountDescendingWithThePlainSortsCounts) {
             // its end, six more per exchange, six closing steps.
             const int steps = 2 + expected.passes * (2 + 3 * (n - 1)) + 6 * expected.exchanges + 6;
             EXPECT_EQ(subject.run.stepsTaken(), steps);
+            EXPECT_LE(steps, mostSteps(n));
             EXPECT_EQ(subject.drawn, 10);
         }
     }
@@ -261,6 +262,7 @@ TEST(SortRun, TheWorstCaseExchangesAsOftenAsAPlainCountSays) {
                       (RunStatistics{count.passes, count.comparisons, count.exchanges}));
             // Distinct ascending numbers: every pair is exchanged once.
             EXPECT_EQ(chosen.statistics().exchanges, n * (n - 1) / 2);
+            EXPECT_EQ(chosen.subject.run.stepsTaken(), mostSteps(n));
             std::vector<int> expected = chosen.read;
             std::reverse(expected.begin(), expected.end());
             EXPECT_EQ(chosen.subject.values(n), expected);
