@@ -33,5 +33,9 @@ case "${1:-}" in
     ;;
 esac
 
+# The package's checks run dpkg, lintian and the validators on the files that
+# the build installs, never the program itself, so they would check nothing
+# here that the plain build does not: they run there only.
 configure_and_build -DTRIDENI_SANITIZE=ON -DBUILD_TESTING=ON
-ctest --test-dir "$BUILD_DIR" "${tier[@]}" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$BUILD_DIR" "${tier[@]}" --exclude-regex '^packaging\.' --output-on-failure \
+    --parallel "$(nproc)"
