@@ -17,6 +17,19 @@ QStringList commandLine(std::initializer_list<const char*> arguments) {
     return list;
 }
 
+// A refused command line opens nothing: one line on the error output names
+// the problem and points to --help, and the exit code says it was wrong.
+CommandLine::Outcome expectRefused(const QStringList& arguments, const QString& problem) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const CommandLine::Outcome outcome = CommandLine::parse(arguments);
+    EXPECT_EQ(outcome.action, CommandLine::Action::Exit);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_TRUE(outcome.standardOutput.isEmpty());
+    EXPECT_EQ(outcome.standardError,
+              QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n").arg(problem));
+    return outcome;
+}
+
 TEST(CommandLineTest, WithoutArgumentsTheWindowOpens) {
     for (const QStringList& arguments : {commandLine({}), commandLine({"--"})}) {
         const CommandLine::Outcome outcome = CommandLine::parse(arguments);
@@ -57,8 +70,6 @@ TEST(CommandLineTest, HelpAndVersionPrintCzechTextAndExit) {
     }
 }
 
-// A mistake opens nothing: one line on the error output names it and points
-// to --help, and the exit code says the command line was wrong.
 TEST(CommandLineTest, AMistakeIsNamedOnOneLine) {
     const struct {
         QStringList arguments;
@@ -74,14 +85,7 @@ TEST(CommandLineTest, AMistakeIsNamedOnOneLine) {
         {commandLine({"--version", "čísla"}), QStringLiteral("nečekaný argument „čísla“")},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
-        EXPECT_EQ(outcome.action, CommandLine::Action::Exit);
-        EXPECT_EQ(outcome.exitCode, 2);
-        EXPECT_TRUE(outcome.standardOutput.isEmpty());
-        EXPECT_EQ(
-            outcome.standardError,
-            QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n").arg(row.problem));
+        expectRefused(row.arguments, row.problem);
     }
 }
 
@@ -124,15 +128,7 @@ TEST(CommandLineTest, ABadValueIsNamedOnOneLine) {
         {commandLine({"--seed"}), QStringLiteral("volba „--seed“ potřebuje hodnotu")},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
-        EXPECT_EQ(outcome.action, CommandLine::Action::Exit);
-        EXPECT_EQ(outcome.exitCode, 2);
-        EXPECT_TRUE(outcome.standardOutput.isEmpty());
-        EXPECT_EQ(
-            outcome.standardError,
-            QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n").arg(row.problem));
-        EXPECT_EQ(outcome.values, std::nullopt);
+        EXPECT_EQ(expectRefused(row.arguments, row.problem).values, std::nullopt);
     }
 }
 
@@ -166,13 +162,7 @@ TEST(CommandLineTest, ZoomAndChartExportOptions) {
          QStringLiteral("volba „--fullscreen=yes“ nebere žádnou hodnotu")},
     };
     for (const auto& row : mistakes) {
-        SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
-        EXPECT_EQ(outcome.action, CommandLine::Action::Exit);
-        EXPECT_EQ(outcome.exitCode, 2);
-        EXPECT_EQ(
-            outcome.standardError,
-            QStringLiteral("trideni: %1; nápovědu vypíše „trideni --help“\n").arg(row.problem));
+        expectRefused(row.arguments, row.problem);
     }
 }
 
