@@ -228,14 +228,6 @@
     </message>
 </context>
 <context>
-    <name>ChartExport</name>
-    <message>
-        <source>Obrázek nelze zapsat do souboru „%1“.</source>
-        <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>The picture cannot be written to the file &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>„%1“</source>

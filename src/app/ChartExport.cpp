@@ -1,10 +1,8 @@
 #include "app/ChartExport.h"
 
+#include "app/PictureExport.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
-
-#include <QCoreApplication>
-#include <QSaveFile>
 
 namespace ChartExport {
 
@@ -33,14 +31,7 @@ QImage render(double scale, int itemCount) {
 }
 
 std::optional<QString> writePng(const QString& path, int scale) {
-    const QImage picture = render(scale);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-        //: %1 is the file's path.
-        return QCoreApplication::translate("ChartExport", "Obrázek nelze zapsat do souboru „%1“.")
-            .arg(path);
-    }
-    return std::nullopt;
+    return PictureExport::writePng(render(scale), path);
 }
 
 std::optional<int> parseScale(const QString& text) {
