@@ -19,7 +19,7 @@ PACKAGES=(
 missing_packages() {
     local package
     for package in "${PACKAGES[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
             printf '%s\n' "$package"
         fi
     done

@@ -28,7 +28,10 @@ readonly SEED=4242
 # fails while the program has not told it yet.
 status_line() {
     local line
-    line=$("$PYTHON" "$READER" "$WINDOW_CAPTION" label "status bar" 2>/dev/null | head -n 1)
+    # Read whole, then cut: head leaving early could kill the reader with
+    # SIGPIPE and, under pipefail, fail the read.
+    line=$("$PYTHON" "$READER" "$WINDOW_CAPTION" label "status bar" 2>/dev/null) || return 1
+    line=${line%%$'\n'*}
     [ -n "$line" ] && printf '%s\n' "$line"
 }
 

@@ -22,8 +22,14 @@ depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 mapfile -t depended < <(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//')
 
+# A loop, not a pipe into grep -q: under pipefail, grep leaving at its first
+# match can kill the writer with SIGPIPE and fail the whole pipeline.
 depends_on() {
-    printf '%s\n' "${depended[@]}" | grep -qxF "$1"
+    local package
+    for package in "${depended[@]}"; do
+        [ "$package" = "$1" ] && return 0
+    done
+    return 1
 }
 
 root=$output/root
@@ -60,8 +66,8 @@ else
 fi
 man_cs=$root/usr/share/man/cs/man1/trideni.1.gz
 [ -f "$man_cs" ] || fail "no Czech manual page"
-zcat "$man_cs" | grep -q '^\.SH KLÁVESY' || fail "the Czech manual page lists no keys"
-zcat "$root/usr/share/man/man1/trideni.1.gz" | grep -q '^\.SH KEYS' ||
+grep -q '^\.SH KLÁVESY' <<<"$(zcat "$man_cs")" || fail "the Czech manual page lists no keys"
+grep -q '^\.SH KEYS' <<<"$(zcat "$root/usr/share/man/man1/trideni.1.gz")" ||
     fail "the English manual page lists no keys"
 stray=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/\(bin\|share\)/' | grep -vx '\./usr/\?' || true)
 [ -z "$stray" ] || fail "files outside usr/bin and usr/share: $stray"
