@@ -44,6 +44,17 @@ QString surfaceHash(const ImageView* view) {
 
 class GoldenTest : public MainWindowFixture {
   protected:
+    // Qt's style settles the shade of the sliders' ticks with the first
+    // picture of a process and the first run started in it: a picture made,
+    // started and dropped first gives every script the same start, whether
+    // it runs alone (as CTest runs it) or after others.
+    static void SetUpTestSuite() {
+        ManualClock clock;
+        TForm1 picture(clock, seed);
+        picture.grab();
+        picture.Button3->click();
+        picture.grab();
+    }
     // One line of hashes: the chart image, the window's own surface, the
     // eleven value cells, the runner and the whole window.
     void record(const QString& what) {
