@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
 #include "app/Accessibility.h"
+#include "picture/CellAccessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,16 +58,16 @@ TEST_F(AccessibilityTest, SurfacesAreNamedInCzech) {
 }
 
 TEST_F(AccessibilityTest, ValueCellsAnnounceTheNumberWrittenOnThem) {
-    Accessibility::announceCellValue(form->ValueBalls[3], 3, 42);
-    Accessibility::announceCellValue(form->ValueBalls[10], 10, -5);
-    Accessibility::announceCellValue(form->ValueBalls[11], 11, 0);
+    CellAccessibility::announceCellValue(form->ValueBalls[3], 3, 42);
+    CellAccessibility::announceCellValue(form->ValueBalls[10], 10, -5);
+    CellAccessibility::announceCellValue(form->ValueBalls[11], 11, 0);
     EXPECT_EQ(accessibleText(form->ValueBalls[3], QAccessible::Name), QStringLiteral("p[3] = 42"));
     EXPECT_EQ(accessibleText(form->ValueBalls[10], QAccessible::Name),
               QStringLiteral("p[10] = -5"));
     EXPECT_EQ(accessibleText(form->ValueBalls[11], QAccessible::Name), QStringLiteral("pp = 0"));
     EXPECT_FALSE(accessibleText(form->ValueBalls[3], QAccessible::Description).isEmpty());
 
-    Accessibility::announceCellEmpty(form->ValueBalls[3], 3);
+    CellAccessibility::announceCellEmpty(form->ValueBalls[3], 3);
     EXPECT_EQ(accessibleText(form->ValueBalls[3], QAccessible::Name),
               QStringLiteral("p[3], prázdná"));
 }
@@ -84,8 +85,8 @@ TEST_F(AccessibilityTest, TheRunAnnouncesItsNumbersAndAResetEmptiesThem) {
 
 TEST_F(AccessibilityTest, AnnouncingACellOfAClosedWindowDoesNothing) {
     form->FormClose();
-    Accessibility::announceCellValue(form->ValueBalls[3], 3, 42);
-    Accessibility::announceCellEmpty(form->ValueBalls[3], 3);
+    CellAccessibility::announceCellValue(form->ValueBalls[3], 3, 42);
+    CellAccessibility::announceCellEmpty(form->ValueBalls[3], 3);
     EXPECT_EQ(form->ValueBalls[3], nullptr);
 }
 

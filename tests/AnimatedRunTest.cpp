@@ -1,9 +1,11 @@
 #include "FormFixture.h"
 
-#include "app/RunnerFigure.h"
 #include "model/RunSteps.h"
+#include "model/RunTiming.h"
+#include "model/ValueCellColumn.h"
+#include "picture/ArrowGeometry.h"
+#include "picture/RunnerFigure.h"
 #include "platform/SystemColors.h"
-#include "run/ArrowGeometry.h"
 
 #include <algorithm>
 #include <functional>
@@ -40,14 +42,14 @@ TEST(RunStepsTest, JumpsLeadToTheLoopEndTheLoopStartAndTheNextPass) {
 
 TEST(RunStepsTest, HeldValueCellStandsBesideThePair) {
     for (int i = 2; i <= 10; ++i) {
-        const int top = heldCellTop(i);
+        const int top = ValueCellColumn::heldCellTop(i);
         const int upperCellCentre = 40 * (i - 1);
         const int lowerCellCentre = 40 * i;
         EXPECT_EQ(top, 40 * i - 33);
         EXPECT_GT(top + 12, upperCellCentre);
         EXPECT_LT(top + 12, lowerCellCentre);
     }
-    EXPECT_EQ(heldCellTop(10), 367);
+    EXPECT_EQ(ValueCellColumn::heldCellTop(10), 367);
 }
 
 // A value cell as it looks with one number on it: the empty disc on the face
@@ -108,13 +110,22 @@ class AnimatedRunTest : public FormFixture {
 
     void SetUp() override {
         FormFixture::SetUp();
-        form->Timer3.setOnTick([this] { record([this] { form->Timer3Timer(); }); });
+        // Every step of the run's timer is recorded as it left the window.
+        form->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
+            if (walkthrough == Walkthrough::Run && event == WalkthroughEvent::Stepped) {
+                recordShown(form->sortRun().state().lastStep, clock.now());
+            }
+        });
     }
 
     void record(const std::function<void()>& handler) {
         const int step = form->RunStep + 1;
         const std::int64_t at = clock.now();
         handler();
+        recordShown(step, at);
+    }
+
+    void recordShown(int step, std::int64_t at) {
         records.push_back({step, at, form->LoopIndex, form->ValueBalls[11]->y(),
                            form->Edit1->text(), values(1, 10), form->Memo1->lines(),
                            form->Timer3.enabled()});
@@ -128,10 +139,16 @@ class AnimatedRunTest : public FormFixture {
         return result;
     }
 
-    void setValues(const std::vector<int>& numbers) {
-        for (std::size_t k = 0; k < numbers.size(); ++k) {
-            form->Values.set(static_cast<int>(k) + 1, numbers[k]);
-        }
+    // The next run sorts these numbers; n becomes their count.
+    void giveNumbers(const std::vector<int>& numbers) {
+        form->setNumberChoice({NumberChoice::Kind::Given, numbers});
+    }
+    // n numbers, all 50 but the last pair.
+    static std::vector<int> lastPair(int n, int upper, int lower) {
+        std::vector<int> numbers(static_cast<std::size_t>(n), 50);
+        numbers[static_cast<std::size_t>(n - 2)] = upper;
+        numbers[static_cast<std::size_t>(n - 1)] = lower;
+        return numbers;
     }
 
     // "Krok dál".
@@ -193,13 +210,15 @@ class AnimatedRunTest : public FormFixture {
 };
 
 TEST_F(AnimatedRunTest, StartingARunShowsTheCellsAndTakesOverTheStepButtons) {
-    form->TrackBar1->setValue(5);
-    form->Timer2.start();
-    form->Timer6.start();
-    form->Timer4.start();
-    form->Timer7.start();
-    form->Timer8.start();
-    form->RunStep = 12;
+    // A run left while its left arrow blinks, and a second one stepped on to
+    // its down arrow: both arrows blink at once.
+    giveNumbers({1, 2, 3, 4, 5});
+    form->Button3Click();
+    clickUntil(PutBack);
+    form->Button3Click();
+    clickUntil(MoveDown);
+    ASSERT_TRUE(form->Timer7.enabled());
+    ASSERT_TRUE(form->Timer8.enabled());
     form->Edit1->setText(QStringLiteral("4"));
     form->ValueBalls[11]->move(665, 200);
 
@@ -302,10 +321,8 @@ class OrderedNumbersTest : public AnimatedRunTest,
 TEST_P(OrderedNumbersTest, OnePassWithoutExchangeEndsTheRun) {
     const std::vector<int>& numbers = GetParam().numbers;
     const int n = static_cast<int>(numbers.size());
-    form->TrackBar1->setValue(n);
+    giveNumbers(numbers);
     form->Button3Click();
-    clickUntil(ReadValues);
-    setValues(numbers);
     runToEnd();
 
     EXPECT_EQ(values(1, n), numbers);
@@ -352,10 +369,8 @@ class ComparePairTest : public AnimatedRunTest,
 
 TEST_P(ComparePairTest, TheTraceShowsTheCounterAfterTheJump) {
     const ComparedPair& pair = GetParam();
-    form->TrackBar1->setValue(2);
+    giveNumbers({pair.upper, pair.lower});
     form->Button3Click();
-    clickUntil(ReadValues);
-    setValues({pair.upper, pair.lower});
     clickUntil(Compare);
     EXPECT_EQ(form->Memo1->lines(), trace(pair.traceStep, 2, pair.lower, pair.upper, false));
     clickStep();
@@ -375,11 +390,8 @@ class ExchangeArrowsTest : public AnimatedRunTest, public ::testing::WithParamIn
 
 TEST_P(ExchangeArrowsTest, EachTransferBlinksItsArrowUntilTheNextStepRemovesIt) {
     const int n = GetParam();
-    form->TrackBar1->setValue(n);
+    giveNumbers(lastPair(n, 10, 90));
     form->Button3Click();
-    clickUntil(ReadValues);
-    form->Values.set(n - 1, 10);
-    form->Values.set(n, 90);
     clickUntil(HoldValue);
     ASSERT_EQ(form->LoopIndex, n);
     const QPoint right = ArrowGeometry::rightArrowAnchor(n) + QPoint(10, 6);
@@ -462,10 +474,8 @@ class SpeedChangeTest : public AnimatedRunTest, public ::testing::WithParamInter
     // Brings a run to the given step of its first exchange (or just before
     // it) and lets half of that step pass.
     void reachFirstExchangeAt(int step) {
+        giveNumbers(lastPair(7, 0, 99));
         form->Button3Click();
-        advanceUntil(ReadValues);
-        form->Values.set(7, 99);
-        form->Values.set(6, 0);
         advanceUntil(step);
         advance(untilNextStep() / 2);
     }
@@ -544,11 +554,9 @@ INSTANTIATE_TEST_SUITE_P(NewCounts, ItemCountChangeTest, ::testing::Values(4, 10
 // A one-digit held value written over a two-digit one must not leave the old
 // second digit standing.
 TEST_F(AnimatedRunTest, TheHeldValueCellShowsOnlyTheNewValue) {
-    form->TrackBar1->setValue(3);
-    form->Button3Click();
-    clickUntil(ReadValues);
     // The first pass holds 42 twice; the second pass holds 5.
-    setValues({0, 5, 42});
+    giveNumbers({0, 5, 42});
+    form->Button3Click();
     clickUntil(HoldValue);
     EXPECT_EQ(form->ValueBalls[11]->canvas().image(), expectedCell(42));
     clickUntil(ClearSwapFlag);

@@ -51,7 +51,7 @@ QPoint fillPoint(int block) {
 
 class ConstructionWalkthrough : public FormFixture {
   protected:
-    Canvas& image() { return form->image1Canvas(); }
+    const Canvas& image() { return form->image1Canvas(); }
     QColor fillOf(int block) {
         const QPoint at = fillPoint(block);
         return image().pixel(at.x(), at.y());
@@ -181,9 +181,10 @@ TEST_F(ConstructionWalkthrough, KrokDalBeforeAnyWalkthroughRunsTheStepsWithoutTh
 }
 
 TEST_F(ConstructionWalkthrough, StartingEmptiesTheImageToWhiteInsideABlackFrame) {
-    image().setBrushColor(Qt::red);
-    image().rectangle(100, 100, 200, 200);
-    image().setBrushColor(Qt::white);
+    Canvas& drawn = form->Image1->canvas();
+    drawn.setBrushColor(Qt::red);
+    drawn.rectangle(100, 100, 200, 200);
+    drawn.setBrushColor(Qt::white);
     form->Button1->click();
     const int right = form->Image1->width() - 1;
     const int bottom = form->Image1->height() - 1;

@@ -129,9 +129,8 @@ TEST_F(HighDpiWindowTest, SurfacesHoldTheScreensDevicePixels) {
 TEST_F(HighDpiWindowTest, WindowShowsItsSurfacesPixelForPixel) {
     const int screen = screenRatio();
     form->show();
-    Canvas& window = form->windowCanvas();
-    window.setBrushColor(Qt::red);
-    window.rectangle(700, 100, 760, 160);
+    const Canvas& window = form->windowCanvas();
+    form->DrawRightArrow(705, 120, true);
     ImageView* cell = form->ValueBalls[1];
     cell->show();
     struct Row {

@@ -56,7 +56,7 @@ TEST(ListingTextTest, LinesStandFifteenPixelsApart) {
 
 class ListingPanelTest : public FormFixture {
   protected:
-    Canvas& image() { return form->image1Canvas(); }
+    const Canvas& image() { return form->image1Canvas(); }
 
     QRect lineCell(int k) {
         return textCell(image(), ListingPanel::lineAnchor(k), form->ListingLines[k]);

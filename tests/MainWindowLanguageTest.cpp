@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "app/WalkthroughStatus.h"
+
 #include "app/CommandLine.h"
 #include "app/HelpWindow.h"
 
@@ -166,18 +168,24 @@ TEST_F(MainWindowLanguageTest, TheEndOfAWalkthroughCountsItsStepsInEitherLanguag
         {Language::English, 1, "Program in Delphi ended after 1 step"},
         {Language::English, 21, "Program in Delphi ended after 21 steps"},
     };
+    // The status counts the events it is told of; a walkthrough that ends
+    // after a few steps is told as such.
     for (const auto& row : rows) {
         languages.setLanguage(row.language);
-        form().Button2->click();
-        const int clicksBeforeEnd = 21 - row.steps;
-        for (int k = 0; k < clicksBeforeEnd; ++k) {
-            form().ListingStep++;
+        WalkthroughStatus status;
+        status.started(Walkthrough::Listing);
+        for (int k = 1; k <= row.steps; ++k) {
+            status.stepped(Walkthrough::Listing, k == row.steps);
         }
-        for (int k = 0; k < row.steps; ++k) {
-            form().Button5->click();
-        }
-        EXPECT_EQ(window->walkthroughStatusText(), QString::fromUtf8(row.text));
+        EXPECT_EQ(status.text(), QString::fromUtf8(row.text));
     }
+    // The whole walk, as the window tells it.
+    form().Button2->click();
+    for (int k = 0; k < 21; ++k) {
+        form().Button5->click();
+    }
+    EXPECT_EQ(window->walkthroughStatusText(),
+              QStringLiteral("Program in Delphi ended after 21 steps"));
 }
 
 TEST_F(MainWindowLanguageTest, TheHelpWindowShowsThePageOfTheLanguage) {

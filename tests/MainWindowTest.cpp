@@ -70,7 +70,7 @@ struct PictureState {
              {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5, form.Button6}) {
             buttons.push_back(button->isEnabled());
         }
-        for (Timer* timer :
+        for (const Timer* timer :
              {&form.Timer2, &form.Timer3, &form.Timer4, &form.Timer6, &form.Timer7, &form.Timer8}) {
             timers.push_back(timer->enabled());
         }

@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "app/SignatureTicker.h"
+#include "picture/SignatureTicker.h"
 
 #include <set>
 
@@ -16,7 +16,7 @@ TEST(SignatureTickerGeometryTest, CharactersStandEightPixelsApartBelowTheButtons
 
 using SignatureTickerTest = FormFixture;
 
-bool hasPixelOf(Canvas& canvas, QPoint origin, QColor color) {
+bool hasPixelOf(const Canvas& canvas, QPoint origin, QColor color) {
     for (int x = origin.x(); x < origin.x() + 8; ++x) {
         for (int y = origin.y(); y < std::min(origin.y() + 13, canvas.size().height()); ++y) {
             if (canvas.pixel(x, y) == color) {

@@ -112,7 +112,7 @@ const QRect chartArea(0, 0, 360, 572);
 
 class SortFlowchartTest : public FormFixture {
   protected:
-    Canvas& image() { return form->image1Canvas(); }
+    const Canvas& image() { return form->image1Canvas(); }
 
     static SortChart::SortBlock block(int number) {
         return *SortChart::sortBlock(number, 7, Wording::Listing);
@@ -247,7 +247,7 @@ TEST_F(SortFlowchartTest, PictureOfTheWholeChart) {
     for (const int active : {0, 5}) {
         SCOPED_TRACE("active block " + std::to_string(active));
         TForm1 fresh(clock, seed);
-        Canvas& picture = fresh.image1Canvas();
+        const Canvas& picture = fresh.image1Canvas();
         ASSERT_EQ(picture.size(), QSize(560, 572));
         fresh.DrawSortFlowchart(active);
 

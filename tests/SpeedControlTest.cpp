@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
-#include "app/RunnerFigure.h"
+#include "model/RunTiming.h"
+#include "picture/RunnerFigure.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ TEST_F(SpeedSliderTest, SetsTheRunIntervalWithoutStartingTheRun) {
 }
 
 TEST_F(SpeedSliderTest, ARunningRunCountsTheNewIntervalFromTheChange) {
-    form->Timer3.setInterval(50 * 21 * 21);
-    form->Timer3.start();
+    form->Button3Click(); // at speed 0 the run steps every 50 * 21 * 21 ms
     advance(1000);
     form->TrackBar2->setValue(10);
     EXPECT_EQ(clock.nextTick(form->Timer3), clock.now() + 6050);

@@ -1,35 +1,64 @@
 #include "FormFixture.h"
+#include "model/RunSteps.h"
+#include "picture/ArrowGeometry.h"
 #include "platform/SystemColors.h"
-#include "run/ArrowGeometry.h"
 
 #include <vector>
 
 namespace {
 
-using TimerMember = Timer TForm1::*;
-using ButtonMember = QPushButton* TForm1::*;
+using TimerMember = const Timer& (*)(const TForm1&);
+using ButtonMember = QPushButton* const TForm1::*;
 // A walkthrough's step counter, which refers to its model's state.
-using CounterMember = int& (*)(TForm1&);
-int& buildStep(TForm1& form) {
+using CounterMember = const int& (*)(const TForm1&);
+const int& buildStep(const TForm1& form) {
     return form.BuildStep;
 }
-int& listingStep(TForm1& form) {
+const int& listingStep(const TForm1& form) {
     return form.ListingStep;
 }
-int& runStep(TForm1& form) {
+const int& runStep(const TForm1& form) {
     return form.RunStep;
 }
 
-constexpr TimerMember walkthroughTimers[] = {&TForm1::Timer2, &TForm1::Timer3, &TForm1::Timer4,
-                                             &TForm1::Timer6};
-constexpr TimerMember blinkTimers[] = {&TForm1::Timer7, &TForm1::Timer8};
+const Timer& constructionTimer(const TForm1& form) {
+    return form.Timer2;
+}
+const Timer& runTimer(const TForm1& form) {
+    return form.Timer3;
+}
+const Timer& rightArrowTimer(const TForm1& form) {
+    return form.Timer4;
+}
+const Timer& listingTimer(const TForm1& form) {
+    return form.Timer6;
+}
+const Timer& leftArrowTimer(const TForm1& form) {
+    return form.Timer7;
+}
+const Timer& downArrowTimer(const TForm1& form) {
+    return form.Timer8;
+}
+
+constexpr TimerMember walkthroughTimers[] = {&constructionTimer, &runTimer, &rightArrowTimer,
+                                             &listingTimer};
+
+// The walkthrough running when a start button is clicked: its start button,
+// its timer, and for the run the step at which its right arrow blinks.
+struct RunningBefore {
+    const char* name;
+    ButtonMember startButton;
+    TimerMember timer;
+};
+const RunningBefore runningBefore[] = {{"construction", &TForm1::Button1, &constructionTimer},
+                                       {"listing", &TForm1::Button2, &listingTimer},
+                                       {"run", &TForm1::Button3, &runTimer}};
 
 // What each of the three start buttons stops and starts, and which step
 // button it leaves enabled.
 struct StartButtonRow {
     const char* name;
     ButtonMember startButton;
-    std::vector<TimerMember> stopped;
     TimerMember started;
     bool runStepEnabled;     // Button4
     bool listingStepEnabled; // Button5
@@ -38,12 +67,16 @@ struct StartButtonRow {
 
 class StartButtons : public FormFixture, public ::testing::WithParamInterface<StartButtonRow> {
   protected:
-    void startEveryTimer() {
-        for (TimerMember timer : walkthroughTimers) {
-            (form.get()->*timer).start();
-        }
-        for (TimerMember timer : blinkTimers) {
-            (form.get()->*timer).start();
+    // The walkthrough started by its button; a run is stepped on until its
+    // right arrow has blinked once beside the cells.
+    void startBefore(const RunningBefore& before) {
+        (form.get()->*before.startButton)->click();
+        if (before.timer == &runTimer) {
+            for (int click = 0; click < 100 && form->RunStep != RunSteps::HoldValue; ++click) {
+                form->Button4->click();
+            }
+            advance(50);
+            ASSERT_TRUE(form->Timer4.enabled());
         }
     }
     void setStepButtonsAgainst(const StartButtonRow& row) {
@@ -51,69 +84,49 @@ class StartButtons : public FormFixture, public ::testing::WithParamInterface<St
         form->Button5->setEnabled(!row.listingStepEnabled);
         form->Button6->setEnabled(!row.buildStepEnabled);
     }
-    // Paints the strip between the cells red, as a left or right arrow would.
-    void paintArrowStrip() {
-        Canvas& window = form->windowCanvas();
-        const QRect strip = ArrowGeometry::arrowStrip();
-        window.setBrushColor(Qt::red);
-        window.rectangle(strip.left(), strip.top(), strip.right() + 1, strip.bottom() + 1);
+    QColor rightArrowShaft() {
+        const QPoint shaft = ArrowGeometry::rightArrowAnchor(form->LoopIndex) + QPoint(10, 6);
+        return form->windowCanvas().pixel(shaft.x(), shaft.y());
     }
 };
 
 TEST_P(StartButtons, StopTheOtherWalkthroughsClearTheArrowsAndSetTheStepButtons) {
     const StartButtonRow& row = GetParam();
-    startEveryTimer();
-    setStepButtonsAgainst(row);
-    paintArrowStrip();
-
-    (form.get()->*row.startButton)->click();
-
-    // A start button may stop its own timer first and start it afresh.
-    for (TimerMember timer : row.stopped) {
-        if (timer != row.started) {
-            EXPECT_FALSE((form.get()->*timer).enabled());
+    for (const RunningBefore& before : runningBefore) {
+        SCOPED_TRACE(before.name);
+        form = std::make_unique<TForm1>(clock, seed);
+        startBefore(before);
+        const bool arrowShown = form->Timer4.enabled();
+        if (arrowShown) {
+            ASSERT_NE(rightArrowShaft(), SystemColors::face);
         }
-    }
-    EXPECT_TRUE((form.get()->*row.started).enabled());
-    for (TimerMember timer : blinkTimers) {
-        EXPECT_TRUE((form.get()->*timer).enabled()) << "the blink timers keep running";
-    }
-    EXPECT_TRUE(form->Timer9.enabled());
-    EXPECT_EQ(form->Button4->isEnabled(), row.runStepEnabled);
-    EXPECT_EQ(form->Button5->isEnabled(), row.listingStepEnabled);
-    EXPECT_EQ(form->Button6->isEnabled(), row.buildStepEnabled);
-    const QRect strip = ArrowGeometry::arrowStrip();
-    for (const QPoint corner : {strip.topLeft(), strip.bottomRight(), strip.center()}) {
-        EXPECT_EQ(form->windowCanvas().pixel(corner.x(), corner.y()), SystemColors::face)
-            << corner.x() << "," << corner.y();
+        setStepButtonsAgainst(row);
+
+        (form.get()->*row.startButton)->click();
+
+        if (before.timer != row.started) {
+            EXPECT_FALSE(before.timer(*form).enabled());
+        }
+        EXPECT_TRUE(row.started(*form).enabled());
+        EXPECT_FALSE(form->Timer4.enabled());
+        EXPECT_TRUE(form->Timer9.enabled());
+        EXPECT_EQ(form->Button4->isEnabled(), row.runStepEnabled);
+        EXPECT_EQ(form->Button5->isEnabled(), row.listingStepEnabled);
+        EXPECT_EQ(form->Button6->isEnabled(), row.buildStepEnabled);
+        if (arrowShown) {
+            EXPECT_EQ(rightArrowShaft(), SystemColors::face) << "the arrows' strip is wiped";
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartButtons,
-    ::testing::Values(StartButtonRow{"TvorbaAlgoritmu",
-                                     &TForm1::Button1,
-                                     {&TForm1::Timer4, &TForm1::Timer6, &TForm1::Timer3},
-                                     &TForm1::Timer2,
-                                     false,
-                                     false,
-                                     true},
-                      StartButtonRow{
-                          "ProgramVDelphi",
-                          &TForm1::Button2,
-                          {&TForm1::Timer4, &TForm1::Timer2, &TForm1::Timer6, &TForm1::Timer3},
-                          &TForm1::Timer6,
-                          false,
-                          true,
-                          false},
-                      StartButtonRow{"AnimovanyVypocet",
-                                     &TForm1::Button3,
-                                     {&TForm1::Timer4, &TForm1::Timer2, &TForm1::Timer6},
-                                     &TForm1::Timer3,
-                                     true,
-                                     false,
-                                     false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StartButtons,
+                         ::testing::Values(StartButtonRow{"TvorbaAlgoritmu", &TForm1::Button1,
+                                                          &constructionTimer, false, false, true},
+                                           StartButtonRow{"ProgramVDelphi", &TForm1::Button2,
+                                                          &listingTimer, false, true, false},
+                                           StartButtonRow{"AnimovanyVypocet", &TForm1::Button3,
+                                                          &runTimer, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // All three step buttons are enabled at start: each runs one step of its own
 // walkthrough at once and touches neither the others nor any timer.
@@ -133,7 +146,7 @@ TEST_P(StepButtonsBeforeAnyWalkthrough, RunOneStepOfTheirOwnWalkthrough) {
         EXPECT_EQ(counter(*form), counter == row.ownCounter ? 1 : 0);
     }
     for (TimerMember timer : walkthroughTimers) {
-        EXPECT_FALSE((form.get()->*timer).enabled());
+        EXPECT_FALSE(timer(*form).enabled());
     }
     for (QPushButton* button : {form->Button4, form->Button5, form->Button6}) {
         EXPECT_TRUE(button->isEnabled());
@@ -174,11 +187,11 @@ class InterruptedRunArrow : public FormFixture,
 TEST_P(InterruptedRunArrow, KeepsBlinkingDuringTheConstruction) {
     const BlinkingArrowRow& row = GetParam();
     stepRunTo(row.runStep);
-    ASSERT_TRUE((form.get()->*row.blinkTimer).enabled());
+    ASSERT_TRUE(row.blinkTimer(*form).enabled());
     const QPoint shaft = row.shaftPoint(form->LoopIndex);
 
     form->Button1->click();
-    EXPECT_TRUE((form.get()->*row.blinkTimer).enabled());
+    EXPECT_TRUE(row.blinkTimer(*form).enabled());
     if (row.insideClearedStrip) {
         EXPECT_EQ(windowPixel(shaft), SystemColors::face);
     }
@@ -192,7 +205,7 @@ TEST_P(InterruptedRunArrow, KeepsBlinkingDuringTheConstruction) {
 
     advance(15000 - 100); // the construction's first step
     EXPECT_EQ(form->BuildStep, 1);
-    EXPECT_TRUE((form.get()->*row.blinkTimer).enabled());
+    EXPECT_TRUE(row.blinkTimer(*form).enabled());
     const QColor before = windowPixel(shaft);
     advance(50);
     EXPECT_EQ(windowPixel(shaft), before == red ? white : red);
@@ -201,10 +214,10 @@ TEST_P(InterruptedRunArrow, KeepsBlinkingDuringTheConstruction) {
 INSTANTIATE_TEST_SUITE_P(
     Arrows, InterruptedRunArrow,
     ::testing::Values(
-        BlinkingArrowRow{"Down", 9, &TForm1::Timer8,
+        BlinkingArrowRow{"Down", 9, &downArrowTimer,
                          [](int i) { return ArrowGeometry::downArrowAnchor(i) + QPoint(0, 3); },
                          false},
-        BlinkingArrowRow{"Left", 10, &TForm1::Timer7,
+        BlinkingArrowRow{"Left", 10, &leftArrowTimer,
                          [](int i) { return ArrowGeometry::leftArrowAnchor(i) + QPoint(-10, -6); },
                          true}),
     [](const auto& info) { return std::string(info.param.name); });

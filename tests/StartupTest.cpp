@@ -1,5 +1,7 @@
 #include "FormFixture.h"
 
+#include "model/RunSteps.h"
+
 #include "platform/SystemColors.h"
 
 namespace {
@@ -103,7 +105,7 @@ TEST_F(StartupTest, ControlStateAfterStartUp) {
 
 TEST_F(StartupTest, OnlyTheSignatureTimerRuns) {
     struct Row {
-        Timer* timer;
+        const Timer* timer;
         int interval;
     };
     const Row stopped[] = {{&form->Timer2, 15000}, {&form->Timer3, 15000}, {&form->Timer4, 50},
@@ -177,11 +179,17 @@ TEST_F(StartupTest, ItemCountSliderNeverStaysAtOne) {
 }
 
 TEST_F(StartupTest, ClosingStopsEveryTimerAndFreesTheImages) {
-    form->Timer3.start();
-    form->Timer7.start();
+    // A run with its left arrow blinking: its first pair is exchanged.
+    form->setNumberChoice({NumberChoice::Kind::Given, {1, 2}});
+    form->Button3Click();
+    for (int click = 0; click < 100 && form->RunStep != RunSteps::PutBack; ++click) {
+        form->Button4Click();
+    }
+    ASSERT_TRUE(form->Timer3.enabled());
+    ASSERT_TRUE(form->Timer7.enabled());
     form->close();
-    for (Timer* timer : {&form->Timer2, &form->Timer3, &form->Timer4, &form->Timer6, &form->Timer7,
-                         &form->Timer8, &form->Timer9}) {
+    for (const Timer* timer : {&form->Timer2, &form->Timer3, &form->Timer4, &form->Timer6,
+                               &form->Timer7, &form->Timer8, &form->Timer9}) {
         EXPECT_FALSE(timer->enabled());
     }
     EXPECT_EQ(form->ValueBalls[1], nullptr);

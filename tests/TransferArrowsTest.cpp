@@ -1,8 +1,9 @@
 #include "FormFixture.h"
 
-#include "app/SignatureTicker.h"
+#include "picture/ArrowGeometry.h"
+#include "picture/SignatureTicker.h"
+#include "picture/TransferArrows.h"
 #include "platform/SystemColors.h"
-#include "run/ArrowGeometry.h"
 
 #include <QPolygon>
 
@@ -136,9 +137,15 @@ TEST(ArrowGeometryTest, TheStripHoldsEverySideArrowButNoDownArrow) {
     }
 }
 
+// The arrows on a surface of the window's size, as the window has them, with
+// the loop index they follow in the test's hands.
 class TransferArrowsTest : public FormFixture {
   protected:
-    Canvas& canvas() { return form->windowCanvas(); }
+    Canvas& canvas() { return surface; }
+
+    Canvas surface{TForm1::pictureSize, SystemColors::face};
+    int loopIndex = 0;
+    TransferArrows arrows{clock, surface, [this] { return loopIndex; }};
 
     // Covers the area around the arrows with a colour no routine uses, so
     // that every pixel a routine paints shows.
@@ -164,15 +171,15 @@ class TransferArrowsTest : public FormFixture {
 // its outline, relative to the anchor.
 struct ArrowRoutine {
     const char* name;
-    void (TForm1::*draw)(int, int, bool);
+    void (TransferArrows::*draw)(int, int, bool);
     QPoint inside;
     QPoint onOutline;
 };
 
 const ArrowRoutine arrowRoutines[] = {
-    {"right", &TForm1::DrawRightArrow, {10, 6}, {29, 6}},
-    {"left", &TForm1::DrawLeftArrow, {-10, -6}, {-29, -6}},
-    {"down", &TForm1::DrawDownArrow, {0, 3}, {0, 12}},
+    {"right", &TransferArrows::drawRight, {10, 6}, {29, 6}},
+    {"left", &TransferArrows::drawLeft, {-10, -6}, {-29, -6}},
+    {"down", &TransferArrows::drawDown, {0, 3}, {0, 12}},
 };
 
 TEST_F(TransferArrowsTest, ArrowsFillRedOrWhiteInsideABlackOutlineAndKeepTheirBrush) {
@@ -180,7 +187,7 @@ TEST_F(TransferArrowsTest, ArrowsFillRedOrWhiteInsideABlackOutlineAndKeepTheirBr
     for (const ArrowRoutine& routine : arrowRoutines) {
         for (const bool phase : {true, false}) {
             paintBackdrop();
-            (form.get()->*routine.draw)(anchor.x(), anchor.y(), phase);
+            (arrows.*routine.draw)(anchor.x(), anchor.y(), phase);
             const QColor fill = phase ? red : white;
             const QPoint inside = anchor + routine.inside;
             const QPoint outline = anchor + routine.onOutline;
@@ -195,7 +202,7 @@ TEST_F(TransferArrowsTest, ArrowsFillRedOrWhiteInsideABlackOutlineAndKeepTheirBr
 
 TEST_F(TransferArrowsTest, ClearingTheStripPaintsExactlyItsRectangleInTheFaceColour) {
     paintBackdrop();
-    form->ClearArrowStrip();
+    arrows.clearStrip();
     const QRect strip(QPoint(632, 30), QPoint(664, 409));
     EXPECT_EQ(countPixels(strip, SystemColors::face), strip.width() * strip.height());
     for (const QPoint outside : {QPoint(631, 30), QPoint(665, 30), QPoint(632, 29),
@@ -213,15 +220,15 @@ TEST_F(TransferArrowsTest, ClearingTheStripRemovesSideArrowsAndLeavesTheDownArro
         const QPoint right = ArrowGeometry::rightArrowAnchor(i);
         const QPoint left = ArrowGeometry::leftArrowAnchor(i);
         const QPoint down = ArrowGeometry::downArrowAnchor(i);
-        form->DrawRightArrow(right.x(), right.y(), true);
-        form->DrawLeftArrow(left.x(), left.y(), false);
-        form->DrawDownArrow(down.x(), down.y(), true);
+        arrows.drawRight(right.x(), right.y(), true);
+        arrows.drawLeft(left.x(), left.y(), false);
+        arrows.drawDown(down.x(), down.y(), true);
     }
     const int downRed = countPixels(downArea, red);
     const int downBlack = countPixels(downArea, black);
     ASSERT_GT(downRed, 0);
 
-    form->ClearArrowStrip();
+    arrows.clearStrip();
 
     const QRect around(QPoint(600, 0), QPoint(700, 430));
     EXPECT_EQ(countPixels(downArea, red), downRed);
@@ -235,9 +242,9 @@ TEST_F(TransferArrowsTest, ErasingTheDownArrowLeavesNoTraceWhateverThePhase) {
     const QRect area(anchor - QPoint(8, 3), anchor + QPoint(8, 15));
     for (const bool drawnPhase : {true, false}) {
         for (const bool erasePhase : {true, false}) {
-            form->ClearArrowStrip();
-            form->DrawDownArrow(anchor.x(), anchor.y(), drawnPhase);
-            form->EraseDownArrow(anchor.x(), anchor.y(), erasePhase);
+            arrows.clearStrip();
+            arrows.drawDown(anchor.x(), anchor.y(), drawnPhase);
+            arrows.eraseDown(anchor.x(), anchor.y());
             EXPECT_EQ(countPixels(area, SystemColors::face), area.width() * area.height())
                 << "drawn " << drawnPhase << ", erased with " << erasePhase;
             EXPECT_EQ(canvas().brushColor(), SystemColors::face);
@@ -249,7 +256,7 @@ TEST_F(TransferArrowsTest, ErasingTheDownArrowLeavesNoTraceWhateverThePhase) {
 TEST_F(TransferArrowsTest, ErasingTheDownArrowTouchesOnlyItsOwnPixels) {
     paintBackdrop();
     const QPoint anchor = ArrowGeometry::downArrowAnchor(4);
-    form->EraseDownArrow(anchor.x(), anchor.y(), false);
+    arrows.eraseDown(anchor.x(), anchor.y());
     const QRect area(anchor - QPoint(8, 3), anchor + QPoint(8, 15));
     const int erased = countPixels(area, SystemColors::face);
     // Shaft 7 x 7 plus the head's rows of 11, 9, 7, 5, 3 and 1 pixels.
@@ -262,30 +269,30 @@ TEST_F(TransferArrowsTest, ErasingTheDownArrowTouchesOnlyItsOwnPixels) {
 // to the anchor for the loop index.
 struct BlinkTimer {
     const char* name;
-    Timer TForm1::*timer;
+    TransferArrows::Arrow arrow;
     QPoint (*anchor)(int);
     QPoint inside;
 };
 
 const BlinkTimer blinkTimers[] = {
-    {"Timer4 (right)", &TForm1::Timer4, &ArrowGeometry::rightArrowAnchor, {10, 6}},
-    {"Timer7 (left)", &TForm1::Timer7, &ArrowGeometry::leftArrowAnchor, {-10, -6}},
-    {"Timer8 (down)", &TForm1::Timer8, &ArrowGeometry::downArrowAnchor, {0, 3}},
+    {"Timer4 (right)", TransferArrows::Arrow::Right, &ArrowGeometry::rightArrowAnchor, {10, 6}},
+    {"Timer7 (left)", TransferArrows::Arrow::Left, &ArrowGeometry::leftArrowAnchor, {-10, -6}},
+    {"Timer8 (down)", TransferArrows::Arrow::Down, &ArrowGeometry::downArrowAnchor, {0, 3}},
 };
 
 TEST_F(TransferArrowsTest, EachBlinkTimerStartsRedAfterStartUpThenAlternatesEvery50Ms) {
     for (const BlinkTimer& blink : blinkTimers) {
-        form = std::make_unique<TForm1>(clock, seed);
-        form->LoopIndex = 7;
+        TransferArrows arrows{clock, surface, [this] { return loopIndex; }};
+        loopIndex = 7;
         const QPoint at = blink.anchor(7) + blink.inside;
-        Timer& timer = form.get()->*blink.timer;
+        Timer& timer = arrows.timer(blink.arrow);
         EXPECT_FALSE(timer.enabled()) << blink.name;
         EXPECT_EQ(timer.interval(), 50) << blink.name;
         timer.start();
         advance(49);
         EXPECT_EQ(canvas().pixel(at.x(), at.y()), SystemColors::face) << blink.name;
         advance(1);
-        EXPECT_TRUE(form->BlinkPhase) << blink.name;
+        EXPECT_TRUE(arrows.phase()) << blink.name;
         EXPECT_EQ(canvas().pixel(at.x(), at.y()), red) << blink.name;
         advance(50);
         EXPECT_EQ(canvas().pixel(at.x(), at.y()), white) << blink.name;
@@ -296,11 +303,11 @@ TEST_F(TransferArrowsTest, EachBlinkTimerStartsRedAfterStartUpThenAlternatesEver
 }
 
 TEST_F(TransferArrowsTest, BlinkTimersShareOnePhase) {
-    form->LoopIndex = 5;
+    loopIndex = 5;
     const QPoint left = ArrowGeometry::leftArrowAnchor(5) + QPoint(-10, -6);
     const QPoint down = ArrowGeometry::downArrowAnchor(5) + QPoint(0, 3);
-    form->Timer7.start();
-    form->Timer8.start();
+    arrows.timer(TransferArrows::Arrow::Left).start();
+    arrows.timer(TransferArrows::Arrow::Down).start();
     // Each round the left arrow's tick turns the phase on and the down
     // arrow's tick turns it off again.
     for (int round = 0; round < 4; ++round) {
@@ -311,10 +318,10 @@ TEST_F(TransferArrowsTest, BlinkTimersShareOnePhase) {
 }
 
 TEST_F(TransferArrowsTest, ABlinkingArrowFollowsTheLoopIndexAndLeavesItsLastPictureBehind) {
-    form->LoopIndex = 6;
-    form->Timer8.start();
+    loopIndex = 6;
+    arrows.timer(TransferArrows::Arrow::Down).start();
     advance(50);
-    form->LoopIndex = 3;
+    loopIndex = 3;
     advance(50);
     const QPoint old = ArrowGeometry::downArrowAnchor(6) + QPoint(0, 3);
     const QPoint now = ArrowGeometry::downArrowAnchor(3) + QPoint(0, 3);
@@ -327,7 +334,7 @@ TEST_F(TransferArrowsTest, TheSignatureTickerWritesOnTheBrushTheArrowsLeave) {
     advance(100);
     ASSERT_EQ(form->SignaturePos, 1);
     const QPoint origin = SignatureTicker::characterOrigin(form->outerSize(), 1);
-    EXPECT_EQ(canvas().pixel(origin.x(), origin.y()), red);
+    EXPECT_EQ(form->windowCanvas().pixel(origin.x(), origin.y()), red);
 }
 
 } // namespace

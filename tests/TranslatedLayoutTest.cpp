@@ -1,9 +1,9 @@
 #include "LanguageFixture.h"
 
-#include "app/SignatureTicker.h"
 #include "flowchart/SortChart.h"
 #include "flowchart/SymbolGeometry.h"
 #include "listing/ListingPanel.h"
+#include "picture/SignatureTicker.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>

@@ -1,7 +1,8 @@
 #include "FormFixture.h"
 #include "app/WalkthroughActions.h"
 #include "model/RunSteps.h"
-#include "run/ArrowGeometry.h"
+#include "picture/ArrowGeometry.h"
+#include "picture/SignatureTicker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,8 +49,9 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
-// The window surface with every blinking arrow's box painted over: a
-// blinking arrow shows whichever colour its last tick gave it.
+// The window surface with every blinking arrow's box painted over, and the
+// signature line: a blinking arrow shows whichever colour its last tick gave
+// it.
 QImage surfaceOutsideBlinkingArrows(TForm1& form) {
     QImage surface = form.windowCanvas().image();
     const Canvas& canvas = form.windowCanvas();
@@ -65,6 +67,13 @@ QImage surfaceOutsideBlinkingArrows(TForm1& form) {
                                       canvas.toDevice(box.bottom()) + lineWidth - 1)),
                          Qt::magenta);
     };
+    // The signature ticker writes on the surface as time passes, whatever
+    // the walkthroughs do.
+    const QPoint first = SignatureTicker::characterOrigin(form.outerSize(), 1);
+    const QPoint last = SignatureTicker::characterOrigin(form.outerSize(), SignatureTicker::length);
+    painter.fillRect(QRect(QPoint(canvas.toDevice(first.x()), canvas.toDevice(first.y())),
+                           QPoint(canvas.toDevice(last.x() + 16), canvas.toDevice(last.y() + 24))),
+                     Qt::magenta);
     const int i = form.LoopIndex;
     if (form.Timer4.enabled()) {
         const QPoint at = ArrowGeometry::rightArrowAnchor(i);
@@ -146,12 +155,6 @@ std::string differences(const WindowState& a, const WindowState& b) {
 
 class WalkthroughStepping : public FormFixture {
   protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        // The signature ticker writes on the window surface as time passes.
-        form->Timer9.stop();
-    }
-
     // Steps forward to the end; at every step k it steps back once, expecting
     // exactly the state after step k - 1, and forward again, expecting the
     // state after step k. Time passes after each step so that arrows blink.

@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
-#include "app/PictureZoom.h"
 #include "app/ZoomSteps.h"
+#include "picture/PictureZoom.h"
 #include "platform/Fonts.h"
 
 #include <QTest>
@@ -200,8 +200,9 @@ TEST_P(ZoomedPictureTest, ClickHelpHitsTheBlockUnderThePointer) {
     };
     // Block (2, 4): centre (180, 292), box 144 to 216 by 268 to 316.
     for (QPoint logical : {QPoint(180, 292), QPoint(145, 269), QPoint(215, 315)}) {
-        form->SelectedColumn = 0;
-        form->SelectedRow = 0;
+        // A click on block (1, 1) first, so that each click must select (2, 4).
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, screenPoint(60, 124));
+        ASSERT_EQ(form->SelectedColumn, 1);
         QTest::mouseClick(form->Image1, Qt::LeftButton, {}, screenPoint(logical.x(), logical.y()));
         EXPECT_EQ(form->SelectedColumn, 2) << logical.x() << "," << logical.y();
         EXPECT_EQ(form->SelectedRow, 4) << logical.x() << "," << logical.y();

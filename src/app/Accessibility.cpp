@@ -1,9 +1,9 @@
 #include "app/Accessibility.h"
 
 #include "app/TForm1.h"
+#include "picture/CellAccessibility.h"
 
 #include <QCoreApplication>
-#include <QVariant>
 
 namespace Accessibility {
 
@@ -12,29 +12,6 @@ namespace {
 void describe(QWidget* widget, const QString& name, const QString& description) {
     widget->setAccessibleName(name);
     widget->setAccessibleDescription(description);
-}
-
-QString variableName(int index) {
-    return index <= 10 ? QStringLiteral("p[%1]").arg(index) : QStringLiteral("pp");
-}
-
-QString cellDescription(int index) {
-    return index <= 10 ? QCoreApplication::translate("Accessibility", "Buňka s %1. tříděným číslem")
-                             .arg(index)
-                       : QCoreApplication::translate(
-                             "Accessibility",
-                             "Pomocná proměnná, která drží číslo při prohození dvou čísel");
-}
-
-// The number a cell shows is kept on the cell, so that its name and
-// description can be written again in another language.
-constexpr const char* shownNumber = "shownNumber";
-
-void describeCell(ImageView* cell, int index) {
-    const QVariant number = cell->property(shownNumber);
-    const std::optional<int> value =
-        number.isValid() ? std::optional<int>(number.toInt()) : std::nullopt;
-    describe(cell, cellName(index, value), cellDescription(index));
 }
 
 void describeButtons(TForm1& form) {
@@ -84,7 +61,7 @@ void describeSurfaces(TForm1& form) {
                                   "diagramu vypíše do poznámek jeho vysvětlení"));
     for (int k = 1; k <= 11; ++k) {
         if (form.ValueBalls[k] != nullptr) {
-            describeCell(form.ValueBalls[k], k);
+            CellAccessibility::describeCell(form.ValueBalls[k], k);
         }
     }
     if (form.SpeedFigure != nullptr) {
@@ -100,26 +77,6 @@ void describeWindow(TForm1& form) {
     describeButtons(form);
     describeInputs(form);
     describeSurfaces(form);
-}
-
-QString cellName(int index, std::optional<int> value) {
-    return value ? QStringLiteral("%1 = %2").arg(variableName(index)).arg(*value)
-                 : QCoreApplication::translate("Accessibility", "%1, prázdná")
-                       .arg(variableName(index));
-}
-
-void announceCellValue(ImageView* cell, int index, int value) {
-    if (cell != nullptr) {
-        cell->setProperty(shownNumber, value);
-        describeCell(cell, index);
-    }
-}
-
-void announceCellEmpty(ImageView* cell, int index) {
-    if (cell != nullptr) {
-        cell->setProperty(shownNumber, QVariant());
-        describeCell(cell, index);
-    }
 }
 
 } // namespace Accessibility

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Walkthrough.h"
 #include "app/WalkthroughStatus.h"
+#include "walkthroughs/Walkthrough.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

@@ -1,6 +1,8 @@
 #include "app/SpeedHint.h"
 
-#include "app/RunnerFigure.h"
+#include "model/RunTiming.h"
+
+#include "picture/RunnerFigure.h"
 
 #include <QCoreApplication>
 #include <QLocale>

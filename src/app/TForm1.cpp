@@ -2,21 +2,17 @@
 
 #include "app/Accessibility.h"
 #include "app/AppIcon.h"
-#include "app/LabelFitting.h"
-#include "app/PictureZoom.h"
-#include "app/RunnerFigure.h"
-#include "app/SignatureTicker.h"
 #include "app/WalkthroughActions.h"
+#include "model/ValueCellColumn.h"
+#include "picture/LabelFitting.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -44,6 +40,34 @@ QLabel* makeLabel(QWidget* parent, QPoint position) {
     auto* label = new QLabel(parent);
     label->move(position);
     return label;
+}
+
+QSlider* makeItemCountSlider(QWidget* parent) {
+    auto* slider = new QSlider(Qt::Vertical, parent);
+    slider->setGeometry(457, 27, 31, 209);
+    slider->setRange(0, 10);
+    slider->setInvertedAppearance(true);
+    slider->setInvertedControls(true);
+    slider->setTickPosition(QSlider::TicksRight);
+    slider->setTickInterval(1);
+    slider->setPageStep(1);
+    return slider;
+}
+
+QSlider* makeSpeedSlider(QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setGeometry(664, 428, 120, 30);
+    slider->setRange(0, 20);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(2);
+    slider->setPageStep(2);
+    return slider;
+}
+
+template <typename Control> Control* makeControl(QWidget* parent, QRect geometry) {
+    auto* control = new Control(parent);
+    control->setGeometry(geometry);
+    return control;
 }
 
 void setLabel(QLabel* label, QRect bounds, bool wordWrap, const QString& caption) {
@@ -92,12 +116,30 @@ QString swapMadeHint() {
 } // namespace
 
 TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
-    : m_sortRun([this] { return m_numberRandom.below(100); }), Timer2(clock, 15000, false),
-      Timer3(clock, 15000, false), Timer4(clock, 50, false), Timer6(clock, 1, false),
-      Timer7(clock, 50, true), Timer8(clock, 50, true), Timer9(clock, 100, true),
-      m_random(randomSeed), m_numberRandom(randomSeed),
+    : m_random(randomSeed), m_numberRandom(randomSeed),
       m_windowCanvas(std::make_unique<Canvas>(clientSize, SystemColors::face, screenPixelRatio())),
-      m_zoom(std::make_unique<PictureZoom>(*this)) {
+      Image1(makeControl<ImageView>(this, {0, 8, 433, 433})), Label1(makeLabel(this, {449, 8})),
+      Label2(makeLabel(this, {457, 242})), Label3(makeLabel(this, {504, 112})),
+      Label4(makeLabel(this, {504, 136})), Label5(makeLabel(this, {687, 8})),
+      Button1(makeButton(this, tr("Tvorba algoritmu"), {616, 464, 106, 25})),
+      Button2(makeButton(this, tr("Program v Delphi"), {616, 495, 106, 25})),
+      Button3(makeButton(this, tr("Animovaný výpočet"), {616, 526, 106, 25})),
+      Button4(makeButton(this, stepCaption(), {728, 525, 56, 25})),
+      Button5(makeButton(this, stepCaption(), {728, 494, 56, 25})),
+      Button6(makeButton(this, stepCaption(), {728, 463, 56, 25})),
+      TrackBar1(makeItemCountSlider(this)), Edit1(makeControl<QLineEdit>(this, {240, 488, 41, 21})),
+      Memo1(makeControl<NotesPanel>(this, {112, 336, 113, 146})),
+      CheckBox1(makeControl<QCheckBox>(this, {720, 39, 41, 17})), TrackBar2(makeSpeedSlider(this)),
+      m_zoom(*this, *m_windowCanvas), m_cells(*this, m_zoom), m_speed(*this, *TrackBar2),
+      m_image(*Image1),
+      m_arrows(clock, *m_windowCanvas, [this] { return m_run.model().state().loopIndex; }),
+      m_loopIndex(*Edit1), m_blockHelp(*Memo1),
+      m_signature(clock, *m_windowCanvas, m_random, [this] { return outerSize(); }),
+      m_stage{*this,       m_image,    m_cells, m_arrows,   m_loopIndex, *Memo1,
+              m_blockHelp, *TrackBar1, m_speed, *CheckBox1, *Label4,     *Label5},
+      m_construction(m_stage, clock, *Button6), m_listing(m_stage, clock, *Button5),
+      m_run(m_stage, clock, *Button4, [this] { return m_numberRandom.below(100); }),
+      m_walkthroughs(m_stage, {&m_construction, &m_listing, &m_run}) {
     nameTimers();
     setWindowTitle(windowCaption());
     setWindowIcon(AppIcon::icon());
@@ -107,10 +149,9 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     // The screen's pixel ratio is the surface's scale without the zoom; asking
     // the widget for it at every drawing would look the screen up each time.
     m_windowCanvas->setChangeListener([this](const QRect& device) {
-        const double ratio = m_windowCanvas->scale() / m_zoom->factor();
+        const double ratio = m_windowCanvas->scale() / m_zoom.factor();
         update(m_pendingRepaint.add(Canvas::widgetArea(device, ratio)));
     });
-    createStoredLayout();
     connectHandlers();
     setTabOrder();
     FormCreate();
@@ -124,47 +165,16 @@ TForm1::~TForm1() {
 
 void TForm1::nameTimers() {
     const std::pair<Timer*, const char*> timers[] = {
-        {&Timer2, "Timer2"}, {&Timer3, "Timer3"}, {&Timer4, "Timer4"}, {&Timer6, "Timer6"},
-        {&Timer7, "Timer7"}, {&Timer8, "Timer8"}, {&Timer9, "Timer9"}};
+        {&m_construction.timer(), "Timer2"},
+        {&m_run.timer(), "Timer3"},
+        {&m_arrows.timer(TransferArrows::Arrow::Right), "Timer4"},
+        {&m_listing.timer(), "Timer6"},
+        {&m_arrows.timer(TransferArrows::Arrow::Left), "Timer7"},
+        {&m_arrows.timer(TransferArrows::Arrow::Down), "Timer8"},
+        {&m_signature.timer(), "Timer9"}};
     for (const auto& [timer, name] : timers) {
         timer->setName(name);
     }
-}
-
-void TForm1::createStoredLayout() {
-    Image1 = new ImageView(this);
-    Image1->setGeometry(0, 8, 433, 433);
-    Label1 = makeLabel(this, {449, 8});
-    Label2 = makeLabel(this, {457, 242});
-    Label3 = makeLabel(this, {504, 112});
-    Label4 = makeLabel(this, {504, 136});
-    Label5 = makeLabel(this, {687, 8});
-    Button1 = makeButton(this, tr("Tvorba algoritmu"), {616, 464, 106, 25});
-    Button2 = makeButton(this, tr("Program v Delphi"), {616, 495, 106, 25});
-    Button3 = makeButton(this, tr("Animovaný výpočet"), {616, 526, 106, 25});
-    Button4 = makeButton(this, stepCaption(), {728, 525, 56, 25});
-    Button5 = makeButton(this, stepCaption(), {728, 494, 56, 25});
-    Button6 = makeButton(this, stepCaption(), {728, 463, 56, 25});
-    TrackBar1 = new QSlider(Qt::Vertical, this);
-    TrackBar1->setGeometry(457, 27, 31, 209);
-    TrackBar1->setRange(0, 10);
-    TrackBar1->setInvertedAppearance(true);
-    TrackBar1->setInvertedControls(true);
-    TrackBar1->setTickPosition(QSlider::TicksRight);
-    TrackBar1->setTickInterval(1);
-    TrackBar1->setPageStep(1);
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(240, 488, 41, 21);
-    Memo1 = new NotesPanel(this);
-    Memo1->setGeometry(112, 336, 113, 146);
-    CheckBox1 = new QCheckBox(this);
-    CheckBox1->setGeometry(720, 39, 41, 17);
-    TrackBar2 = new QSlider(Qt::Horizontal, this);
-    TrackBar2->setGeometry(664, 428, 120, 30);
-    TrackBar2->setRange(0, 20);
-    TrackBar2->setTickPosition(QSlider::TicksBelow);
-    TrackBar2->setTickInterval(2);
-    TrackBar2->setPageStep(2);
 }
 
 void TForm1::connectHandlers() {
@@ -174,7 +184,7 @@ void TForm1::connectHandlers() {
                                   WalkthroughEvent event) {
         return [this, handler, walkthrough, event] {
             (this->*handler)();
-            notifyWalkthrough(walkthrough, event);
+            m_walkthroughs.notify(walkthrough, event);
         };
     };
     const auto clicked = &QPushButton::clicked;
@@ -198,21 +208,12 @@ void TForm1::connectHandlers() {
     // After a click on a block the pointer stays on the chart, where moving it
     // away would put the notes' heading back: the wheel there scrolls the notes.
     Image1->setWheelHandler([this](QWheelEvent* wheel) { return Memo1->scrollBy(wheel); });
-    Timer2.setOnTick(
+    m_construction.timer().setOnTick(
         notifying(&TForm1::Timer2Timer, Walkthrough::Construction, WalkthroughEvent::Stepped));
-    Timer3.setOnTick(notifying(&TForm1::Timer3Timer, Walkthrough::Run, WalkthroughEvent::Stepped));
-    Timer4.setOnTick([this] { Timer4Timer(); });
-    Timer6.setOnTick(
+    m_run.timer().setOnTick(
+        notifying(&TForm1::Timer3Timer, Walkthrough::Run, WalkthroughEvent::Stepped));
+    m_listing.timer().setOnTick(
         notifying(&TForm1::Timer6Timer, Walkthrough::Listing, WalkthroughEvent::Stepped));
-    Timer7.setOnTick([this] { Timer7Timer(); });
-    Timer8.setOnTick([this] { Timer8Timer(); });
-    Timer9.setOnTick([this] { Timer9Timer(); });
-}
-
-void TForm1::notifyWalkthrough(Walkthrough walkthrough, WalkthroughEvent event) {
-    if (m_walkthroughObserver) {
-        m_walkthroughObserver(walkthrough, event);
-    }
 }
 
 QPushButton* TForm1::startButton(Walkthrough walkthrough) const {
@@ -222,25 +223,17 @@ QPushButton* TForm1::startButton(Walkthrough walkthrough) const {
     case Walkthrough::Listing:
         return Button2;
     case Walkthrough::Run:
-        return Button3;
+        break;
     }
-    return nullptr;
+    return Button3;
 }
 
 QPushButton* TForm1::stepButton(Walkthrough walkthrough) const {
-    switch (walkthrough) {
-    case Walkthrough::Construction:
-        return Button6;
-    case Walkthrough::Listing:
-        return Button5;
-    case Walkthrough::Run:
-        return Button4;
-    }
-    return nullptr;
+    return &m_walkthroughs.side(walkthrough).stepButton();
 }
 
 QSize TForm1::sizeHint() const {
-    return PictureZoom::zoomed(QRect(QPoint(), clientSize), m_zoom->factor()).size();
+    return PictureZoom::zoomed(QRect(QPoint(), clientSize), m_zoom.factor()).size();
 }
 
 void TForm1::setTabOrder() {
@@ -252,9 +245,7 @@ void TForm1::setTabOrder() {
 }
 
 void TForm1::FormCreate() {
-    for (Timer* timer : {&Timer2, &Timer3, &Timer4, &Timer6, &Timer7, &Timer8}) {
-        timer->stop();
-    }
+    stopWalkthroughTimers();
     Memo1->hide();
     Memo1->setColor(QColor(240, 240, 240));
     Memo1->setFontColor(QColor(20, 20, 20));
@@ -265,9 +256,6 @@ void TForm1::FormCreate() {
     setButtonHints();
     // The generator was seeded when the window was made: from the clock in the
     // program, from a fixed seed in tests.
-    FlowScale = 12;
-    FlowOriginX = 60;
-    FlowOriginY = 40;
     layOutControls();
     createRunTimeImages();
     DrawSpeedFigure();
@@ -295,7 +283,7 @@ void TForm1::showControlTexts() {
     setButtonHints();
     // The labels wrap within their start-up widths as the zoom shows them.
     const auto atZoom = [this](QSize logical) {
-        return PictureZoom::zoomed(QRect(QPoint(), logical), m_zoom->factor()).size();
+        return PictureZoom::zoomed(QRect(QPoint(), logical), m_zoom.factor()).size();
     };
     setLabel(Label1, {Label1->pos(), atZoom(narrowLabelSize)}, true, itemCountCaption());
     Label2->setToolTip(itemCountHint());
@@ -311,7 +299,7 @@ void TForm1::layOutControls() {
     TrackBar1->setMinimum(1);
     TrackBar1->setMaximum(10);
     TrackBar1->setValue(7);
-    ItemCount = TrackBar1->value();
+    m_itemCount = TrackBar1->value();
     TrackBar1->resize(TrackBar1->width(), 385);
     setLabel(Label2, {Image1->width() + 10, TrackBar1->y() + TrackBar1->height() + 3, 25, 23},
              false, QStringLiteral("n = %1").arg(TrackBar1->value()));
@@ -328,53 +316,16 @@ void TForm1::layOutControls() {
 }
 
 void TForm1::createRunTimeImages() {
-    for (int k = 1; k <= 11; ++k) {
-        ValueBalls.set(k, new ImageView(this));
-    }
-    SpeedFigure = new ImageView(this);
-    SpeedFigure->setGeometry(Button1->x(), TrackBar2->y(), 25, 25);
-    SpeedFigure->show();
-    for (int k = 1; k <= 11; ++k) {
-        ImageView* cell = ValueBalls[k];
-        cell->hide();
-        const int left = TrackBar1->x() + (k <= 10 ? 35 : 95);
-        cell->setGeometry(left, TrackBar1->y() + 40 * (k - 1), 25, 25);
-        paintCellEmpty(k);
-    }
-    // The held-value cell stands level with cell 1, to the right of the column.
-    ValueBalls[11]->move(ValueBalls[11]->x(), TrackBar1->y());
+    m_speed.place(Button1->x());
+    m_cells.layOut();
     TrackBar1->update();
-    setLabel(Label4, {{Image1->width() + 92, ValueBalls[11]->y() - 26}, cellCaptionSize}, true,
+    const int captionTop = ValueCellColumn::columnTop - 26;
+    setLabel(Label4, {{Image1->width() + 92, captionTop}, cellCaptionSize}, true,
              heldValueCaption());
     Label4->hide();
-    setLabel(Label5, {{Image1->width() + 170, ValueBalls[11]->y() - 26}, cellCaptionSize}, true,
+    setLabel(Label5, {{Image1->width() + 170, captionTop}, cellCaptionSize}, true,
              swapMadeCaption());
     Label5->hide();
-}
-
-void TForm1::paintCellEmpty(int k) {
-    ImageView* cell = ValueBalls[k];
-    if (cell == nullptr) {
-        return;
-    }
-    Canvas& canvas = cell->canvas();
-    canvas.setBrushColor(SystemColors::face);
-    canvas.setPenColor(SystemColors::face);
-    canvas.rectangle(0, 0, cell->logicalSize().width(), cell->logicalSize().height());
-    canvas.setPenColor(Qt::black);
-    canvas.setBrushColor(QColor(230, 240, 240));
-    canvas.ellipse(0, 0, cell->logicalSize().width(), cell->logicalSize().height());
-    canvas.setPenColor(Qt::blue);
-    Accessibility::announceCellEmpty(cell, k);
-}
-
-void TForm1::ResetValueBalls(bool HideCells) {
-    for (int k = 1; k <= 11; ++k) {
-        paintCellEmpty(k);
-        if (HideCells && ValueBalls[k] != nullptr) {
-            ValueBalls[k]->hide();
-        }
-    }
 }
 
 void TForm1::TrackBar1Change() {
@@ -383,38 +334,43 @@ void TForm1::TrackBar1Change() {
     }
     Label2->setText(QStringLiteral("n = %1").arg(TrackBar1->value()));
     LabelFitting::fit(Label2);
-    ItemCount = TrackBar1->value();
-}
-
-void TForm1::DrawSpeedFigure() {
-    if (SpeedFigure != nullptr) {
-        RunnerFigure::paint(SpeedFigure->canvas(), TrackBar2->value());
-    }
+    m_itemCount = TrackBar1->value();
 }
 
 void TForm1::TrackBar2Change() {
     DrawSpeedFigure();
-    Timer3.setInterval(normalRunInterval(TrackBar2->value()));
+    m_run.speedChanged();
 }
 
-void TForm1::Timer9Timer() {
-    TickSignature();
+void TForm1::DrawSortFlowchart(int activeBlock) {
+    m_image.drawSortFlowchart(activeBlock, TrackBar1->value());
 }
 
-void TForm1::TickSignature() {
-    const QString line = SignatureTicker::text();
-    for (int k = 1; k <= 20; ++k) {
-        SignatureChars.set(k, line.at(k - 1));
+void TForm1::Image1MouseDown(Qt::MouseButton Button, int X, int Y) {
+    const auto stepButton =
+        Button6->isEnabled() ? ConstructionStepButton::Enabled : ConstructionStepButton::Disabled;
+    m_blockHelp.mouseDown(Button, X, Y, stepButton, m_itemCount);
+}
+
+void TForm1::repeatRunWithSameNumbers() {
+    if (canRepeatRun()) {
+        m_walkthroughs.start(Walkthrough::Run, SortRun::Numbers::Last);
+        m_walkthroughs.notify(Walkthrough::Run, WalkthroughEvent::Started);
     }
-    Canvas& canvas = windowCanvas();
-    canvas.setFontName(QStringLiteral("Courier New"));
-    ++SignaturePos;
-    if (SignaturePos > 20) {
-        SignaturePos = 1;
-        canvas.setFontColor(QColor(m_random.below(256), 0, 0));
+}
+
+// A language switch leaves every walkthrough where it is: the texts change,
+// and what the picture shows is drawn again in the new language.
+void TForm1::retranslate() {
+    showControlTexts();
+    m_loopIndex.retranslate();
+    m_blockHelp.retranslate();
+    Memo1->recompose();
+    if (m_walkthroughActions != nullptr) {
+        m_walkthroughActions->retranslate();
     }
-    const QPoint origin = SignatureTicker::characterOrigin(outerSize(), SignaturePos);
-    canvas.textOut(origin.x(), origin.y(), QString(SignatureChars[SignaturePos]));
+    Accessibility::describeWindow(*this);
+    m_image.redraw();
 }
 
 // Inside the main window the picture has no frame of its own, so the menu
@@ -424,10 +380,21 @@ QSize TForm1::outerSize() const {
     return clientSize + (frame.isNull() ? standardFrame : frame);
 }
 
-void TForm1::stopAllTimers() {
-    for (Timer* timer : {&Timer2, &Timer3, &Timer4, &Timer6, &Timer7, &Timer8, &Timer9}) {
-        timer->stop();
+void TForm1::stopWalkthroughTimers() {
+    for (WalkthroughSide* side :
+         {static_cast<WalkthroughSide*>(&m_construction), static_cast<WalkthroughSide*>(&m_listing),
+          static_cast<WalkthroughSide*>(&m_run)}) {
+        side->timer().stop();
     }
+    for (const auto arrow :
+         {TransferArrows::Arrow::Right, TransferArrows::Arrow::Left, TransferArrows::Arrow::Down}) {
+        m_arrows.timer(arrow).stop();
+    }
+}
+
+void TForm1::stopAllTimers() {
+    stopWalkthroughTimers();
+    m_signature.timer().stop();
 }
 
 void TForm1::FormClose() {
@@ -435,15 +402,11 @@ void TForm1::FormClose() {
         return;
     }
     m_closed = true;
-    steppingChanged();
+    m_walkthroughs.close();
     // No tick may reach a handler that draws on the images freed below.
     stopAllTimers();
-    for (int k = 1; k <= 11; ++k) {
-        delete ValueBalls[k];
-        ValueBalls.set(k, nullptr);
-    }
-    delete SpeedFigure;
-    SpeedFigure = nullptr;
+    m_cells.close();
+    m_speed.close();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -462,20 +425,4 @@ void TForm1::paintEvent(QPaintEvent* event) {
     m_pendingRepaint.clear();
     QPainter painter(this);
     m_windowCanvas->paintOnto(painter, event->rect(), devicePixelRatioF());
-}
-
-int TForm1::zoomPercent() const {
-    return m_zoom->percent();
-}
-
-void TForm1::setZoomPercent(int percent) {
-    m_zoom->setPercent(percent);
-}
-
-QPoint TForm1::logicalPos(const QWidget* control) const {
-    return m_zoom->logicalPos(control);
-}
-
-void TForm1::moveLogically(QWidget* control, int x, int y) {
-    m_zoom->moveLogically(control, {x, y});
 }

@@ -1,19 +1,25 @@
 #pragma once
 
-#include "app/NotesPanel.h"
-#include "app/PictureRecord.h"
-#include "app/Walkthrough.h"
-#include "app/WalkthroughStart.h"
-#include "flowchart/FlowGrid.h"
-#include "model/ChartConstruction.h"
-#include "model/ListingWalk.h"
 #include "model/OneBased.h"
-#include "model/SortRun.h"
+#include "picture/BlockHelp.h"
+#include "picture/ChartImage.h"
+#include "picture/LoopIndexField.h"
+#include "picture/NotesPanel.h"
+#include "picture/PictureZoom.h"
+#include "picture/SignatureLine.h"
+#include "picture/SpeedControl.h"
+#include "picture/Stage.h"
+#include "picture/TransferArrows.h"
+#include "picture/ValueCells.h"
 #include "platform/Canvas.h"
 #include "platform/ImageView.h"
 #include "platform/PendingRepaint.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Timer.h"
+#include "walkthroughs/ConstructionSide.h"
+#include "walkthroughs/ListingSide.h"
+#include "walkthroughs/RunSide.h"
+#include "walkthroughs/WalkthroughList.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,31 +29,30 @@
 #include <QSlider>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class BlockPainter;
 class Clock;
-class PictureZoom;
 class WalkthroughActions;
 class QCloseEvent;
 class QPaintEvent;
 
-// The program's one window: its controls, timers and drawing surfaces, and
-// the state that every walkthrough shares. The controls, timers, state and
-// handlers keep the names under which the window's layout binds them. Each
-// handler is defined in the folder of the feature it belongs to.
+// The program's one window, the picture of 792 x 566: its controls, timers
+// and drawing surfaces under the names the window's layout binds them by.
+// It composes the picture's parts and the three walkthroughs and wires them;
+// each handler passes the event on to the part it belongs to, and the state
+// names are read-only views of the walkthroughs' models.
 class TForm1 : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
 
-    // The walkthroughs' step logic, apart from the widgets; the shared state
-    // below refers to their variables under the names the program uses.
-    ChartConstruction m_construction;
-    ListingWalk m_listingWalk;
-    SortRun m_sortRun;
+    RandomGenerator m_random;
+    // The run's numbers have a generator of their own, seeded alike, so that
+    // a seed gives the same numbers whenever the runs start: the signature's
+    // colours draw from the other one as time passes.
+    RandomGenerator m_numberRandom;
+    std::unique_ptr<Canvas> m_windowCanvas;
 
   public:
     TForm1(Clock& clock, std::uint32_t randomSeed);
@@ -57,180 +62,163 @@ class TForm1 : public QWidget {
     static constexpr QSize pictureSize{792, 566};
 
     // --- Controls -----------------------------------------------------------
-    ImageView* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QSlider* TrackBar1;
-    QLineEdit* Edit1;
-    NotesPanel* Memo1;
-    QCheckBox* CheckBox1;
-    QSlider* TrackBar2;
+    ImageView* const Image1;
+    QLabel* const Label1;
+    QLabel* const Label2;
+    QLabel* const Label3;
+    QLabel* const Label4;
+    QLabel* const Label5;
+    QPushButton* const Button1;
+    QPushButton* const Button2;
+    QPushButton* const Button3;
+    QPushButton* const Button4;
+    QPushButton* const Button5;
+    QPushButton* const Button6;
+    QSlider* const TrackBar1;
+    QLineEdit* const Edit1;
+    NotesPanel* const Memo1;
+    QCheckBox* const CheckBox1;
+    QSlider* const TrackBar2;
 
+  private:
+    PictureZoom m_zoom;
+    ValueCells m_cells;
+    SpeedControl m_speed;
+    ChartImage m_image;
+    TransferArrows m_arrows;
+    LoopIndexField m_loopIndex;
+    BlockHelp m_blockHelp;
+    SignatureLine m_signature;
+    Stage m_stage;
+    ConstructionSide m_construction;
+    ListingSide m_listing;
+    RunSide m_run;
+    WalkthroughList m_walkthroughs;
+    int m_itemCount = 0;
+
+  public:
     // The run-time images: value cells 1 to 10 for p[1..10], cell 11 for pp,
     // and the runner beside the speed slider. Null once the window is closed.
-    OneBased<ImageView*, 11> ValueBalls;
-    ImageView* SpeedFigure = nullptr;
+    const OneBased<ImageView*, 11>& ValueBalls = m_cells.cells();
+    ImageView* const& SpeedFigure = m_speed.runner();
 
     // --- Timers -------------------------------------------------------------
-    Timer Timer2; // construction walkthrough
-    Timer Timer3; // animated run
-    Timer Timer4; // right arrow blink
-    Timer Timer6; // listing walkthrough
-    Timer Timer7; // left arrow blink
-    Timer Timer8; // down arrow blink
-    Timer Timer9; // signature ticker
+    const Timer& Timer2 = m_construction.timer(); // construction walkthrough
+    const Timer& Timer3 = m_run.timer();          // animated run
+    const Timer& Timer4 = m_arrows.timer(TransferArrows::Arrow::Right);
+    const Timer& Timer6 = m_listing.timer(); // listing walkthrough
+    const Timer& Timer7 = m_arrows.timer(TransferArrows::Arrow::Left);
+    const Timer& Timer8 = m_arrows.timer(TransferArrows::Arrow::Down);
+    const Timer& Timer9 = m_signature.timer(); // signature ticker
 
-    // --- Shared state -------------------------------------------------------
-    int FlowScale = 0;
-    int FlowOriginX = 0;
-    int FlowOriginY = 0;
-    int ItemCount = 0;
-    OneBased<int, 10>& Values = m_sortRun.state().values;
-    int& HeldValue = m_sortRun.state().heldValue;
-    int& LoopIndex = m_sortRun.state().loopIndex;
-    bool& SwapFlag = m_sortRun.state().swapFlag;
-    int& RunStep = m_sortRun.state().runStep;
-    int& BuildStep = m_construction.buildStep();
-    int& ListingStep = m_listingWalk.state().listingStep;
-    OneBased<int, 50>& LineDurations = m_listingWalk.lineDurations();
-    OneBased<QString, 50> ListingLines;
-    OneBased<int, 50> BlockHighlight;
-    OneBasedGrid<bool, 10, 10> BlockExists;
-    OneBasedGrid<QString, 10, 10> BlockDescriptions;
-    OneBasedGrid<QString, 10, 10> BlockExplanations;
-    int SelectedColumn = 0;
-    int SelectedRow = 0;
-    int ClickX = 0;
-    int ClickY = 0;
-    bool BlinkPhase = false;
-    OneBased<QChar, 20> SignatureChars;
-    int SignaturePos = 0;
+    // --- State, as the walkthroughs' models and the picture's parts hold it --
+    static constexpr int FlowScale = ChartView::grid.scale;
+    static constexpr int FlowOriginX = ChartView::grid.originX;
+    static constexpr int FlowOriginY = ChartView::grid.originY;
+    const int& ItemCount = m_itemCount;
+    const OneBased<int, 10>& Values = m_run.model().state().values;
+    const int& HeldValue = m_run.model().state().heldValue;
+    const int& LoopIndex = m_run.model().state().loopIndex;
+    const bool& SwapFlag = m_run.model().state().swapFlag;
+    const int& RunStep = m_run.model().state().runStep;
+    const int& BuildStep = m_construction.model().buildStep();
+    const int& ListingStep = m_listing.model().state().listingStep;
+    const OneBased<int, 50>& LineDurations = m_listing.model().lineDurations();
+    const OneBased<QString, 50>& ListingLines = m_image.listing().lines();
+    const OneBased<int, 50>& BlockHighlight = m_image.chart().blockHighlight();
+    const OneBasedGrid<bool, 10, 10>& BlockExists = m_blockHelp.blockExists();
+    const OneBasedGrid<QString, 10, 10>& BlockExplanations = m_blockHelp.blockExplanations();
+    const int& SelectedColumn = m_blockHelp.selectedColumn();
+    const int& SelectedRow = m_blockHelp.selectedRow();
+    const int& ClickX = m_blockHelp.clickX();
+    const int& ClickY = m_blockHelp.clickY();
+    const bool& BlinkPhase = m_arrows.phase();
+    const OneBased<QChar, 20>& SignatureChars = m_signature.characters();
+    const int& SignaturePos = m_signature.position();
 
     // --- Surfaces -----------------------------------------------------------
     // The window's own client surface, painted under the child widgets.
-    Canvas& windowCanvas() { return *m_windowCanvas; }
-    Canvas& image1Canvas() { return Image1->canvas(); }
-    FlowGrid flowGrid() const { return {FlowScale, FlowOriginX, FlowOriginY}; }
+    const Canvas& windowCanvas() const { return *m_windowCanvas; }
+    const Canvas& image1Canvas() const { return Image1->canvas(); }
     // The size of the whole window, frame and caption included.
     QSize outerSize() const;
-    RandomGenerator& random() { return m_random; }
-    const SortRun& sortRun() const { return m_sortRun; }
+    const SortRun& sortRun() const { return m_run.model(); }
 
     // --- Walkthroughs as the window around the picture sees them -------------
     // Told of every start and every step of a walkthrough, by its button or
     // its timer, once the handler has run.
-    using WalkthroughObserver = std::function<void(Walkthrough, WalkthroughEvent)>;
+    using WalkthroughObserver = WalkthroughList::Observer;
     void setWalkthroughObserver(WalkthroughObserver observer) {
-        m_walkthroughObserver = std::move(observer);
+        m_walkthroughs.setObserver(std::move(observer));
     }
     QPushButton* startButton(Walkthrough walkthrough) const;
     QPushButton* stepButton(Walkthrough walkthrough) const;
     // The client area the layout was designed for, at the zoom.
     QSize sizeHint() const override;
 
-    // --- Zoom (PictureZoom.cpp) ----------------------------------------------
-    int zoomPercent() const;
-    void setZoomPercent(int percent);
-    // Where a control stands in the picture's own pixels, whatever the zoom;
-    // controls that move while the program runs are moved through here.
-    QPoint logicalPos(const QWidget* control) const;
-    void moveLogically(QWidget* control, int x, int y);
+    // --- Zoom ---------------------------------------------------------------
+    int zoomPercent() const { return m_zoom.percent(); }
+    void setZoomPercent(int percent) { m_zoom.setPercent(percent); }
+    // Where a control stands in the picture's own pixels, whatever the zoom.
+    QPoint logicalPos(const QWidget* control) const { return m_zoom.logicalPos(control); }
 
-    // --- Application shell --------------------------------------------------
+    // --- Handlers -----------------------------------------------------------
     void FormCreate();
     void FormClose();
     void TrackBar1Change();
-    void ResetValueBalls(bool HideCells);
-    void DrawSpeedFigure();
+    void ResetValueBalls(bool HideCells) { m_cells.reset(HideCells); }
+    void DrawSpeedFigure() { m_speed.drawRunner(); }
     void TrackBar2Change();
-    void Timer9Timer();
-    void TickSignature();
-
-    // --- Language (src/app/Retranslation.cpp) --------------------------------
     // Writes every text in the language now in force and draws the chart, the
     // listing and the notes again in it, each in the state it shows.
     void retranslate();
-
-    // --- Flowchart and click help: src/flowchart/SortFlowchart.cpp, ClickHelp.cpp
     void DrawSortFlowchart(int activeBlock);
-    // Draws block `block` of the sorting chart with the item count on the
-    // slider, and keeps it in the record of Image1's picture.
-    void drawChartBlock(BlockPainter& painter, int block, int highlight,
-                        SortChart::Wording wording);
-    void FillBlockTexts();
+    void FillBlockTexts() { m_blockHelp.fillCatalogue(m_itemCount); }
     void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
-    void Image1MouseMove(int X, int Y);
+    void Image1MouseMove(int X, int Y) { m_blockHelp.mouseMove(X, Y); }
+    void DrawListing(int activeLine) { m_image.listing().draw(TrackBar1->value(), activeLine); }
+    void Button1Click() { m_walkthroughs.start(Walkthrough::Construction); }
+    void Button2Click() { m_walkthroughs.start(Walkthrough::Listing); }
+    void Button3Click() { m_walkthroughs.start(Walkthrough::Run); }
+    void Button4Click() { m_walkthroughs.stepByButton(Walkthrough::Run); }
+    void Button5Click() { m_walkthroughs.stepByButton(Walkthrough::Listing); }
+    void Button6Click() { m_walkthroughs.stepByButton(Walkthrough::Construction); }
+    void Timer2Timer() { m_walkthroughs.step(Walkthrough::Construction); }
+    void Timer3Timer() { m_walkthroughs.step(Walkthrough::Run); }
+    void Timer6Timer() { m_walkthroughs.step(Walkthrough::Listing); }
+    void ClearArrowStrip() { m_arrows.clearStrip(); }
+    void DrawRightArrow(int x, int y, bool phase) { m_arrows.drawRight(x, y, phase); }
+    void DrawLeftArrow(int x, int y, bool phase) { m_arrows.drawLeft(x, y, phase); }
+    void DrawDownArrow(int x, int y, bool phase) { m_arrows.drawDown(x, y, phase); }
+    void EraseDownArrow(int x, int y, bool) { m_arrows.eraseDown(x, y); }
 
-    // --- Listing: src/listing/ListingDrawing.cpp, ListingWalkthrough.cpp ------
-    void DrawListing(int activeLine);
-    void drawListing(int itemCount, int activeLine);
-    void Button2Click();
-    void Timer6Timer();
-    void Button5Click();
-
-    // --- Construction walkthrough: src/construction/ConstructionWalkthrough.cpp
-    void Button1Click();
-    // The loop index field says that i has no value yet.
-    void showLoopIndexUnknown();
-    void Timer2Timer();
-    void Button6Click();
-
-    // --- Animated run and transfer arrows: src/run/AnimatedRun.cpp, TransferArrows.cpp
-    void Button3Click();
+    // --- The run's numbers ----------------------------------------------------
     // Where the numbers of the runs started from now on come from. Given
     // numbers set n to their count, at once unless a run is in progress, and
     // again when a run starts.
-    void setNumberChoice(const NumberChoice& choice);
-    const NumberChoice& numberChoice() const { return m_sortRun.numberChoice(); }
+    void setNumberChoice(const NumberChoice& choice) { m_run.setNumberChoice(choice); }
+    const NumberChoice& numberChoice() const { return m_run.model().numberChoice(); }
     // The run again from its start, on the numbers the last run read and
     // with their count; possible once a run has read its numbers.
-    bool canRepeatRun() const { return m_sortRun.numbersRead().has_value(); }
+    bool canRepeatRun() const { return m_run.model().numbersRead().has_value(); }
     void repeatRunWithSameNumbers();
     // From the run's first step until it ends or another walkthrough is
     // started with its button; n cannot change meanwhile.
-    bool runInProgress() const { return m_runInProgress; }
-    void Timer3Timer();
-    void Button4Click();
-    void ClearArrowStrip();
-    void DrawRightArrow(int x, int y, bool phase);
-    void DrawLeftArrow(int x, int y, bool phase);
-    void DrawDownArrow(int x, int y, bool phase);
-    void EraseDownArrow(int x, int y, bool phase);
-    void Timer4Timer();
-    void Timer7Timer();
-    void Timer8Timer();
+    bool runInProgress() const { return m_run.inProgress(); }
 
-    // --- Stepping the active walkthrough: src/app/WalkthroughStepping.cpp -----
-    // The active walkthrough is the one started last, or stepped last with its
-    // "Krok dál" before any was started.
-    std::optional<Walkthrough> activeWalkthrough() const { return m_active; }
-    // Back to exactly the state after the previous step; the automatic steps
-    // pause.
-    bool canStepBack() const;
-    void stepBack();
-    // What the active walkthrough's "Krok dál" does.
-    bool canStepForward() const;
-    void stepForward();
-    // Only a walkthrough started with its button and not yet ended pauses.
-    bool canPause() const;
-    bool isPaused() const { return m_paused && canPause(); }
-    void setPaused(bool paused);
-    // The active walkthrough again from its beginning; the run keeps its
-    // numbers, and a paused walkthrough stays paused.
-    bool canRestart() const { return !m_closed && m_active.has_value(); }
-    void restart();
-    // Called whenever what the four calls above allow may have changed.
+    // --- Stepping the active walkthrough ----------------------------------------
+    std::optional<Walkthrough> activeWalkthrough() const { return m_walkthroughs.active(); }
+    bool canStepBack() const { return m_walkthroughs.canStepBack(); }
+    void stepBack() { m_walkthroughs.stepBack(); }
+    bool canStepForward() const { return m_walkthroughs.canStepForward(); }
+    void stepForward() { m_walkthroughs.stepForward(); }
+    bool canPause() const { return m_walkthroughs.canPause(); }
+    bool isPaused() const { return m_walkthroughs.isPaused(); }
+    void setPaused(bool paused) { m_walkthroughs.setPaused(paused); }
+    bool canRestart() const { return m_walkthroughs.canRestart(); }
+    void restart() { m_walkthroughs.restart(); }
     void setSteppingListener(std::function<void()> listener) {
-        m_steppingChanged = std::move(listener);
+        m_walkthroughs.setSteppingListener(std::move(listener));
     }
     // The menu actions and keys for the calls above.
     WalkthroughActions* walkthroughActions() const { return m_walkthroughActions; }
@@ -243,64 +231,17 @@ class TForm1 : public QWidget {
   private:
     // Names the timers after the handlers they drive, for reports about them.
     void nameTimers();
-    void createStoredLayout();
     void connectHandlers();
     void setTabOrder();
     void layOutControls();
     void createRunTimeImages();
-    void paintCellEmpty(int k);
+    // Every timer but the signature's, which runs for as long as the window.
+    void stopWalkthroughTimers();
     void stopAllTimers();
-    void notifyWalkthrough(Walkthrough walkthrough, WalkthroughEvent event);
-    void startRun(SortRun::Numbers numbers);
-    void stepConstructionBack();
-    void stepListingBack();
-    void stepRunBack();
-    // A start button has started the walkthrough: stepping back over its
-    // first step returns to the window as it stands now.
-    void beginWalkthrough(Walkthrough walkthrough);
-    // Started with its button or stepped with its "Krok dál" since the window
-    // opened.
-    bool hasBegun(Walkthrough walkthrough) const;
-    // Before each step: a walkthrough stepped without its start button keeps
-    // the window as it stood before its first step.
-    void prepareStep(Walkthrough walkthrough);
-    void steppingChanged();
-    Timer& walkthroughTimer(Walkthrough walkthrough);
-    const WalkthroughStart& startOf(Walkthrough walkthrough) const;
-    void updateRunInProgress();
     void setButtonHints();
     void showControlTexts();
-    void fillCatalogue(int itemCount);
-    void emptyImage1();
-    void redrawImage1();
-    // Sets n to the run's own count where its numbers decide it.
-    void holdRunItemCount();
 
-    RandomGenerator m_random;
-    // The run's numbers have a generator of their own, seeded alike, so that
-    // a seed gives the same numbers whenever the runs start: the signature's
-    // colours draw from the other one as time passes.
-    RandomGenerator m_numberRandom;
-    std::unique_ptr<Canvas> m_windowCanvas;
-    std::unique_ptr<PictureZoom> m_zoom;
     PendingRepaint m_pendingRepaint;
     bool m_closed = false;
-    WalkthroughObserver m_walkthroughObserver;
-    std::optional<Walkthrough> m_active;
-    bool m_paused = false;
-    // Per walkthrough (Construction, Listing, Run): started with its button,
-    // and the window at its start.
-    std::array<bool, 3> m_started{};
-    std::array<std::optional<WalkthroughStart>, 3> m_starts;
-    std::function<void()> m_steppingChanged;
     WalkthroughActions* m_walkthroughActions = nullptr;
-    bool m_runInProgress = false;
-    // The hints of TrackBar1 while a run is not holding it.
-    QString m_itemCountToolTip;
-    QString m_itemCountStatusTip;
-    PictureRecord m_picture;
-    // The item count that the catalogue's help texts were filled for.
-    std::optional<int> m_catalogueItemCount;
-    // The word that the loop index field was last given for "no value yet".
-    QString m_loopIndexWord;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Walkthrough.h"
+#include "walkthroughs/Walkthrough.h"
 
 #include <QString>
 

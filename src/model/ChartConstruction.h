@@ -19,8 +19,7 @@ class ChartConstruction {
     void stepBack();
 
     // The number of the last step run; 0 when started and after the end.
-    int buildStep() const { return m_buildStep; }
-    int& buildStep() { return m_buildStep; }
+    const int& buildStep() const { return m_buildStep; }
 
   private:
     int m_buildStep = 0;

@@ -14,8 +14,4 @@ std::optional<StepView> stepView(int step) {
     return StepView{step, listingLines[step - 1]};
 }
 
-int heldCellTop(int loopIndex) {
-    return 40 * (loopIndex - 1) + 7;
-}
-
 } // namespace RunSteps

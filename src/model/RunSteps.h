@@ -57,7 +57,4 @@ constexpr int mostSteps(int itemCount) {
     return 2 + n * (2 + 3 * (n - 1)) + 6 * (n * (n - 1) / 2) + 6;
 }
 
-// The held-value cell's top for loop index i: beside the pair p[i-1], p[i].
-int heldCellTop(int loopIndex);
-
 } // namespace RunSteps

@@ -56,8 +56,6 @@ class SortRun {
     int stepsTaken() const { return m_history.size(); }
 
     const SortRunState& state() const { return m_state; }
-    // The window's shared state refers to the run's variables.
-    SortRunState& state() { return m_state; }
 
   private:
     void setBlinking(RunStepChange::Arrow arrow, bool blinking);

@@ -108,10 +108,9 @@ TEST(SortRun, SortsEveryItemCountDescendingWithThePlainSortsCounts) {
 
 TEST(SortRun, ExchangeBlinksEachTransferAndHurriesOverTheConnectors) {
     SeededRun subject(5);
+    // The first pair compared, p[2] and p[3], is out of order.
+    subject.run.setNumberChoice({NumberChoice::Kind::Given, {50, 10, 90}});
     subject.run.start({});
-    subject.advanceTo(ReadValues, 3);
-    subject.run.state().values.set(3, 90);
-    subject.run.state().values.set(2, 10);
     subject.advanceTo(Compare, 3);
     using Arrow = RunStepChange::Arrow;
     struct Expected {

@@ -1,0 +1,41 @@
+#include "picture/ChartImage.h"
+
+#include "platform/ImageView.h"
+
+void ChartImage::drawSortFlowchart(int activeBlock, int itemCount) {
+    m_chart.drawChart(activeBlock, itemCount);
+    m_listing.draw(itemCount, 5);
+}
+
+void ChartImage::redraw() {
+    if (m_record.isBlank()) {
+        return;
+    }
+    const PictureRecord drawn = m_record;
+    Canvas& canvas = m_image.canvas();
+    canvas.setPenColor(Qt::white);
+    canvas.rectangle(0, 0, m_image.logicalSize().width(), m_image.logicalSize().height());
+    canvas.setPenColor(Qt::black);
+    if (drawn.emptied()) {
+        m_chart.empty();
+    }
+    m_chart.drawRecordedBlocks(drawn);
+    if (const auto listing = drawn.listing()) {
+        m_listing.draw(listing->itemCount, listing->activeLine);
+    }
+}
+
+std::optional<Canvas::Snapshot> ChartImage::snapshot() {
+    if (!m_image.hasSurface()) {
+        return std::nullopt;
+    }
+    return m_image.canvas().snapshot();
+}
+
+void ChartImage::restore(const std::optional<Canvas::Snapshot>& shown) {
+    if (shown) {
+        m_image.canvas().restore(*shown);
+    } else {
+        m_image.discardSurface();
+    }
+}

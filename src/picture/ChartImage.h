@@ -1,0 +1,42 @@
+#pragma once
+
+#include "flowchart/ChartView.h"
+#include "flowchart/PictureRecord.h"
+#include "listing/ListingView.h"
+#include "platform/Canvas.h"
+
+#include <optional>
+
+class ImageView;
+
+// The picture's image (Image1): the chart and the listing drawn on it, and
+// the record of what it shows, from which a language switch draws it again.
+class ChartImage {
+  public:
+    explicit ChartImage(ImageView& image)
+        : m_image(image), m_chart(image, m_record), m_listing(image, m_record) {}
+
+    ImageView& view() const { return m_image; }
+    ChartView& chart() { return m_chart; }
+    const ChartView& chart() const { return m_chart; }
+    ListingView& listing() { return m_listing; }
+    const ListingView& listing() const { return m_listing; }
+
+    // The whole chart with the active block highlighted, and under it the
+    // listing with its first statement marked.
+    void drawSortFlowchart(int activeBlock, int itemCount);
+    // The picture drawn again from its record on a blank image, so that no
+    // pixel of a longer text in the other language is left beside a shorter
+    // one.
+    void redraw();
+
+    // What the image shows; none while it has never been drawn on.
+    std::optional<Canvas::Snapshot> snapshot();
+    void restore(const std::optional<Canvas::Snapshot>& shown);
+
+  private:
+    ImageView& m_image;
+    PictureRecord m_record;
+    ChartView m_chart;
+    ListingView m_listing;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+class BlockHelp;
+class ChartImage;
+class LoopIndexField;
+class NotesPanel;
+class PictureZoom;
+class QCheckBox;
+class QLabel;
+class QSlider;
+class QWidget;
+class SpeedControl;
+class TransferArrows;
+class ValueCells;
+
+// The parts of the picture that a walkthrough shows its steps on, and
+// nothing else: the walkthroughs never see the window that composes them.
+struct Stage {
+    QWidget& picture;
+    ChartImage& image;
+    ValueCells& cells;
+    TransferArrows& arrows;
+    LoopIndexField& loopIndex;
+    NotesPanel& notes;
+    BlockHelp& blockHelp;
+    // n, which a run holds at its own count while it is in progress.
+    QSlider& itemCount;
+    SpeedControl& speed;
+    QCheckBox& swapBox;
+    // The captions over the held-value cell and over the swap box.
+    QLabel& heldCaption;
+    QLabel& swapCaption;
+};

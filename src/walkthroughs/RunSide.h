@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/NumberChoice.h"
+#include "model/SortRun.h"
+#include "walkthroughs/WalkthroughSide.h"
+
+#include <QString>
+
+// "Animovaný výpočet": the sort run on numbers step by step, each step shown
+// on the chart, the listing, the value cells and the arrows between them.
+class RunSide : public WalkthroughSide {
+  public:
+    RunSide(Stage& stage, Clock& clock, QPushButton& stepButton, SortRun::NumberSource drawNumber);
+
+    const SortRun& model() const { return m_model; }
+
+    void start(SortRun::Numbers numbers) override;
+    void prepareFirstButtonStep() override;
+    void step() override;
+    bool canStepBack() const override { return m_model.canStepBack(); }
+    void stepBack(const WalkthroughStart& start) override;
+    void steppingChanged(bool begun) override;
+
+    // The normal pace follows the speed slider.
+    void speedChanged();
+    // Where the numbers of the runs started from now on come from. Given
+    // numbers set n to their count, at once unless a run is in progress, and
+    // again when a run starts.
+    void setNumberChoice(const NumberChoice& choice);
+    // From the run's first step until it ends or another walkthrough is
+    // started with its button; n cannot change meanwhile.
+    bool inProgress() const { return m_inProgress; }
+
+  private:
+    int itemCount() const;
+    // Sets n to the run's own count where its numbers decide it.
+    void holdItemCount();
+    int paceInterval(RunPace pace) const;
+    void showLoopIndex(int loopIndex);
+    void showStepChange(const RunStepChange& change);
+    void showValues(bool listSortedValues);
+    void writeTrace(bool listSortedValues);
+    void wipeStoppedArrows(const BlinkingArrows& before, int loopIndexBefore);
+    void showReturnedState(const WalkthroughStart& start);
+
+    SortRun m_model;
+    bool m_inProgress = false;
+    // The hints of the n slider while a run is not holding it.
+    QString m_itemCountToolTip;
+    QString m_itemCountStatusTip;
+};

@@ -1,0 +1,136 @@
+#include "walkthroughs/WalkthroughList.h"
+
+#include "picture/Stage.h"
+#include "picture/TransferArrows.h"
+#include "walkthroughs/WalkthroughSide.h"
+
+#include <QPushButton>
+
+WalkthroughList::WalkthroughList(Stage& stage, std::array<WalkthroughSide*, 3> sides)
+    : m_stage(stage), m_sides(sides) {}
+
+std::size_t WalkthroughList::slot(Walkthrough walkthrough) {
+    return static_cast<std::size_t>(walkthrough);
+}
+
+WalkthroughSide& WalkthroughList::side(Walkthrough walkthrough) const {
+    return *m_sides.at(slot(walkthrough));
+}
+
+bool WalkthroughList::hasBegun(Walkthrough walkthrough) const {
+    return m_starts.at(slot(walkthrough)).has_value();
+}
+
+const WalkthroughStart& WalkthroughList::startOf(Walkthrough walkthrough) const {
+    // Every step first keeps the picture as it stood at the start.
+    return *m_starts.at(slot(walkthrough));
+}
+
+void WalkthroughList::start(Walkthrough walkthrough, SortRun::Numbers numbers) {
+    m_stage.arrows.timer(TransferArrows::Arrow::Right).stop();
+    m_stage.arrows.clearStrip();
+    for (WalkthroughSide* other : m_sides) {
+        if (other->kind() != walkthrough) {
+            other->timer().stop();
+        }
+        other->stepButton().setEnabled(other->kind() == walkthrough);
+    }
+    side(walkthrough).start(numbers);
+    begin(walkthrough);
+}
+
+void WalkthroughList::begin(Walkthrough walkthrough) {
+    m_active = walkthrough;
+    m_paused = false;
+    m_started.at(slot(walkthrough)) = true;
+    m_starts.at(slot(walkthrough)) = WalkthroughStart::capture(m_stage);
+    steppingChanged();
+}
+
+void WalkthroughList::step(Walkthrough walkthrough) {
+    // A walkthrough stepped without its start button keeps the picture as it
+    // stood before its first step.
+    std::optional<WalkthroughStart>& start = m_starts.at(slot(walkthrough));
+    if (!start) {
+        start = WalkthroughStart::capture(m_stage);
+    }
+    side(walkthrough).step();
+    steppingChanged();
+}
+
+void WalkthroughList::stepByButton(Walkthrough walkthrough) {
+    m_active = walkthrough;
+    if (!hasBegun(walkthrough)) {
+        side(walkthrough).prepareFirstButtonStep();
+    }
+    step(walkthrough);
+}
+
+void WalkthroughList::notify(Walkthrough walkthrough, WalkthroughEvent event) const {
+    if (m_observer) {
+        m_observer(walkthrough, event);
+    }
+}
+
+void WalkthroughList::steppingChanged() {
+    for (WalkthroughSide* side : m_sides) {
+        side->steppingChanged(hasBegun(side->kind()));
+    }
+    if (m_steppingListener) {
+        m_steppingListener();
+    }
+}
+
+bool WalkthroughList::canStepBack() const {
+    return !m_closed && m_active && side(*m_active).canStepBack();
+}
+
+void WalkthroughList::stepBack() {
+    if (!canStepBack()) {
+        return;
+    }
+    WalkthroughSide& active = side(*m_active);
+    active.timer().stop();
+    m_paused = m_started.at(slot(*m_active));
+    active.stepBack(startOf(*m_active));
+    notify(*m_active, WalkthroughEvent::SteppedBack);
+    steppingChanged();
+}
+
+bool WalkthroughList::canStepForward() const {
+    return !m_closed && m_active && side(*m_active).stepButton().isEnabled();
+}
+
+void WalkthroughList::stepForward() {
+    if (canStepForward()) {
+        side(*m_active).stepButton().click();
+    }
+}
+
+bool WalkthroughList::canPause() const {
+    return canStepForward() && m_started.at(slot(*m_active));
+}
+
+void WalkthroughList::setPaused(bool paused) {
+    if (!canPause() || paused == isPaused()) {
+        return;
+    }
+    m_paused = paused;
+    side(*m_active).timer().setEnabled(!paused);
+    steppingChanged();
+}
+
+void WalkthroughList::restart() {
+    if (!canRestart()) {
+        return;
+    }
+    const bool paused = isPaused();
+    start(*m_active, SortRun::Numbers::Kept);
+    notify(*m_active, WalkthroughEvent::Started);
+    setPaused(paused);
+}
+
+void WalkthroughList::close() {
+    m_closed = true;
+    steppingChanged();
+}

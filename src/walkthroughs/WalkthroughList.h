@@ -1,0 +1,83 @@
+#pragma once
+
+#include "model/SortRun.h"
+#include "walkthroughs/Walkthrough.h"
+#include "walkthroughs/WalkthroughStart.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class WalkthroughSide;
+struct Stage;
+
+// The three walkthroughs in one list: which is active, starting one (which
+// stops the others), stepping, stepping back, pausing and restarting the
+// active one. The active walkthrough is the one started last, or stepped
+// last with its "Krok dál" before any was started.
+class WalkthroughList {
+  public:
+    WalkthroughList(Stage& stage, std::array<WalkthroughSide*, 3> sides);
+
+    WalkthroughSide& side(Walkthrough walkthrough) const;
+    std::optional<Walkthrough> active() const { return m_active; }
+    // Started with its button or stepped with its "Krok dál" since the window
+    // opened.
+    bool hasBegun(Walkthrough walkthrough) const;
+
+    // What a start button does: the others stop, only its own "Krok dál" is
+    // enabled, the right arrow stops and the arrows' strip is wiped, and
+    // stepping back over its first step returns to the picture as it stands
+    // after the start.
+    void start(Walkthrough walkthrough, SortRun::Numbers numbers = SortRun::Numbers::Fresh);
+    // One step by its timer.
+    void step(Walkthrough walkthrough);
+    // One step by its "Krok dál", which makes it the active one.
+    void stepByButton(Walkthrough walkthrough);
+
+    // Back to exactly the state after the previous step; the automatic steps
+    // pause.
+    bool canStepBack() const;
+    void stepBack();
+    // What the active walkthrough's "Krok dál" does.
+    bool canStepForward() const;
+    void stepForward();
+    // Only a walkthrough started with its button and not yet ended pauses.
+    bool canPause() const;
+    bool isPaused() const { return m_paused && canPause(); }
+    void setPaused(bool paused);
+    // The active walkthrough again from its beginning; the run keeps its
+    // numbers, and a paused walkthrough stays paused.
+    bool canRestart() const { return !m_closed && m_active.has_value(); }
+    void restart();
+
+    // Told of every start and every step of a walkthrough, by its button or
+    // its timer, once it has been shown.
+    using Observer = std::function<void(Walkthrough, WalkthroughEvent)>;
+    void setObserver(Observer observer) { m_observer = std::move(observer); }
+    void notify(Walkthrough walkthrough, WalkthroughEvent event) const;
+    // Called whenever what the calls above allow may have changed.
+    void setSteppingListener(std::function<void()> listener) {
+        m_steppingListener = std::move(listener);
+    }
+
+    // The window is closing: nothing can be stepped any more.
+    void close();
+
+  private:
+    static std::size_t slot(Walkthrough walkthrough);
+    const WalkthroughStart& startOf(Walkthrough walkthrough) const;
+    void begin(Walkthrough walkthrough);
+    void steppingChanged();
+
+    Stage& m_stage;
+    std::array<WalkthroughSide*, 3> m_sides;
+    std::optional<Walkthrough> m_active;
+    bool m_paused = false;
+    bool m_closed = false;
+    // Per walkthrough: started with its button, and the picture at its start.
+    std::array<bool, 3> m_started{};
+    std::array<std::optional<WalkthroughStart>, 3> m_starts;
+    Observer m_observer;
+    std::function<void()> m_steppingListener;
+};

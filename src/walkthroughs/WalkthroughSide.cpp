@@ -1,0 +1,5 @@
+#include "walkthroughs/WalkthroughSide.h"
+
+WalkthroughSide::WalkthroughSide(Walkthrough kind, Stage& stage, Clock& clock, int intervalMs,
+                                 QPushButton& stepButton)
+    : m_stage(stage), m_kind(kind), m_timer(clock, intervalMs, false), m_stepButton(stepButton) {}
