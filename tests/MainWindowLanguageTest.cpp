@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "app/CommandLine.h"
-#include "app/HelpWindow.h"
+#include "shell/CommandLine.h"
+#include "shell/HelpWindow.h"
 
 #include <QLabel>
 #include <QMenu>

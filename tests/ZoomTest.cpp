@@ -1,8 +1,8 @@
 #include "FormFixture.h"
 
 #include "app/PictureZoom.h"
-#include "app/ZoomSteps.h"
 #include "platform/Fonts.h"
+#include "shell/ZoomSteps.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Walkthrough.h"
-#include "app/WalkthroughStatus.h"
+#include "shell/WalkthroughStatus.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

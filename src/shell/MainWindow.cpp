@@ -1,20 +1,20 @@
-#include "app/MainWindow.h"
+#include "shell/MainWindow.h"
 
-#include "app/ZoomSteps.h"
+#include "shell/ZoomSteps.h"
 
 #include "app/AppIcon.h"
-#include "app/ApplicationInfo.h"
-#include "app/HelpWindow.h"
-#include "app/LanguageSwitcher.h"
-#include "app/LoneAltKey.h"
-#include "app/NumbersDialog.h"
-#include "app/PictureExport.h"
-#include "app/PicturePrint.h"
-#include "app/RunStatusText.h"
-#include "app/SpeedHint.h"
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
-#include "app/WindowFitting.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/HelpWindow.h"
+#include "shell/LanguageSwitcher.h"
+#include "shell/LoneAltKey.h"
+#include "shell/NumbersDialog.h"
+#include "shell/PictureExport.h"
+#include "shell/PicturePrint.h"
+#include "shell/RunStatusText.h"
+#include "shell/SpeedHint.h"
+#include "shell/WindowFitting.h"
 
 #include <QAction>
 #include <QActionGroup>
