@@ -1,8 +1,8 @@
 #include "BenchApplication.h"
 
-#include "app/LanguageSwitcher.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+#include "shell/LanguageSwitcher.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

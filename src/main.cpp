@@ -1,11 +1,11 @@
-#include "app/ApplicationInfo.h"
-#include "app/ChartExport.h"
-#include "app/CommandLine.h"
-#include "app/LanguageSwitcher.h"
-#include "app/MainWindow.h"
 #include "app/TForm1.h"
 #include "platform/Fonts.h"
 #include "platform/QtClock.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/ChartExport.h"
+#include "shell/CommandLine.h"
+#include "shell/LanguageSwitcher.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/ChartExport.h"
+#include "shell/ChartExport.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
 

@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-#include "app/ApplicationInfo.h"
-#include "app/LanguageSwitcher.h"
+#include "shell/CommandLine.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/LanguageSwitcher.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

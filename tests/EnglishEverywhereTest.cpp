@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "app/HelpWindow.h"
-#include "app/NumbersDialog.h"
+#include "shell/HelpWindow.h"
+#include "shell/NumbersDialog.h"
 
 #include <QAbstractButton>
 #include <QLabel>

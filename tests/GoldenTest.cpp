@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "app/ChartExport.h"
+#include "shell/ChartExport.h"
 
 #include <QCryptographicHash>
 #include <QFile>

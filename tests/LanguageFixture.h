@@ -2,7 +2,7 @@
 
 #include "FormFixture.h"
 
-#include "app/LanguageSwitcher.h"
+#include "shell/LanguageSwitcher.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/LanguageSwitcher.h"
-#include "app/MainWindow.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+#include "shell/LanguageSwitcher.h"
+#include "shell/MainWindow.h"
 
 #include <QAction>
 #include <QSettings>

@@ -1,9 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include "app/WalkthroughStatus.h"
-
-#include "app/CommandLine.h"
-#include "app/HelpWindow.h"
+#include "shell/CommandLine.h"
+#include "shell/HelpWindow.h"
+#include "shell/WalkthroughStatus.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 
-#include "app/CommandLine.h"
-#include "app/HelpWindow.h"
-#include "app/RunStatusText.h"
-#include "app/SpeedHint.h"
 #include "app/WalkthroughActions.h"
-#include "app/ZoomSteps.h"
+#include "shell/CommandLine.h"
+#include "shell/HelpWindow.h"
+#include "shell/RunStatusText.h"
+#include "shell/SpeedHint.h"
+#include "shell/ZoomSteps.h"
 
 #include <QApplication>
 #include <QLabel>

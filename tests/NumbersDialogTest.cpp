@@ -1,4 +1,4 @@
-#include "app/NumbersDialog.h"
+#include "shell/NumbersDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

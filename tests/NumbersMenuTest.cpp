@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "app/NumbersDialog.h"
-#include "app/RunStatusText.h"
+#include "shell/NumbersDialog.h"
+#include "shell/RunStatusText.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "app/PictureExport.h"
+#include "shell/PictureExport.h"
 
 #include <QTemporaryDir>
 

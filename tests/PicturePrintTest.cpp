@@ -1,6 +1,6 @@
-#include "app/PicturePrint.h"
-#include "app/ApplicationInfo.h"
-#include "app/LanguageSwitcher.h"
+#include "shell/PicturePrint.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/LanguageSwitcher.h"
 
 #include <QImage>
 #include <QPrinter>

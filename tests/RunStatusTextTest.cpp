@@ -1,6 +1,6 @@
-#include "app/RunStatusText.h"
-#include "app/LanguageSwitcher.h"
+#include "shell/RunStatusText.h"
 #include "model/SortRun.h"
+#include "shell/LanguageSwitcher.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

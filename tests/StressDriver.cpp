@@ -1,8 +1,8 @@
 #include "StressDriver.h"
 
-#include "app/NumberText.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+#include "shell/NumberText.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

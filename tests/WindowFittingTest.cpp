@@ -1,4 +1,4 @@
-#include "app/WindowFitting.h"
+#include "shell/WindowFitting.h"
 
 #include <gtest/gtest.h>
 

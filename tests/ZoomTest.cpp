@@ -1,8 +1,8 @@
 #include "FormFixture.h"
 
-#include "app/ZoomSteps.h"
 #include "picture/PictureZoom.h"
 #include "platform/Fonts.h"
+#include "shell/ZoomSteps.h"
 
 #include <QTest>
 

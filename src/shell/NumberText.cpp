@@ -1,4 +1,4 @@
-#include "app/NumberText.h"
+#include "shell/NumberText.h"
 
 #include "model/RunNumbers.h"
 

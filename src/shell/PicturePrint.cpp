@@ -1,8 +1,8 @@
-#include "app/PicturePrint.h"
+#include "shell/PicturePrint.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/ChartExport.h"
 #include "platform/Fonts.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/ChartExport.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "app/RunStatusText.h"
+#include "shell/RunStatusText.h"
 
-#include "app/NumberText.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
+#include "shell/NumberText.h"
 
 #include <QCoreApplication>
 

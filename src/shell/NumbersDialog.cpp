@@ -1,6 +1,6 @@
-#include "app/NumbersDialog.h"
+#include "shell/NumbersDialog.h"
 
-#include "app/NumberText.h"
+#include "shell/NumberText.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/SpeedHint.h"
+#include "shell/SpeedHint.h"
 
 #include "model/RunTiming.h"
 

@@ -1,4 +1,4 @@
-#include "app/LanguageSwitcher.h"
+#include "shell/LanguageSwitcher.h"
 
 #include <QCoreApplication>
 #include <QEvent>

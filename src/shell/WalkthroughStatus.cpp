@@ -1,4 +1,4 @@
-#include "app/WalkthroughStatus.h"
+#include "shell/WalkthroughStatus.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "app/CommandLine.h"
+#include "shell/CommandLine.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/ChartExport.h"
-#include "app/NumberText.h"
-#include "app/ZoomSteps.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/ChartExport.h"
+#include "shell/NumberText.h"
+#include "shell/ZoomSteps.h"
 
 #include <QCommandLineParser>
 

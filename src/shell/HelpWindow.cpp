@@ -1,7 +1,7 @@
-#include "app/HelpWindow.h"
+#include "shell/HelpWindow.h"
 
 #include "app/AppIcon.h"
-#include "app/ApplicationInfo.h"
+#include "shell/ApplicationInfo.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "app/ChartExport.h"
+#include "shell/ChartExport.h"
 
-#include "app/PictureExport.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+#include "shell/PictureExport.h"
 
 namespace ChartExport {
 

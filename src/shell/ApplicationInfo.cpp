@@ -1,4 +1,4 @@
-#include "app/ApplicationInfo.h"
+#include "shell/ApplicationInfo.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,44 +1,49 @@
 #pragma once
 
-#include "app/WalkthroughStatus.h"
+#include "shell/WalkthroughStatus.h"
+#include "shell/WindowSettings.h"
 #include "walkthroughs/Walkthrough.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <vector>
 
 class Clock;
 class HelpWindow;
+class HiddenMenuKeys;
 class LanguageSwitcher;
-class NumbersDialog;
-class QLabel;
+class ProgramMenu;
 class QSettings;
+class StatusLine;
 class TForm1;
+class ViewMenu;
 
 // The desktop window around the picture: the unchanged TForm1 in the middle,
 // a menu bar above it and a status bar below it, the help window and the
-// settings that outlive the program. Its texts follow the language that
-// `languages` has in force, and its View menu switches that language. The picture knows nothing of
-// it: the window drives the picture's own buttons and is told of every start and step of a
-// walkthrough.
+// settings that outlive the program. The Program and View menus, the status
+// line, the keys of the hidden menu bar and the settings are parts of their
+// own, each writing its texts in the language that `languages` has in force;
+// the window puts them together, keeps the Help menu and fits itself around
+// the picture. The picture knows nothing of it: the window drives the
+// picture's own buttons and is told of every start and step of a walkthrough.
 class MainWindow : public QMainWindow {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
   public:
     MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settings,
                LanguageSwitcher& languages);
+    ~MainWindow() override;
 
     TForm1& picture() { return *m_picture; }
 
     // The menus that later features add their actions to.
-    QMenu* programMenu() const { return m_programMenu; }
-    QMenu* viewMenu() const { return m_viewMenu; }
+    QMenu* programMenu() const;
+    QMenu* viewMenu() const;
     QMenu* helpMenu() const { return m_helpMenu; }
     // An action in a menu whose shortcut also works while the menu bar is
     // hidden; named for tests and later features by `objectName`.
@@ -72,68 +77,35 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void createProgramMenu();
-    void addSteppingActions();
-    void addNumbersActions();
-    void chooseNumbers();
-    void updateRepeatAction();
-    QString statusText() const;
-    void createViewMenu();
     void createHelpMenu();
-    void createLanguageMenu();
     // Writes every text of the menus and the status bar in the language now
     // in force; the picture has written its own texts before.
     void retranslate();
-    void createStatusBar();
-    void describeControls();
+    void retranslateHelpMenu();
     void onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event);
-    void stepCurrentWalkthrough();
-    void updateStepAction();
-    void showSpeed();
     void showAbout();
+    void enterPictureFullScreen();
+    void leavePictureFullScreen();
     void fitWindowToPicture();
     void showBars(bool shown);
     void applyZoom(int percent);
-    void addHiddenMenuBarKeys();
-    void openMenuByKey();
-    void savePicture();
-    void printChart();
 
-    QSettings& m_settings;
-    LanguageSwitcher& m_languages;
+    WindowSettings m_settings;
     TForm1* m_picture;
     WalkthroughStatus m_walkthroughStatus;
-    QMenu* m_programMenu = nullptr;
-    QMenu* m_viewMenu = nullptr;
+    std::unique_ptr<ProgramMenu> m_programMenu;
+    std::unique_ptr<ViewMenu> m_viewMenu;
     QMenu* m_helpMenu = nullptr;
-    std::array<QAction*, 3> m_startActions{};
-    QAction* m_stepAction = nullptr;
-    QAction* m_quitAction = nullptr;
-    QAction* m_barsAction = nullptr;
-    QAction* m_numbersAction = nullptr;
-    QAction* m_savePictureAction = nullptr;
-    QAction* m_printAction = nullptr;
-    QAction* m_zoomInAction = nullptr;
-    QAction* m_zoomOutAction = nullptr;
-    QAction* m_zoomResetAction = nullptr;
-    QAction* m_fullScreenAction = nullptr;
-    QAction* m_leaveFullScreenAction = nullptr;
-    QMenu* m_hiddenMenuBar = nullptr;
-    std::vector<QAction*> m_hiddenMenuKeys;
+    QAction* m_helpAction = nullptr;
+    QAction* m_keysAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    std::unique_ptr<HiddenMenuKeys> m_hiddenMenuKeys;
+    std::unique_ptr<StatusLine> m_statusLine;
     struct WindowView {
         int zoomPercent;
         bool barsShown;
         bool maximized;
     };
     std::optional<WindowView> m_beforeFullScreen;
-    QAction* m_repeatAction = nullptr;
-    NumbersDialog* m_numbersDialog = nullptr;
-    QAction* m_helpAction = nullptr;
-    QAction* m_keysAction = nullptr;
-    QAction* m_aboutAction = nullptr;
-    QAction* m_czechAction = nullptr;
-    QAction* m_englishAction = nullptr;
-    QLabel* m_statusLabel = nullptr;
-    QLabel* m_pauseLabel = nullptr;
     HelpWindow* m_helpWindow = nullptr;
 };

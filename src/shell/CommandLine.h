@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LanguageSwitcher.h"
+#include "shell/LanguageSwitcher.h"
 
 #include <QCoreApplication>
 #include <QString>

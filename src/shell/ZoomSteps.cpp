@@ -1,4 +1,4 @@
-#include "app/ZoomSteps.h"
+#include "shell/ZoomSteps.h"
 
 #include <algorithm>
 

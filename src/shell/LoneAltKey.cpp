@@ -1,4 +1,4 @@
-#include "app/LoneAltKey.h"
+#include "shell/LoneAltKey.h"
 
 #include <QApplication>
 #include <QKeyEvent>

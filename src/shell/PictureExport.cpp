@@ -1,4 +1,4 @@
-#include "app/PictureExport.h"
+#include "shell/PictureExport.h"
 
 #include "app/TForm1.h"
 

@@ -1,0 +1,60 @@
+#include "shell/HiddenMenuKeys.h"
+
+#include "shell/LoneAltKey.h"
+#include "shell/MainWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+HiddenMenuKeys::HiddenMenuKeys(MainWindow& window)
+    : m_window(window), m_hiddenMenuBar(new QMenu(&window)) {
+    m_hiddenMenuBar->setObjectName(QStringLiteral("hiddenMenuBar"));
+    m_hiddenMenuBar->addActions(window.menuBar()->actions());
+    addMenuKey();
+    for (QAction* entry : window.menuBar()->actions()) {
+        auto* letter = new QAction(&window);
+        QMenu* menu = entry->menu();
+        QObject::connect(letter, &QAction::triggered, &window,
+                         [&window, menu] { menu->popup(window.mapToGlobal(QPoint(0, 0))); });
+        window.addAction(letter);
+        m_menuLetters.push_back(letter);
+    }
+}
+
+void HiddenMenuKeys::addMenuKey() {
+    auto* menuKey = new QAction(&m_window);
+    menuKey->setObjectName(QStringLiteral("menuKeyAction"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    QObject::connect(menuKey, &QAction::triggered, &m_window, [this] { openMenus(); });
+    m_window.addAction(menuKey);
+    new LoneAltKey(&m_window, [this] {
+        if (!m_window.barsShown()) {
+            openMenus();
+        }
+    });
+}
+
+void HiddenMenuKeys::retranslate() {
+    const QList<QAction*> menus = m_window.menuBar()->actions();
+    for (std::size_t k = 0; k < m_menuLetters.size(); ++k) {
+        m_menuLetters[k]->setShortcut(
+            QKeySequence::mnemonic(menus.at(static_cast<qsizetype>(k))->text()));
+    }
+}
+
+void HiddenMenuKeys::setBarsShown(bool shown) {
+    for (QAction* letter : m_menuLetters) {
+        letter->setEnabled(!shown);
+    }
+}
+
+// With the menu bar hidden, F10 opens its menus as one pop-up menu at the
+// window's top-left corner; shown, F10 opens its first menu.
+void HiddenMenuKeys::openMenus() {
+    if (m_window.barsShown()) {
+        m_window.menuBar()->setActiveAction(m_window.menuBar()->actions().constFirst());
+        return;
+    }
+    m_hiddenMenuBar->popup(m_window.mapToGlobal(QPoint(0, 0)));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class QLabel;
+class QMainWindow;
+class TForm1;
+class WalkthroughStatus;
+
+// The window's status bar: what the walkthroughs have come to, "pozastaveno"
+// at its right end while one is paused, the hint of the control under the
+// pointer and, for a while, the step time the speed slider was moved to.
+// Its texts belong to the main window's translations.
+class StatusLine {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+  public:
+    StatusLine(QMainWindow& window, TForm1& picture, const WalkthroughStatus& walkthroughs);
+
+    // What it says of the walkthroughs.
+    QString walkthroughText() const;
+    // Says it again after an event of a walkthrough.
+    void showWalkthroughs();
+    // Writes its texts and the controls' hints in the language now in force;
+    // the picture has written its own texts before.
+    void retranslate();
+
+  private:
+    void describeControls();
+    QString statusText() const;
+    void showSpeed();
+
+    QMainWindow& m_window;
+    TForm1& m_picture;
+    const WalkthroughStatus& m_walkthroughs;
+    QLabel* m_statusLabel;
+};
