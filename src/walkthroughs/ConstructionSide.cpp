@@ -16,10 +16,6 @@
 ConstructionSide::ConstructionSide(Stage& stage, Clock& clock, QPushButton& stepButton)
     : WalkthroughSide(Walkthrough::Construction, stage, clock, 15000, stepButton) {}
 
-int ConstructionSide::itemCount() const {
-    return m_stage.itemCount.value();
-}
-
 void ConstructionSide::start(SortRun::Numbers) {
     m_stage.notes.hide();
     m_stage.blockHelp.fillCatalogue(itemCount());

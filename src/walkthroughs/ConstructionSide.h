@@ -16,7 +16,5 @@ class ConstructionSide : public WalkthroughSide {
     void stepBack(const WalkthroughStart& start) override;
 
   private:
-    int itemCount() const;
-
     ChartConstruction m_model;
 };

@@ -16,10 +16,6 @@
 ListingSide::ListingSide(Stage& stage, Clock& clock, QPushButton& stepButton)
     : WalkthroughSide(Walkthrough::Listing, stage, clock, 1, stepButton) {}
 
-int ListingSide::itemCount() const {
-    return m_stage.itemCount.value();
-}
-
 void ListingSide::start(SortRun::Numbers) {
     m_stage.notes.show();
     m_stage.image.drawSortFlowchart(0, itemCount());

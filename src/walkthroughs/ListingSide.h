@@ -17,7 +17,5 @@ class ListingSide : public WalkthroughSide {
     void stepBack(const WalkthroughStart& start) override;
 
   private:
-    int itemCount() const;
-
     ListingWalk m_model;
 };

@@ -62,10 +62,6 @@ RunSide::RunSide(Stage& stage, Clock& clock, QPushButton& stepButton,
     : WalkthroughSide(Walkthrough::Run, stage, clock, 15000, stepButton),
       m_model(std::move(drawNumber)) {}
 
-int RunSide::itemCount() const {
-    return m_stage.itemCount.value();
-}
-
 int RunSide::paceInterval(RunPace pace) const {
     const int speed = m_stage.speed.speed();
     return pace == RunPace::Short ? shortRunInterval(speed) : normalRunInterval(speed);

@@ -32,7 +32,6 @@ class RunSide : public WalkthroughSide {
     bool inProgress() const { return m_inProgress; }
 
   private:
-    int itemCount() const;
     // Sets n to the run's own count where its numbers decide it.
     void holdItemCount();
     int paceInterval(RunPace pace) const;

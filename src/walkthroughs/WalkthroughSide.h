@@ -40,6 +40,9 @@ class WalkthroughSide {
     virtual void steppingChanged(bool begun) { (void)begun; }
 
   protected:
+    // n as the slider shows it.
+    int itemCount() const;
+
     Stage& m_stage;
 
   private:
