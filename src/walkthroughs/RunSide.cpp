@@ -119,11 +119,17 @@ void RunSide::prepareFirstButtonStep() {
 void RunSide::step() {
     const RunStepChange change = m_model.advance(itemCount());
     if (change.view) {
-        m_stage.image.drawSortFlowchart(change.view->block, itemCount());
-        m_stage.image.listing().draw(itemCount(), change.view->listingLine);
+        showView(*change.view);
     }
     showStepChange(change);
     showValues(change.ended);
+}
+
+// The step's block on the chart and its line in the listing. The listing is
+// drawn once, with the step's line marked: every line covers its own pixels.
+void RunSide::showView(const StepView& view) {
+    m_stage.image.chart().drawChart(view.block, itemCount());
+    m_stage.image.listing().draw(itemCount(), view.listingLine);
 }
 
 // The held-value cell stands beside the pair p[i-1], p[i].
@@ -224,8 +230,7 @@ void RunSide::showReturnedState(const WalkthroughStart& start) {
     if (state.lastStep == 0) {
         start.restoreImage(m_stage);
     } else if (const auto view = stepView(std::min(state.lastStep, int(ClearMarks)))) {
-        m_stage.image.drawSortFlowchart(view->block, itemCount());
-        m_stage.image.listing().draw(itemCount(), view->listingLine);
+        showView(*view);
     }
     if (state.shownLoopIndex > 0) {
         showLoopIndex(state.shownLoopIndex);

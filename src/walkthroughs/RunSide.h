@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/NumberChoice.h"
+#include "model/RunSteps.h"
 #include "model/SortRun.h"
 #include "walkthroughs/WalkthroughSide.h"
 
@@ -35,6 +36,7 @@ class RunSide : public WalkthroughSide {
     // Sets n to the run's own count where its numbers decide it.
     void holdItemCount();
     int paceInterval(RunPace pace) const;
+    void showView(const RunSteps::StepView& view);
     void showLoopIndex(int loopIndex);
     void showStepChange(const RunStepChange& change);
     void showValues(bool listSortedValues);
