@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 
 ConstructionSide::ConstructionSide(Stage& stage, Clock& clock, QPushButton& stepButton)
     : WalkthroughSide(Walkthrough::Construction, stage, clock, 15000, stepButton) {}

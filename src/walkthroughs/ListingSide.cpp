@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 
 ListingSide::ListingSide(Stage& stage, Clock& clock, QPushButton& stepButton)
     : WalkthroughSide(Walkthrough::Listing, stage, clock, 1, stepButton) {}
