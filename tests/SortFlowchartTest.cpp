@@ -293,16 +293,3 @@ TEST_F(SortFlowchartTest, PictureOfTheWholeChart) {
         EXPECT_EQ(yellowInChart.empty(), active == 0);
     }
 }
-
-// A look at the chart as the user sees it: set TRIDENI_CHART_PNG to a file
-// name to have the chart written there, with the block named by
-// TRIDENI_CHART_BLOCK (5 when unset) active.
-TEST_F(SortFlowchartTest, WritesThePictureWhenAsked) {
-    const QString path = qEnvironmentVariable("TRIDENI_CHART_PNG");
-    if (path.isEmpty()) {
-        GTEST_SKIP() << "set TRIDENI_CHART_PNG to write the chart";
-    }
-    const int activeBlock = qEnvironmentVariableIntValue("TRIDENI_CHART_BLOCK");
-    form->DrawSortFlowchart(activeBlock == 0 ? 5 : activeBlock);
-    ASSERT_TRUE(image().image().save(path));
-}
