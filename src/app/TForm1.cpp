@@ -254,8 +254,6 @@ void TForm1::FormCreate() {
     Memo1->setGeometry(260, 420, 290, 140);
     Memo1->showComposed(&NotesPanel::heading);
     setButtonHints();
-    // The generator was seeded when the window was made: from the clock in the
-    // program, from a fixed seed in tests.
     layOutControls();
     createRunTimeImages();
     DrawSpeedFigure();
@@ -381,10 +379,9 @@ QSize TForm1::outerSize() const {
 }
 
 void TForm1::stopWalkthroughTimers() {
-    for (WalkthroughSide* side :
-         {static_cast<WalkthroughSide*>(&m_construction), static_cast<WalkthroughSide*>(&m_listing),
-          static_cast<WalkthroughSide*>(&m_run)}) {
-        side->timer().stop();
+    for (const Walkthrough walkthrough :
+         {Walkthrough::Construction, Walkthrough::Listing, Walkthrough::Run}) {
+        m_walkthroughs.side(walkthrough).timer().stop();
     }
     for (const auto arrow :
          {TransferArrows::Arrow::Right, TransferArrows::Arrow::Left, TransferArrows::Arrow::Down}) {

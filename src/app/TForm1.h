@@ -173,7 +173,6 @@ class TForm1 : public QWidget {
     // listing and the notes again in it, each in the state it shows.
     void retranslate();
     void DrawSortFlowchart(int activeBlock);
-    void FillBlockTexts() { m_blockHelp.fillCatalogue(m_itemCount); }
     void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
     void Image1MouseMove(int X, int Y) { m_blockHelp.mouseMove(X, Y); }
     void DrawListing(int activeLine) { m_image.listing().draw(TrackBar1->value(), activeLine); }
@@ -186,11 +185,7 @@ class TForm1 : public QWidget {
     void Timer2Timer() { m_walkthroughs.step(Walkthrough::Construction); }
     void Timer3Timer() { m_walkthroughs.step(Walkthrough::Run); }
     void Timer6Timer() { m_walkthroughs.step(Walkthrough::Listing); }
-    void ClearArrowStrip() { m_arrows.clearStrip(); }
     void DrawRightArrow(int x, int y, bool phase) { m_arrows.drawRight(x, y, phase); }
-    void DrawLeftArrow(int x, int y, bool phase) { m_arrows.drawLeft(x, y, phase); }
-    void DrawDownArrow(int x, int y, bool phase) { m_arrows.drawDown(x, y, phase); }
-    void EraseDownArrow(int x, int y, bool) { m_arrows.eraseDown(x, y); }
 
     // --- The run's numbers ----------------------------------------------------
     // Where the numbers of the runs started from now on come from. Given

@@ -16,11 +16,8 @@ class ChartImage {
     explicit ChartImage(ImageView& image)
         : m_image(image), m_chart(image, m_record), m_listing(image, m_record) {}
 
-    ImageView& view() const { return m_image; }
     ChartView& chart() { return m_chart; }
-    const ChartView& chart() const { return m_chart; }
     ListingView& listing() { return m_listing; }
-    const ListingView& listing() const { return m_listing; }
 
     // The whole chart with the active block highlighted, and under it the
     // listing with its first statement marked.
