@@ -1,8 +1,13 @@
 #include "StressDriver.h"
 
+#include "ArrowProbes.h"
+
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+#include "shell/LanguageSwitcher.h"
+#include "shell/MainWindow.h"
 #include "shell/NumberText.h"
+#include "shell/ZoomSteps.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -49,6 +54,12 @@ const char* kindName(Kind kind) {
         return "choose numbers";
     case Kind::RepeatRun:
         return "repeat the run";
+    case Kind::Zoom:
+        return "zoom to per cent";
+    case Kind::FullScreen:
+        return "full screen on or off";
+    case Kind::Language:
+        return "language";
     }
     return "?";
 }
@@ -150,7 +161,11 @@ std::string StressEvent::describe() const {
     case Kind::SetItemCount:
     case Kind::SetSpeed:
     case Kind::AdvanceTime:
+    case Kind::Zoom:
         out << ' ' << value;
+        break;
+    case Kind::Language:
+        out << (value == 0 ? " Czech" : " English");
         break;
     case Kind::MouseDown:
         out << " button " << value << " at " << x << ',' << y
@@ -169,6 +184,7 @@ std::string StressEvent::describe() const {
     case Kind::TogglePause:
     case Kind::Restart:
     case Kind::RepeatRun:
+    case Kind::FullScreen:
         break;
     }
     return out.str();
@@ -215,6 +231,19 @@ StressEvent StressEventSource::choose() {
     }
     if (numbersRoll == 3) {
         event.kind = Kind::RepeatRun;
+        return event;
+    }
+    // And now and then the teacher changes the view: the zoom, full screen,
+    // the language, in the middle of whatever walkthrough runs.
+    if (numbersRoll == 4) {
+        event.kind = Kind::Zoom;
+        event.value =
+            ZoomSteps::percents.at(between(0, static_cast<int>(ZoomSteps::percents.size()) - 1));
+        return event;
+    }
+    if (numbersRoll == 5) {
+        event.kind = between(0, 1) == 0 ? Kind::FullScreen : Kind::Language;
+        event.value = between(0, 1);
         return event;
     }
     const int roll = between(1, 100);
@@ -306,6 +335,9 @@ QPoint StressEventSource::pointOnImage() {
 
 StressDriver::StressDriver(TForm1& form, ManualClock& clock) : m_form(form), m_clock(clock) {}
 
+StressDriver::StressDriver(MainWindow& window, LanguageSwitcher& languages, ManualClock& clock)
+    : m_form(window.picture()), m_clock(clock), m_window(&window), m_languages(&languages) {}
+
 void StressDriver::apply(const StressEvent& event, const std::function<void()>& afterEach) {
     QPushButton* const buttons[] = {m_form.Button1, m_form.Button2, m_form.Button3,
                                     m_form.Button4, m_form.Button5, m_form.Button6};
@@ -364,8 +396,33 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     case Kind::RepeatRun:
         m_form.repeatRunWithSameNumbers();
         break;
+    case Kind::Zoom:
+    case Kind::FullScreen:
+    case Kind::Language:
+        applyToWindow(event);
+        break;
     }
     afterEach();
+}
+
+void StressDriver::applyToWindow(const StressEvent& event) {
+    if (m_window == nullptr) {
+        return;
+    }
+    switch (event.kind) {
+    case Kind::Zoom:
+        m_window->setZoomPercent(event.value);
+        break;
+    case Kind::FullScreen:
+        m_window->setPictureFullScreen(!m_window->isPictureFullScreen());
+        break;
+    case Kind::Language:
+        m_languages->setLanguage(event.value == 0 ? LanguageSwitcher::Language::Czech
+                                                  : LanguageSwitcher::Language::English);
+        break;
+    default:
+        break;
+    }
 }
 
 // Typed numbers are read as the dialog reads them; a refused text changes
@@ -476,6 +533,9 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
         message += form.runInProgress() ? " during a run" : " with no run in progress";
         return message;
     });
+    if (const std::string stray = strayArrows(form); !stray.empty()) {
+        broken.push_back(stray);
+    }
     require(form.RunStep != 19 || (!form.Timer3.enabled() && !form.Button4->isEnabled()),
             [] { return "a finished run can still step"; });
     require(form.ListingStep != 21 || (!form.Timer6.enabled() && !form.Button5->isEnabled()),

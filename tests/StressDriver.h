@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class LanguageSwitcher;
+class MainWindow;
 class ManualClock;
 class TForm1;
 
@@ -30,6 +32,9 @@ struct StressEvent {
         Close,         // the user closes the window
         ChooseNumbers, // value: 0 random, 1 typed (text), 2 best case, 3 worst case
         RepeatRun,     // "Opakovat se stejnými čísly"
+        Zoom,          // value: the zoom in per cent, one of the zoom steps
+        FullScreen,    // full screen on or off
+        Language,      // value: 0 Czech, 1 English
     };
 
     Kind kind = Kind::AdvanceTime;
@@ -67,10 +72,13 @@ class StressEventSource {
 };
 
 // Applies events to a window, delivering every timer tick one moment at a
-// time so that each tick can be checked like any other event.
+// time so that each tick can be checked like any other event. The zoom,
+// full screen and language are the main window's; the picture alone
+// ignores them.
 class StressDriver {
   public:
     StressDriver(TForm1& form, ManualClock& clock);
+    StressDriver(MainWindow& window, LanguageSwitcher& languages, ManualClock& clock);
 
     // Performs the event; calls afterEach after the event and after every
     // moment at which timers ticked while time advanced.
@@ -84,8 +92,12 @@ class StressDriver {
     std::int64_t nextMoment(std::int64_t target) const;
     void advanceByMoments(int ms, const std::function<void()>& afterEach);
 
+    void applyToWindow(const StressEvent& event);
+
     TForm1& m_form;
     ManualClock& m_clock;
+    MainWindow* m_window = nullptr;
+    LanguageSwitcher* m_languages = nullptr;
 };
 
 // What must hold after every event, whatever the user did. Remembers what it

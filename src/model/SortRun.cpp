@@ -10,7 +10,7 @@ SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) 
     m_history.reserve(mostSteps(RunNumbers::most));
 }
 
-void SortRun::start(BlinkingArrows blinking, Numbers numbers) {
+void SortRun::start(Numbers numbers) {
     switch (numbers) {
     case Numbers::Fresh:
         m_readFreshNumbers = true;
@@ -28,7 +28,7 @@ void SortRun::start(BlinkingArrows blinking, Numbers numbers) {
     m_state.lastStep = 0;
     m_state.shownLoopIndex = 0;
     m_state.heldValueShown = false;
-    m_state.blinking = blinking;
+    m_state.blinking = {};
     m_state.pace = RunPace::Normal;
 }
 

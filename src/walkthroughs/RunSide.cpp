@@ -86,14 +86,7 @@ void RunSide::holdItemCount() {
 }
 
 void RunSide::start(SortRun::Numbers numbers) {
-    using Arrow = TransferArrows::Arrow;
-    // The right arrow stops with every start; the others blink on until a
-    // step stops them.
-    const TransferArrows& arrows = m_stage.arrows;
-    m_model.start({.right = false,
-                   .down = arrows.timer(Arrow::Down).enabled(),
-                   .left = arrows.timer(Arrow::Left).enabled()},
-                  numbers);
+    m_model.start(numbers);
     // The numbers fix n before the cells for them are shown.
     holdItemCount();
     m_stage.heldCaption.show();
@@ -112,7 +105,7 @@ void RunSide::start(SortRun::Numbers numbers) {
 void RunSide::prepareFirstButtonStep() {
     // "Krok dál" before any start begins a run on the numbers chosen by then,
     // as "Animovaný výpočet" would.
-    m_model.start(m_model.state().blinking);
+    m_model.start();
     holdItemCount();
 }
 
@@ -165,6 +158,7 @@ void RunSide::showStepChange(const RunStepChange& change) {
         arrows.clearStrip();
     }
     if (change.ended) {
+        arrows.stopAll();
         timer().stop();
         stepButton().setEnabled(false);
     }
