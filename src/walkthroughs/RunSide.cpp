@@ -262,7 +262,7 @@ void RunSide::steppingChanged(bool begun) {
         m_itemCountToolTip = slider.toolTip();
         m_itemCountStatusTip = slider.statusTip();
         const QString why = QCoreApplication::translate(
-            "TForm1", "Počet čísel se nemění, dokud běží animovaný výpočet");
+            "TForm1", "Počet čísel nelze měnit, dokud běží animovaný výpočet");
         slider.setToolTip(why);
         slider.setStatusTip(why);
     } else {
