@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "PlainColours.h"
 
 #include "model/RunSteps.h"
 #include "model/RunTiming.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
+using namespace PlainColours;
+
 using namespace RunSteps;
 
 // The pace of the run where a test does not depend on it.
 constexpr int fastest = 20;
-
-const QColor red{255, 0, 0};
-const QColor white{255, 255, 255};
-const QColor black{0, 0, 0};
 
 TEST(RunStepsTest, EachStepHighlightsItsBlockAndMarksItsListingLine) {
     const int listingLines[] = {5, 6, 8, 9, 10, 12, 12, 12, 13, 14, 15, 16, 17, 17, 17, 19, 20, 21};

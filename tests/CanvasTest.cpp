@@ -1,12 +1,11 @@
 #include "platform/Canvas.h"
+#include "PlainColours.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QColor white = Qt::white;
-const QColor black = Qt::black;
-const QColor red = Qt::red;
+using namespace PlainColours;
 
 class CanvasTest : public ::testing::Test {
   protected:

@@ -1,5 +1,6 @@
 #include "ArrowProbes.h"
 #include "FormFixture.h"
+#include "PlainColours.h"
 
 #include "model/RunSteps.h"
 #include "picture/ArrowGeometry.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-const QColor red{255, 0, 0};
-const QColor white{255, 255, 255};
-const QColor black{0, 0, 0};
+using namespace PlainColours;
+
 const QColor green{0, 160, 0};
 
 QRect bounds(const ArrowGeometry::Outline& outline) {
