@@ -7,6 +7,7 @@
 #include "shell/SpeedHint.h"
 #include "shell/ZoomSteps.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 namespace {
 
@@ -285,6 +288,27 @@ TEST_F(MainWindowTest, HelpOpensAtTheTopOrAtTheKeys) {
     action("keysAction")->trigger();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(window->helpWindow(), help) << "one help window";
+}
+
+// "Klávesové zkratky" opens the help with the keys' heading at the top, the
+// room above it in view as well, and the section before it out of view.
+TEST_F(MainWindowTest, TheKeysOpenWithTheirWholeHeadingInView) {
+    window->show();
+    action("keysAction")->trigger();
+    const auto* browser = window->helpWindow()->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QTextDocument* page = browser->document();
+    QTextBlock heading = page->begin();
+    while (heading.isValid() && heading.text() != QStringLiteral("Klávesy")) {
+        heading = heading.next();
+    }
+    ASSERT_TRUE(heading.isValid());
+    const QRectF box = page->documentLayout()->blockBoundingRect(heading);
+    const QRectF before = page->documentLayout()->blockBoundingRect(heading.previous());
+    const int top = browser->verticalScrollBar()->value();
+    EXPECT_GE(box.top() - heading.blockFormat().topMargin(), top);
+    EXPECT_LE(box.bottom(), top + browser->viewport()->height());
+    EXPECT_LE(before.bottom(), top);
 }
 
 // Every key of the window is in the help page and in --help.

@@ -26,4 +26,9 @@ QRect keptOnScreen(const QRect& frame, const QRect& area) {
     return kept;
 }
 
+QRect frameBeside(const QRect& ownerFrame, QSize size, const QMargins& frame, const QRect& area) {
+    const QSize framed = (size.grownBy(frame)).boundedTo(area.size());
+    return keptOnScreen(QRect(QPoint(ownerFrame.right() + 1, ownerFrame.top()), framed), area);
+}
+
 } // namespace WindowFitting
