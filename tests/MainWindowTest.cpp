@@ -323,6 +323,23 @@ TEST_F(MainWindowTest, EveryShortcutIsDocumented) {
             EXPECT_TRUE(usage.contains(key)) << key.toStdString();
         }
     }
+    // The picture's keys for stepping, as the Czech texts name them.
+    const std::map<QString, QString> czechNames = {
+        {QStringLiteral("PgUp"), QStringLiteral("PgUp")},
+        {QStringLiteral("PgDown"), QStringLiteral("PgDn")},
+        {QStringLiteral("Left"), QStringLiteral("šipka vlevo")},
+        {QStringLiteral("Right"), QStringLiteral("šipka vpravo")},
+        {QStringLiteral("P"), QStringLiteral("P")},
+        {QStringLiteral("Pause"), QStringLiteral("Pause")},
+        {QStringLiteral("Home"), QStringLiteral("Home")}};
+    for (const QAction* each : form().walkthroughActions()->actions()) {
+        for (const QKeySequence& shortcut : each->shortcuts()) {
+            const auto name = czechNames.find(shortcut.toString());
+            ASSERT_NE(name, czechNames.end()) << shortcut.toString().toStdString();
+            EXPECT_TRUE(page.contains(name->second)) << name->second.toStdString();
+            EXPECT_TRUE(usage.contains(name->second)) << name->second.toStdString();
+        }
+    }
 }
 
 // Step back, pause and restart from the menu act on the walkthrough that
