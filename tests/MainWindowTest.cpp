@@ -165,13 +165,35 @@ TEST_F(MainWindowTest, StatusBarSaysWhenTheConstructionAndTheListingEnd) {
     form().Button1->click();
     advance(60000);
     EXPECT_EQ(window->walkthroughStatusText(),
-              QStringLiteral("Tvorba algoritmu skončila po 19 krocích"));
+              QStringLiteral("Tvorba algoritmu skončila po 18 krocích"));
     form().Button2->click();
     advance(120000);
     EXPECT_EQ(window->walkthroughStatusText(),
               QStringLiteral("Program v Delphi skončil po 21 krocích"));
 }
 
+// The construction shows 17 blocks and then the finished chart; the step
+// after it only ends the walkthrough, and the count stays at what the
+// pupils saw, also when that end is taken back.
+TEST_F(MainWindowTest, TheConstructionCountsTheStepsThePupilsSee) {
+    form().Button1->click();
+    for (int step = 1; step <= 18; ++step) {
+        form().Button6->click();
+        EXPECT_EQ(window->walkthroughStatusText(),
+                  QStringLiteral("Tvorba algoritmu, krok %1").arg(step));
+    }
+    form().Button6->click();
+    ASSERT_FALSE(form().Button6->isEnabled());
+    EXPECT_EQ(window->walkthroughStatusText(),
+              QStringLiteral("Tvorba algoritmu skončila po 18 krocích"));
+    form().stepBack();
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Tvorba algoritmu, krok 18"));
+    form().stepBack();
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Tvorba algoritmu, krok 17"));
+}
+
+// The listing's last step takes its mark away, which the pupils see; the
+// construction's last step shows nothing new.
 TEST(WalkthroughStatusTest, CountsStepsFromEachStart) {
     WalkthroughStatus status;
     EXPECT_FALSE(status.current());
@@ -180,11 +202,14 @@ TEST(WalkthroughStatusTest, CountsStepsFromEachStart) {
     status.started(Walkthrough::Construction);
     EXPECT_EQ(status.current(), Walkthrough::Construction);
     EXPECT_EQ(status.text(), QStringLiteral("Tvorba algoritmu, začátek"));
+    status.stepped(Walkthrough::Listing, true);
+    EXPECT_EQ(status.text(), QStringLiteral("Program v Delphi skončil po 2 krocích"));
+    status.stepped(Walkthrough::Construction, false);
     status.stepped(Walkthrough::Construction, true);
     EXPECT_EQ(status.text(), QStringLiteral("Tvorba algoritmu skončila po 1 kroku"));
     status.started(Walkthrough::Construction);
     EXPECT_EQ(status.steps(Walkthrough::Construction), 0);
-    EXPECT_EQ(status.steps(Walkthrough::Listing), 1);
+    EXPECT_EQ(status.steps(Walkthrough::Listing), 2);
 }
 
 TEST_F(MainWindowTest, StatusBarShowsTheHintOfTheControlUnderThePointer) {
