@@ -103,6 +103,12 @@ void ProgramMenu::addPictureActions() {
 }
 
 void ProgramMenu::retranslate() {
+    // The numbers dialog writes its texts when it is made: it is made again
+    // in the new language when next opened.
+    if (m_numbersDialog != nullptr && !m_numbersDialog->isVisible()) {
+        delete m_numbersDialog;
+        m_numbersDialog = nullptr;
+    }
     m_menu->setTitle(tr("&Program"));
     retranslateWalkthroughActions();
     retranslateOtherActions();
