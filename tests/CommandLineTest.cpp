@@ -160,8 +160,8 @@ TEST(CommandLineTest, ZoomAndChartExportOptions) {
         QString problem;
     } mistakes[] = {
         {commandLine({"--zoom", "151"}),
-         QStringLiteral("neznámé zvětšení „151“, volba „--zoom“ zná 100, 125, 150, 175, 200, 250 "
-                        "a 300")},
+         QStringLiteral("neznámé zvětšení „151“, volba „--zoom“ přijímá 100, 125, 150, 175, 200, "
+                        "250 nebo 300")},
         {commandLine({"--zoom"}), QStringLiteral("volba „--zoom“ potřebuje hodnotu")},
         {commandLine({"--export-chart"}),
          QStringLiteral("volba „--export-chart“ potřebuje hodnotu")},
@@ -238,7 +238,7 @@ TEST(CommandLineTest, MistakesAreNamedInEnglishToo) {
         {commandLine({"--seed", "-1"}),
          "value \"-1\" of option \"--seed\" is not a whole number from 0 to 4294967295"},
         {commandLine({"--zoom", "151"}),
-         "unknown zoom \"151\", option \"--zoom\" knows 100, 125, 150, 175, 200, 250 and 300"},
+         "unknown zoom \"151\", option \"--zoom\" takes 100, 125, 150, 175, 200, 250 or 300"},
 
         {commandLine({"--export-chart", "a.png", "--scale", "9"}),
          "scale \"9\" is not a whole number from 1 to 8"},

@@ -284,14 +284,14 @@ MIT License
         <translation>option %1 takes no value</translation>
     </message>
     <message>
-        <source>neznámý jazyk %1, volba %2 zná cs a en</source>
+        <source>neznámý jazyk %1, volba %2 přijímá cs nebo en</source>
         <extracomment>%1 is the language asked for, %2 the option.</extracomment>
-        <translation>unknown language %1, option %2 knows cs and en</translation>
+        <translation>unknown language %1, option %2 takes cs or en</translation>
     </message>
     <message>
-        <source>neznámé zvětšení %1, volba %2 zná 100, 125, 150, 175, 200, 250 a 300</source>
+        <source>neznámé zvětšení %1, volba %2 přijímá 100, 125, 150, 175, 200, 250 nebo 300</source>
         <extracomment>%1 is the zoom asked for, %2 the option; the numbers are the zoom steps in per cent.</extracomment>
-        <translation>unknown zoom %1, option %2 knows 100, 125, 150, 175, 200, 250 and 300</translation>
+        <translation>unknown zoom %1, option %2 takes 100, 125, 150, 175, 200, 250 or 300</translation>
     </message>
     <message>
         <source>volba %1 platí jen spolu s volbou %2</source>

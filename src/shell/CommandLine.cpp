@@ -182,7 +182,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         if (!requested) {
             //: %1 is the language asked for, %2 the option.
             return refuse(
-                tr("neznámý jazyk %1, volba %2 zná cs a en")
+                tr("neznámý jazyk %1, volba %2 přijímá cs nebo en")
                     .arg(quoted(parser.value(language)), quoted(QStringLiteral("--lang"))));
         }
     }
@@ -215,8 +215,9 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         outcome.zoomPercent = ZoomSteps::parse(parser.value(zoom));
         if (!outcome.zoomPercent) {
             //: %1 is the zoom asked for, %2 the option; the numbers are the zoom steps in per cent.
-            return refuse(tr("neznámé zvětšení %1, volba %2 zná 100, 125, 150, 175, 200, 250 a 300")
-                              .arg(quoted(parser.value(zoom)), quoted(QStringLiteral("--zoom"))));
+            return refuse(
+                tr("neznámé zvětšení %1, volba %2 přijímá 100, 125, 150, 175, 200, 250 nebo 300")
+                    .arg(quoted(parser.value(zoom)), quoted(QStringLiteral("--zoom"))));
         }
     }
     outcome.fullScreen = parser.isSet(fullScreen);
