@@ -332,12 +332,12 @@ Volby:
   --fullscreen     otevře okno přes celou obrazovku
   --export-chart SOUBOR [--scale N]
                    zapíše hotový diagram s výpisem jako obrázek v měřítku N
-                   (1 až 8, bez volby 4) a skončí; okno neotevře; formát
-                   určí přípona jména souboru: png, jpg, bmp a další
+                   (1 až 8, bez volby 4), aniž otevře okno, a skončí;
+                   formát určí přípona jména souboru: png, jpg, bmp a další
 
-Chybnou volbu nebo hodnotu program odmítne jedním řádkem a návratovým
-kódem 2, stejně jako chybějící grafickou obrazovku; obrázek, který nelze
-zapsat, ohlásí jedním řádkem a návratovým kódem 1.
+Chybu v příkazové řádce a chybějící grafickou obrazovku program ohlásí
+jedním řádkem a skončí s návratovým kódem 2; obrázek, který nelze zapsat,
+ohlásí jedním řádkem a skončí s kódem 1.
 
 Klávesy v okně:
   F8               krok dál v ukázce spuštěné naposledy
@@ -382,13 +382,13 @@ Options:
   --fullscreen     opens the window in full screen
   --export-chart FILE [--scale N]
                    writes the finished flowchart with its listing as a picture
-                   at scale N (1 to 8, 4 by default) and exits; opens no window;
-                   the file name&apos;s suffix gives the format: png, jpg, bmp and
-                   others
+                   at scale N (1 to 8, 4 by default) without opening a window,
+                   and exits; the file name&apos;s suffix gives the format: png,
+                   jpg, bmp and others
 
-A wrong option or value is refused with one line and the exit status 2, and
-so is a missing display; a picture that cannot be written is reported with
-one line and the exit status 1.
+A mistake on the command line and a missing display are reported with one
+line and the exit status 2; a picture that cannot be written, with one line
+and the exit status 1.
 
 Keys in the window:
   F8               next step of the demonstration started last
