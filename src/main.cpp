@@ -4,6 +4,7 @@
 #include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
 #include "shell/CommandLine.h"
+#include "shell/DisplayOpening.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
 
@@ -13,6 +14,31 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+// The line that says there is no display, in the language the window would
+// have opened in: worked out before the display is opened, by a core
+// application that opens none.
+QString noDisplayText(int argc, char* argv[], QSettings& settings,
+                      const CommandLine::Outcome& commandLine) {
+    QCoreApplication core(argc, argv);
+    LanguageSwitcher languages(settings);
+    languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
+    return CommandLine::noDisplayText();
+}
+
+// The application with its display open. Without a display the program says
+// so in one line and ends with the exit code of a refused command line.
+std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[], QSettings& settings,
+                                          const CommandLine::Outcome& commandLine) {
+    const DisplayOpening opening(noDisplayText(argc, argv, settings, commandLine),
+                                 CommandLine::usageError);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationInfo::command(),
@@ -40,14 +66,15 @@ int main(int argc, char* argv[]) {
         // window would open in.
         LanguageSwitcher languages(settings);
         languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
-        const auto failure = ChartExport::writePng(commandLine.exportPath, commandLine.exportScale);
-        if (failure) {
-            std::fprintf(stderr, "%s\n", failure->toUtf8().constData());
-            return 1;
+        if (ChartExport::write(commandLine.exportPath, commandLine.exportScale)) {
+            std::fputs(CommandLine::exportFailureText(commandLine.exportPath).toUtf8().constData(),
+                       stderr);
+            return CommandLine::writeFailure;
         }
         return 0;
     }
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application =
+        openDisplay(argc, argv, settings, commandLine);
     ApplicationInfo::identifyApplication();
     Fonts::registerTahoma();
     LanguageSwitcher languages(settings);

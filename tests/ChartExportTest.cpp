@@ -11,15 +11,24 @@
 
 namespace {
 
-TEST(ChartExportTest, WritesAPngOfTheSurfaceSizeTimesTheScale) {
+// The suffix of the name chooses the format, in either case.
+TEST(ChartExportTest, WritesTheFormatItsNameAsksForAtTheSurfaceSizeTimesTheScale) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (int scale : {1, 3}) {
-        const QString path = folder.filePath(QStringLiteral("chart%1.png").arg(scale));
-        EXPECT_FALSE(ChartExport::writePng(path, scale).has_value());
+    const struct {
+        const char* name;
+        int scale;
+        QByteArray format;
+    } rows[] = {{"chart.png", 1, "png"},
+                {"chart.jpg", 3, "jpeg"},
+                {"CHART.JPEG", 1, "jpeg"},
+                {"chart.bmp", 2, "bmp"}};
+    for (const auto& row : rows) {
+        const QString path = folder.filePath(QString::fromUtf8(row.name));
+        EXPECT_FALSE(ChartExport::write(path, row.scale).has_value()) << row.name;
         QImageReader reader(path);
-        EXPECT_EQ(reader.format(), "png");
-        EXPECT_EQ(reader.size(), QSize(560 * scale, 572 * scale));
+        EXPECT_EQ(reader.format(), row.format) << row.name;
+        EXPECT_EQ(reader.size(), QSize(560 * row.scale, 572 * row.scale)) << row.name;
     }
 }
 
@@ -58,17 +67,24 @@ TEST(ChartExportTest, DownscaledPictureMatchesTheImageSurface) {
     EXPECT_EQ(picture.pixel(24 * scale, 208 * scale), qRgb(0, 0, 0));
 }
 
-TEST(ChartExportTest, UnwritablePathGivesOneCzechLineAndLeavesNoFile) {
+TEST(ChartExportTest, AFileThatCannotBeWrittenOrANameWithoutAPictureSuffixLeavesNoFile) {
+    using Failure = PictureExport::WriteFailure;
     QTemporaryDir folder;
-    const QString intoMissingFolder = folder.filePath(QStringLiteral("missing/chart.png"));
-    for (const QString& path : {intoMissingFolder, folder.path()}) {
-        const auto message = ChartExport::writePng(path, 1);
-        ASSERT_TRUE(message.has_value()) << path.toStdString();
-        EXPECT_TRUE(message->contains(path));
-        EXPECT_FALSE(message->contains('\n'));
-        EXPECT_TRUE(message->startsWith(QStringLiteral("Obrázek nelze zapsat")));
+    const struct {
+        QString path;
+        Failure failure;
+    } rows[] = {{folder.filePath(QStringLiteral("missing/chart.png")), Failure::NotWritten},
+                {folder.path(), Failure::UnknownSuffix},
+                {folder.filePath(QStringLiteral("chart.txt")), Failure::UnknownSuffix},
+                {folder.filePath(QStringLiteral("chart")), Failure::UnknownSuffix}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(ChartExport::write(row.path, 1), row.failure) << row.path.toStdString();
     }
-    EXPECT_FALSE(QFile::exists(intoMissingFolder));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+    const QString folderAsPicture = folder.filePath(QStringLiteral("taken.png"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
+    EXPECT_EQ(ChartExport::write(folderAsPicture, 1), Failure::NotWritten);
 }
 
 TEST(ChartExportTest, ScaleIsAWholeNumberFromOneToEight) {

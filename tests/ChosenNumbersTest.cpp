@@ -227,6 +227,55 @@ TEST_F(ChosenNumbersTest, SteppingBackIntoAnEndedRunBringsBackItsN) {
     }
 }
 
+// Numbers typed outside a run set n at once everywhere it shows: the slider
+// and its "n = ", the cells, the chart's loop block and the listing's loop
+// line all say the new n, as a window that built its chart and walked its
+// listing at that n shows them.
+TEST_F(ChosenNumbersTest, NumbersTypedOutsideARunSetNEverywhereAtOnce) {
+    const auto buildAndWalk = [](TForm1& window) {
+        window.Button1Click();
+        for (int guard = 0; guard < 100 && window.Button6->isEnabled(); ++guard) {
+            window.Button6Click();
+        }
+        window.Button2Click();
+        for (int guard = 0; guard < 100 && window.Button5->isEnabled(); ++guard) {
+            window.Button5Click();
+        }
+    };
+    buildAndWalk(*form);
+    ASSERT_EQ(shownCells(), 7);
+    form->setNumberChoice({Kind::Given, {5, 6}});
+    EXPECT_EQ(form->TrackBar1->value(), 2);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("n = 2"));
+    EXPECT_EQ(shownCells(), 2);
+    EXPECT_FALSE(form->ValueBalls[3]->isVisibleTo(form.get()));
+    TForm1 atTwo(clock, seed);
+    atTwo.TrackBar1->setValue(2);
+    buildAndWalk(atTwo);
+    EXPECT_EQ(form->image1Canvas().image(), atTwo.image1Canvas().image());
+    EXPECT_EQ(form->ValueBalls[1]->canvas().image(), atTwo.ValueBalls[1]->canvas().image());
+}
+
+// After a run, typed numbers leave the column with as many empty cells; a
+// step back into the ended run brings back its n with its numbers.
+TEST_F(ChosenNumbersTest, NumbersTypedAfterARunEmptyTheCellsUntilAStepBackIntoIt) {
+    form->setNumberChoice({Kind::Given, {48, 91, 5, 17}});
+    form->Button3Click();
+    ASSERT_TRUE(stepToEnd());
+    form->setNumberChoice({Kind::Given, {1, 2, 3, 4, 5, 6}});
+    EXPECT_EQ(shownCells(), 6);
+    TForm1 fresh(clock, seed);
+    for (int k = 1; k <= 6; ++k) {
+        fresh.ResetValueBalls(false);
+        EXPECT_EQ(form->ValueBalls[k]->canvas().image(), fresh.ValueBalls[k]->canvas().image())
+            << "cell " << k;
+    }
+    form->stepBack();
+    EXPECT_EQ(form->TrackBar1->value(), 4);
+    EXPECT_EQ(shownCells(), 4);
+    EXPECT_EQ(form->ValueBalls[1]->accessibleName(), QStringLiteral("p[1] = 91"));
+}
+
 // Typed numbers decide n however the run begins, even with the slider moved
 // after they were chosen.
 TEST_F(ChosenNumbersTest, ARunSteppedBeforeAnyStartSortsTheGivenNumbersWithTheirCount) {

@@ -225,8 +225,9 @@ TEST_F(ClickHelp, LoopStartExplanationKeepsTheItemCountOfTheLastConstruction) {
     form->TrackBar1->setValue(4);
     form->Image1MouseDown(Qt::RightButton, 60, 292);
     EXPECT_TRUE(memo().toPlainText().endsWith(QStringLiteral("hodnoty 10,9..2.")));
-    form->Button1->click();
-    EXPECT_TRUE(form->BlockExplanations.at(1, 4).endsWith(QStringLiteral("hodnoty 4,3..2.")));
+    openHelp();
+    form->Image1MouseDown(Qt::RightButton, 60, 292);
+    EXPECT_TRUE(memo().toPlainText().endsWith(QStringLiteral("hodnoty 4,3..2.")));
 }
 
 struct MoveCase {

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 #include "shell/ApplicationInfo.h"
 #include "shell/LanguageSwitcher.h"
+#include "shell/PictureExport.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -65,7 +66,8 @@ TEST(CommandLineTest, HelpAndVersionPrintCzechTextAndExit) {
     }
     EXPECT_TRUE(CommandLine::versionText().contains(ApplicationInfo::version()));
     EXPECT_TRUE(CommandLine::versionText().contains(QStringLiteral("MIT")));
-    for (const char* option : {"--help", "--version", "F1", "F8", "Ctrl+M", "Ctrl+Q"}) {
+    for (const char* option : {"--help", "--version", "F1", "F8", "Ctrl+M", "Ctrl+Q", "PgUp",
+                               "šipka vlevo", "PgDn", "šipka vpravo", "P, Pause", "Home"}) {
         EXPECT_TRUE(CommandLine::helpText().contains(QString::fromUtf8(option))) << option;
     }
 }
@@ -79,7 +81,7 @@ TEST(CommandLineTest, AMistakeIsNamedOnOneLine) {
         {commandLine({"-x"}), QStringLiteral("neznámá volba „-x“")},
         {commandLine({"-hv"}), QStringLiteral("neznámá volba „-hv“")},
         {commandLine({"--help", "--bogus=1"}), QStringLiteral("neznámá volba „--bogus=1“")},
-        {commandLine({"--help=yes"}), QStringLiteral("volba „--help=yes“ nebere žádnou hodnotu")},
+        {commandLine({"--help=yes"}), QStringLiteral("volba „--help=yes“ se zadává bez hodnoty")},
         {commandLine({"cisla.txt"}), QStringLiteral("nečekaný argument „cisla.txt“")},
         {commandLine({"--", "-h"}), QStringLiteral("nečekaný argument „-h“")},
         {commandLine({"--version", "čísla"}), QStringLiteral("nečekaný argument „čísla“")},
@@ -111,13 +113,16 @@ TEST(CommandLineTest, ABadValueIsNamedOnOneLine) {
         {commandLine({"--values", "9,x,7"}),
          QStringLiteral("hodnota „9,x,7“ volby „--values“: „x“ není celé číslo od 0 do 99")},
         {commandLine({"--values", "9,100"}),
-         QStringLiteral("hodnota „9,100“ volby „--values“: Číslo „100“ leží mimo rozsah 0 až 99")},
+         QStringLiteral("hodnota „9,100“ volby „--values“: číslo „100“ leží mimo rozsah 0 až 99")},
         {commandLine({"--values", "9"}),
-         QStringLiteral("hodnota „9“ volby „--values“: Zadané je jen jedno číslo, „9“: třídit se "
-                        "dají 2 až 10 čísel")},
+         QStringLiteral("hodnota „9“ volby „--values“: jen jedno číslo, „9“, třídí se 2 až 10 "
+                        "čísel")},
         {commandLine({"--values", "1,2,3,4,5,6,7,8,9,10,11"}),
-         QStringLiteral("hodnota „1,2,3,4,5,6,7,8,9,10,11“ volby „--values“: Čísel je víc než "
-                        "deset: „11“ je jedenácté")},
+         QStringLiteral("hodnota „1,2,3,4,5,6,7,8,9,10,11“ volby „--values“: víc než deset čísel, "
+                        "„11“ je jedenácté")},
+        {commandLine({"--values", " , "}),
+         QStringLiteral("hodnota „ , “ volby „--values“: chybí čísla, třídí se 2 až 10 celých "
+                        "čísel od 0 do 99")},
         {commandLine({"--values"}), QStringLiteral("volba „--values“ potřebuje hodnotu")},
         {commandLine({"--seed", "abc"}),
          QStringLiteral("hodnota „abc“ volby „--seed“ není celé číslo od 0 do 4294967295")},
@@ -135,6 +140,7 @@ TEST(CommandLineTest, ABadValueIsNamedOnOneLine) {
 // The zoom, full screen and the chart export; their mistakes, a missing
 // value included, are named on one line like any other.
 TEST(CommandLineTest, ZoomAndChartExportOptions) {
+    const QString suffixes = PictureExport::suffixList();
     const CommandLine::Outcome zoomed = CommandLine::parse(commandLine({"--zoom", "150"}));
     EXPECT_EQ(zoomed.action, CommandLine::Action::OpenWindow);
     EXPECT_EQ(zoomed.zoomPercent, 150);
@@ -142,6 +148,11 @@ TEST(CommandLineTest, ZoomAndChartExportOptions) {
     EXPECT_EQ(chart.action, CommandLine::Action::ExportChart);
     EXPECT_EQ(chart.exportPath, QStringLiteral("a.png"));
     EXPECT_EQ(chart.exportScale, 4);
+    for (const char* name : {"a.jpg", "a.JPEG", "a.bmp"}) {
+        EXPECT_EQ(CommandLine::parse(commandLine({"--export-chart", name})).action,
+                  CommandLine::Action::ExportChart)
+            << name;
+    }
     EXPECT_EQ(CommandLine::parse(commandLine({"--export-chart=a.png", "--scale=2"})).exportScale,
               2);
     const struct {
@@ -149,7 +160,8 @@ TEST(CommandLineTest, ZoomAndChartExportOptions) {
         QString problem;
     } mistakes[] = {
         {commandLine({"--zoom", "151"}),
-         QStringLiteral("zvětšení „151“ není 100, 125, 150, 175, 200, 250 ani 300")},
+         QStringLiteral("neznámé zvětšení „151“, volba „--zoom“ přijímá 100, 125, 150, 175, 200, "
+                        "250 nebo 300")},
         {commandLine({"--zoom"}), QStringLiteral("volba „--zoom“ potřebuje hodnotu")},
         {commandLine({"--export-chart"}),
          QStringLiteral("volba „--export-chart“ potřebuje hodnotu")},
@@ -157,9 +169,14 @@ TEST(CommandLineTest, ZoomAndChartExportOptions) {
          QStringLiteral("volba „--scale“ potřebuje hodnotu")},
         {commandLine({"--export-chart", "a.png", "--scale", "9"}),
          QStringLiteral("měřítko „9“ není celé číslo od 1 do 8")},
-        {commandLine({"--scale", "2"}), QStringLiteral("volba „--scale“ patří k „--export-chart“")},
+        {commandLine({"--scale", "2"}),
+         QStringLiteral("volba „--scale“ platí jen spolu s volbou „--export-chart“")},
         {commandLine({"--fullscreen=yes"}),
-         QStringLiteral("volba „--fullscreen=yes“ nebere žádnou hodnotu")},
+         QStringLiteral("volba „--fullscreen=yes“ se zadává bez hodnoty")},
+        {commandLine({"--export-chart", "chart.txt"}),
+         QStringLiteral("jméno souboru „chart.txt“ nekončí příponou obrázku: ") + suffixes},
+        {commandLine({"--export-chart", "chart"}),
+         QStringLiteral("jméno souboru „chart“ nekončí příponou obrázku: ") + suffixes},
     };
     for (const auto& row : mistakes) {
         expectRefused(row.arguments, row.problem);
@@ -209,22 +226,62 @@ TEST(CommandLineTest, MistakesAreNamedInEnglishToo) {
         {commandLine({"--values", "9,x,7"}),
          "value \"9,x,7\" of option \"--values\": \"x\" is not a whole number from 0 to 99"},
         {commandLine({"--values", "9,100"}),
-         "value \"9,100\" of option \"--values\": The number \"100\" lies outside the range 0 "
+         "value \"9,100\" of option \"--values\": the number \"100\" lies outside the range 0 "
          "to 99"},
-        {commandLine({"--values", "9"}), "value \"9\" of option \"--values\": Only one number is "
-                                         "given, \"9\": 2 to 10 numbers can be sorted"},
+        {commandLine({"--values", "9"}),
+         "value \"9\" of option \"--values\": only one number, \"9\", 2 to 10 numbers are sorted"},
+        {commandLine({"--values", ""}), "value \"\" of option \"--values\": no numbers, 2 to 10 "
+                                        "whole numbers from 0 to 99 are sorted"},
+        {commandLine({"--values", "1,2,3,4,5,6,7,8,9,10,11"}),
+         "value \"1,2,3,4,5,6,7,8,9,10,11\" of option \"--values\": more than ten numbers, "
+         "\"11\" is the eleventh"},
         {commandLine({"--seed", "-1"}),
          "value \"-1\" of option \"--seed\" is not a whole number from 0 to 4294967295"},
-        {commandLine({"--zoom", "151"}), "zoom \"151\" is not 100, 125, 150, 175, 200, 250 or 300"},
+        {commandLine({"--zoom", "151"}),
+         "unknown zoom \"151\", option \"--zoom\" takes 100, 125, 150, 175, 200, 250 or 300"},
+
         {commandLine({"--export-chart", "a.png", "--scale", "9"}),
          "scale \"9\" is not a whole number from 1 to 8"},
-        {commandLine({"--scale", "2"}), "option \"--scale\" goes with \"--export-chart\""},
+        {commandLine({"--scale", "2"}),
+         "option \"--scale\" only goes with option \"--export-chart\""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());
         EXPECT_EQ(CommandLine::parse(row.arguments).standardError,
                   QStringLiteral("trideni: %1; \"trideni --help\" prints the help\n")
                       .arg(QString::fromUtf8(row.problem)));
+    }
+    EXPECT_EQ(CommandLine::parse(commandLine({"--export-chart", "chart.txt"})).standardError,
+              QStringLiteral("trideni: the file name \"chart.txt\" does not end in a picture's "
+                             "suffix: %1; \"trideni --help\" prints the help\n")
+                  .arg(PictureExport::suffixList()));
+    EXPECT_TRUE(PictureExport::suffixList().startsWith(QStringLiteral("png, jpg, jpeg, bmp")));
+    EXPECT_TRUE(PictureExport::suffixList().contains(QStringLiteral(" or ")));
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+}
+
+// The lines of a failure, not of a mistake, start as every line of the
+// program's does, and say what failed without pointing to the help.
+TEST(CommandLineTest, AFailureIsNamedOnOneLineStartingWithTheCommand) {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    const struct {
+        LanguageSwitcher::Language language;
+        QString exportFailure;
+        QString noDisplay;
+    } rows[] = {
+        {LanguageSwitcher::Language::Czech,
+         QStringLiteral("trideni: obrázek nelze zapsat do souboru „/x/a.png“\n"),
+         QStringLiteral("trideni: není grafická obrazovka, na které by se otevřelo okno\n")},
+        {LanguageSwitcher::Language::English,
+         QStringLiteral("trideni: the picture cannot be written to the file \"/x/a.png\"\n"),
+         QStringLiteral("trideni: there is no display to open the window on\n")},
+    };
+    for (const auto& row : rows) {
+        languages.setLanguage(row.language);
+        EXPECT_EQ(CommandLine::exportFailureText(QStringLiteral("/x/a.png")), row.exportFailure);
+        EXPECT_EQ(CommandLine::noDisplayText(), row.noDisplay);
     }
     languages.setLanguage(LanguageSwitcher::Language::Czech);
 }

@@ -207,7 +207,7 @@ TEST_F(MainWindowLanguageTest, TheCommandLineAnswersInTheLanguage) {
     const QStringList wrong{QStringLiteral("trideni"), QStringLiteral("--lang"),
                             QStringLiteral("de")};
     EXPECT_EQ(CommandLine::parse(wrong).standardError,
-              QStringLiteral("trideni: unknown language \"de\", option --lang knows cs and en; "
+              QStringLiteral("trideni: unknown language \"de\", option \"--lang\" takes cs or en; "
                              "\"trideni --help\" prints the help\n"));
 }
 
@@ -228,8 +228,8 @@ TEST(CommandLineLanguageTest, LangChoosesTheLanguageForThisStartOnly) {
         std::initializer_list<const char*> options;
         const char* problem;
     } refused[] = {
-        {{"--lang", "de"}, "neznámý jazyk „de“, volba --lang zná cs a en"},
-        {{"--lang", "EN"}, "neznámý jazyk „EN“, volba --lang zná cs a en"},
+        {{"--lang", "de"}, "neznámý jazyk „de“, volba „--lang“ přijímá cs nebo en"},
+        {{"--lang", "EN"}, "neznámý jazyk „EN“, volba „--lang“ přijímá cs nebo en"},
         {{"--lang"}, "volba „--lang“ potřebuje hodnotu cs nebo en"},
     };
     for (const auto& row : refused) {

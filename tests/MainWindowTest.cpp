@@ -7,6 +7,7 @@
 #include "shell/SpeedHint.h"
 #include "shell/ZoomSteps.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 namespace {
 
@@ -162,13 +165,35 @@ TEST_F(MainWindowTest, StatusBarSaysWhenTheConstructionAndTheListingEnd) {
     form().Button1->click();
     advance(60000);
     EXPECT_EQ(window->walkthroughStatusText(),
-              QStringLiteral("Tvorba algoritmu skončila po 19 krocích"));
+              QStringLiteral("Tvorba algoritmu skončila po 18 krocích"));
     form().Button2->click();
     advance(120000);
     EXPECT_EQ(window->walkthroughStatusText(),
               QStringLiteral("Program v Delphi skončil po 21 krocích"));
 }
 
+// The construction shows 17 blocks and then the finished chart; the step
+// after it only ends the walkthrough, and the count stays at what the
+// pupils saw, also when that end is taken back.
+TEST_F(MainWindowTest, TheConstructionCountsTheStepsThePupilsSee) {
+    form().Button1->click();
+    for (int step = 1; step <= 18; ++step) {
+        form().Button6->click();
+        EXPECT_EQ(window->walkthroughStatusText(),
+                  QStringLiteral("Tvorba algoritmu, krok %1").arg(step));
+    }
+    form().Button6->click();
+    ASSERT_FALSE(form().Button6->isEnabled());
+    EXPECT_EQ(window->walkthroughStatusText(),
+              QStringLiteral("Tvorba algoritmu skončila po 18 krocích"));
+    form().stepBack();
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Tvorba algoritmu, krok 18"));
+    form().stepBack();
+    EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Tvorba algoritmu, krok 17"));
+}
+
+// The listing's last step takes its mark away, which the pupils see; the
+// construction's last step shows nothing new.
 TEST(WalkthroughStatusTest, CountsStepsFromEachStart) {
     WalkthroughStatus status;
     EXPECT_FALSE(status.current());
@@ -177,11 +202,14 @@ TEST(WalkthroughStatusTest, CountsStepsFromEachStart) {
     status.started(Walkthrough::Construction);
     EXPECT_EQ(status.current(), Walkthrough::Construction);
     EXPECT_EQ(status.text(), QStringLiteral("Tvorba algoritmu, začátek"));
+    status.stepped(Walkthrough::Listing, true);
+    EXPECT_EQ(status.text(), QStringLiteral("Program v Delphi skončil po 2 krocích"));
+    status.stepped(Walkthrough::Construction, false);
     status.stepped(Walkthrough::Construction, true);
     EXPECT_EQ(status.text(), QStringLiteral("Tvorba algoritmu skončila po 1 kroku"));
     status.started(Walkthrough::Construction);
     EXPECT_EQ(status.steps(Walkthrough::Construction), 0);
-    EXPECT_EQ(status.steps(Walkthrough::Listing), 1);
+    EXPECT_EQ(status.steps(Walkthrough::Listing), 2);
 }
 
 TEST_F(MainWindowTest, StatusBarShowsTheHintOfTheControlUnderThePointer) {
@@ -287,6 +315,27 @@ TEST_F(MainWindowTest, HelpOpensAtTheTopOrAtTheKeys) {
     EXPECT_EQ(window->helpWindow(), help) << "one help window";
 }
 
+// "Klávesové zkratky" opens the help with the keys' heading at the top, the
+// room above it in view as well, and the section before it out of view.
+TEST_F(MainWindowTest, TheKeysOpenWithTheirWholeHeadingInView) {
+    window->show();
+    action("keysAction")->trigger();
+    const auto* browser = window->helpWindow()->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QTextDocument* page = browser->document();
+    QTextBlock heading = page->begin();
+    while (heading.isValid() && heading.text() != QStringLiteral("Klávesy")) {
+        heading = heading.next();
+    }
+    ASSERT_TRUE(heading.isValid());
+    const QRectF box = page->documentLayout()->blockBoundingRect(heading);
+    const QRectF before = page->documentLayout()->blockBoundingRect(heading.previous());
+    const int top = browser->verticalScrollBar()->value();
+    EXPECT_GE(box.top() - heading.blockFormat().topMargin(), top);
+    EXPECT_LE(box.bottom(), top + browser->viewport()->height());
+    EXPECT_LE(before.bottom(), top);
+}
+
 // Every key of the window is in the help page and in --help.
 TEST_F(MainWindowTest, EveryShortcutIsDocumented) {
     action("helpAction")->trigger();
@@ -297,6 +346,23 @@ TEST_F(MainWindowTest, EveryShortcutIsDocumented) {
             const QString key = shortcut.toString();
             EXPECT_TRUE(page.contains(key)) << key.toStdString();
             EXPECT_TRUE(usage.contains(key)) << key.toStdString();
+        }
+    }
+    // The picture's keys for stepping, as the Czech texts name them.
+    const std::map<QString, QString> czechNames = {
+        {QStringLiteral("PgUp"), QStringLiteral("PgUp")},
+        {QStringLiteral("PgDown"), QStringLiteral("PgDn")},
+        {QStringLiteral("Left"), QStringLiteral("šipka vlevo")},
+        {QStringLiteral("Right"), QStringLiteral("šipka vpravo")},
+        {QStringLiteral("P"), QStringLiteral("P")},
+        {QStringLiteral("Pause"), QStringLiteral("Pause")},
+        {QStringLiteral("Home"), QStringLiteral("Home")}};
+    for (const QAction* each : form().walkthroughActions()->actions()) {
+        for (const QKeySequence& shortcut : each->shortcuts()) {
+            const auto name = czechNames.find(shortcut.toString());
+            ASSERT_NE(name, czechNames.end()) << shortcut.toString().toStdString();
+            EXPECT_TRUE(page.contains(name->second)) << name->second.toStdString();
+            EXPECT_TRUE(usage.contains(name->second)) << name->second.toStdString();
         }
     }
 }

@@ -15,7 +15,7 @@ TEST(NumberText, ReadsNumbersBetweenSpacesCommasAndSemicolons) {
         {"9;3;7", {9, 3, 7}}, {" 9, 3 ;\t7 ", {9, 3, 7}},
         {"0 99", {0, 99}},    {"05 007", {5, 7}},
         {"+4 4", {4, 4}},     {"1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {";;1,,2;", {1, 2}},
+        {";;1,,2;", {1, 2}},  {"5,,6", {5, 6}},
     };
     for (const GoodText& row : table) {
         const NumberText::Reading reading = NumberText::read(QString::fromUtf8(row.text));

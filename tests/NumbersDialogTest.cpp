@@ -1,11 +1,17 @@
 #include "shell/NumbersDialog.h"
 
+#include "shell/LanguageSwitcher.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -149,20 +155,68 @@ TEST_F(NumbersDialogTest, AMendedTextIsTakenAndTheSentenceGoes) {
     EXPECT_EQ(dialog.choice(), (NumberChoice{Kind::Given, {5, 6}}));
 }
 
-// The sentence of a refusal, the longest one included, takes room of its
-// own: every line of every text in the dialog stays whole.
-TEST_F(NumbersDialogTest, TheSentenceOfARefusalLeavesEveryTextWhole) {
-    dialog.kindButton(Kind::Given)->setChecked(true);
-    dialog.numbersField()->setFocus();
-    press(Qt::Key_Return);
-    ASSERT_FALSE(dialog.problem().isEmpty());
-    QCoreApplication::processEvents();
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->isVisible() && label->wordWrap()) {
-            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
-                << label->text().toStdString();
-        }
+// Where the dialog and each of its parts stand.
+std::vector<QRect> layoutOf(const NumbersDialog& dialog) {
+    std::vector<QRect> geometries{dialog.rect()};
+    for (const QWidget* part : dialog.findChildren<QWidget*>()) {
+        geometries.push_back(part->geometry());
     }
+    return geometries;
+}
+
+// The dialog keeps one size and layout: the sentence of any refusal, its
+// longest items included, has its room from the start and leaves every text
+// whole, in either language, and a second opening looks as the first did.
+TEST(NumbersDialogLayoutTest, KeepsOneSizeAndLayoutWithARefusalAndBetweenOpenings) {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    const char* const refused[] = {"",
+                                   " , ; ",
+                                   "00000000000099",
+                                   "9 xxxxxxxxxxxxxxxxxxxx",
+                                   "9 99999999999999999",
+                                   "1 2 3 4 5 6 7 8 9 10 1111111111111111"};
+    for (const auto language :
+         {LanguageSwitcher::Language::Czech, LanguageSwitcher::Language::English}) {
+        languages.setLanguage(language);
+        NumbersDialog dialog;
+        const auto open = [&dialog] {
+            dialog.setChoice({Kind::Given, {4, 8}});
+            dialog.show();
+            QApplication::processEvents();
+        };
+        open();
+        const std::vector<QRect> first = layoutOf(dialog);
+        for (const char* typed : refused) {
+            SCOPED_TRACE(typed);
+            dialog.numbersField()->setText(QString::fromUtf8(typed));
+            dialog.accept();
+            QApplication::processEvents();
+            ASSERT_FALSE(dialog.problem().isEmpty());
+            EXPECT_EQ(layoutOf(dialog), first);
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << label->text().toStdString();
+            }
+            dialog.reject();
+            open();
+            EXPECT_EQ(layoutOf(dialog), first);
+        }
+        dialog.reject();
+    }
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+}
+
+// Opened again with typed numbers in force, the field has the focus with its
+// numbers selected: what is typed replaces them.
+TEST_F(NumbersDialogTest, TypedNumbersInForceAreReplacedByWhatIsTyped) {
+    dialog.setChoice({Kind::Given, {4, 8}});
+    open();
+    ASSERT_EQ(QApplication::focusWidget(), dialog.numbersField());
+    type(QStringLiteral("9 3 7"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialog.choice(), (NumberChoice{Kind::Given, {9, 3, 7}}));
 }
 
 TEST_F(NumbersDialogTest, ShowsTheChoiceInForce) {

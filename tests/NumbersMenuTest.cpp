@@ -52,6 +52,18 @@ TEST_F(NumbersMenuTest, TheDialogShowsTheChoiceAndAConfirmedChoiceTakesEffect) {
     EXPECT_EQ(form().numberChoice(), (NumberChoice{Kind::Given, {9, 3, 7}}));
 }
 
+// Opened after a language switch, the dialog speaks the language in force.
+TEST_F(NumbersMenuTest, TheDialogSpeaksTheLanguageInForce) {
+    openDialog()->reject();
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    NumbersDialog* dialog = openDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Numbers"));
+    EXPECT_EQ(dialog->kindButton(Kind::Random)->text(), QStringLiteral("&Random"));
+    dialog->reject();
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    EXPECT_EQ(openDialog()->windowTitle(), QStringLiteral("Čísla"));
+}
+
 // The status bar follows the run's own counts and keeps its result until
 // another walkthrough starts.
 TEST_F(NumbersMenuTest, TheStatusBarSaysWhatTheRunCounted) {

@@ -2,6 +2,8 @@
 
 #include "shell/PictureExport.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,16 +39,31 @@ TEST_F(PictureExportTest, DrawsThePictureAsItStandsAtEachScaleAndLeavesTheRunGoi
     EXPECT_EQ(clock.nextTick(form->Timer3), nextTick);
 }
 
-TEST_F(PictureExportTest, WritesAPngOrSaysInCzechWhyNot) {
+TEST_F(PictureExportTest, WritesTheFormatItsNameAsksForOrSaysInCzechWhyNot) {
+    using Failure = PictureExport::WriteFailure;
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("obraz.png"));
     const QImage image = PictureExport::render(*form, 1);
-    EXPECT_FALSE(PictureExport::writePng(image, path));
-    EXPECT_EQ(QImage(path).convertToFormat(image.format()), image);
-    const auto failure =
-        PictureExport::writePng(image, folder.filePath(QStringLiteral("není/x.png")));
-    ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->startsWith(QStringLiteral("Obrázek nelze zapsat")));
+    const QString png = folder.filePath(QStringLiteral("obraz.png"));
+    EXPECT_FALSE(PictureExport::write(image, png));
+    EXPECT_EQ(QImage(png).convertToFormat(image.format()), image);
+    const QString bmp = folder.filePath(QStringLiteral("obraz.BMP"));
+    EXPECT_FALSE(PictureExport::write(image, bmp));
+    EXPECT_EQ(QImageReader(bmp).format(), "bmp");
+    EXPECT_EQ(QImage(bmp).convertToFormat(image.format()), image);
+
+    const QString missing = folder.filePath(QStringLiteral("není/x.png"));
+    EXPECT_EQ(PictureExport::write(image, missing), Failure::NotWritten);
+    EXPECT_EQ(PictureExport::failureSentence(Failure::NotWritten, missing),
+              QStringLiteral("Obrázek nelze zapsat do souboru „%1“.").arg(missing));
+    const QString text = folder.filePath(QStringLiteral("obraz.txt"));
+    EXPECT_EQ(PictureExport::write(image, text), Failure::UnknownSuffix);
+    EXPECT_FALSE(QFile::exists(text));
+    EXPECT_EQ(PictureExport::failureSentence(Failure::UnknownSuffix, text),
+              QStringLiteral("Obrázek nelze uložit do souboru „obraz.txt“: jméno nekončí příponou "
+                             "obrázku (%1).")
+                  .arg(PictureExport::suffixList()));
+    EXPECT_TRUE(PictureExport::suffixList().startsWith(QStringLiteral("png, jpg, jpeg, bmp, ")));
+    EXPECT_TRUE(PictureExport::suffixList().contains(QStringLiteral(" nebo ")));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -335,6 +336,40 @@ TEST_F(WalkthroughStepping, RestartKeepsTheRunsNumbersAndAPause) {
     }
     form->Button3->click();
     EXPECT_FALSE(form->isPaused()) << "the start button runs a fresh run";
+}
+
+// A start, by the start button or again from the beginning, leaves nothing
+// of an abandoned walk to step back into: "Krok zpět" stays where the start
+// left the picture.
+TEST_F(WalkthroughStepping, AfterAStartOrARestartThereIsNothingToStepBackTo) {
+    struct Row {
+        const char* walkthrough;
+        QPushButton* start;
+        QPushButton* step;
+    };
+    const Row rows[] = {{"construction", form->Button1, form->Button6},
+                        {"listing", form->Button2, form->Button5},
+                        {"run", form->Button3, form->Button4}};
+    const struct {
+        const char* name;
+        std::function<void(const Row&)> start;
+    } starts[] = {{"start button", [](const Row& row) { row.start->click(); }},
+                  {"restart", [this](const Row&) { form->restart(); }}};
+    for (const Row& row : rows) {
+        for (const auto& again : starts) {
+            SCOPED_TRACE(std::string(row.walkthrough) + " by " + again.name);
+            row.start->click();
+            for (int k = 0; k < 5; ++k) {
+                row.step->click();
+            }
+            ASSERT_TRUE(form->canStepBack());
+            again.start(row);
+            const WindowState atStart = capture(*form);
+            EXPECT_FALSE(form->canStepBack());
+            form->stepBack();
+            EXPECT_EQ(capture(*form), atStart) << differences(capture(*form), atStart);
+        }
+    }
 }
 
 // The keys reach the window's actions while a button has the focus; a

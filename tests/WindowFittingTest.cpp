@@ -49,4 +49,35 @@ TEST(WindowFittingTest, WindowMovesOnlyAsFarAsItTakesToStayOnTheScreen) {
     }
 }
 
+// The help window's frame, margins and all, stands beside the main window
+// as far as the screen allows and never past its edge.
+TEST(WindowFittingTest, AWindowBesideTheOwnerStaysWhollyOnTheScreen) {
+    const QRect area(0, 0, 1920, 1080);
+    const QMargins frame(1, 20, 1, 1);
+    struct Row {
+        const char* what;
+        QRect ownerFrame;
+        QRect area;
+        QRect placed;
+    };
+    const Row rows[] = {
+        {"room on the right", {100, 100, 808, 626}, area, {908, 100, 662, 621}},
+        {"owner in the middle: at the screen's right edge",
+         {560, 227, 802, 627},
+         area,
+         {1258, 227, 662, 621}},
+        {"owner at the right edge", {1100, 50, 820, 627}, area, {1258, 50, 662, 621}},
+        {"small screen: the window shrinks",
+         {0, 0, 800, 600},
+         {0, 0, 800, 600},
+         {138, 0, 662, 600}},
+    };
+    for (const Row& row : rows) {
+        const QRect placed =
+            WindowFitting::frameBeside(row.ownerFrame, QSize(660, 600), frame, row.area);
+        EXPECT_EQ(placed, row.placed) << row.what;
+        EXPECT_TRUE(row.area.contains(placed)) << row.what;
+    }
+}
+
 } // namespace

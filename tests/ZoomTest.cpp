@@ -54,20 +54,35 @@ TEST(ZoomStepsTest, ReadsOnlyTheStepsFromTheCommandLine) {
     }
 }
 
+// Two controls side by side, or one above the other, wherever they stand:
+// at every zoom the first ends exactly where the second begins, on the
+// surfaces' own device pixels.
 TEST(ZoomGeometryTest, EdgesAreRoundedSoNeighboursNeitherOverlapNorPartAndSurfacesAgree) {
     for (int percent : ZoomSteps::percents) {
         const double zoom = percent / 100.0;
         const Canvas canvas(QSize(800, 600), Qt::white, zoom);
+        for (int start = 0; start < 120; ++start) {
+            for (int size = 1; size < 60; ++size) {
+                const QRect first = PictureZoom::zoomed(QRect(start, start, size, size), zoom);
+                const QRect next =
+                    PictureZoom::zoomed(QRect(start + size, start + size, 10, 10), zoom);
+                ASSERT_EQ(first.x() + first.width(), next.x())
+                    << percent << "% from " << start << " over " << size;
+                ASSERT_EQ(first.y() + first.height(), next.y())
+                    << percent << "% from " << start << " over " << size;
+                ASSERT_EQ(first.topLeft(), QPoint(canvas.toDevice(start), canvas.toDevice(start)));
+                ASSERT_EQ(next.topLeft(),
+                          QPoint(canvas.toDevice(start + size), canvas.toDevice(start + size)));
+            }
+        }
         for (int x = 0; x < 800; ++x) {
-            const QRect left = PictureZoom::zoomed(QRect(0, 0, x, 1), zoom);
-            const QRect right = PictureZoom::zoomed(QRect(x, 0, 10, 1), zoom);
-            ASSERT_EQ(left.x() + left.width(), right.x()) << percent << "% at " << x;
-            ASSERT_EQ(right.x(), canvas.toDevice(x));
             // A screen pixel where a logical pixel starts is read back as it.
             ASSERT_EQ(ImageView::logicalCoordinate(canvas.toDevice(x), zoom), x);
             ASSERT_EQ(ImageView::logicalCoordinate(canvas.toDevice(x + 1) - 0.5, zoom), x);
         }
     }
+    // A 25-pixel control at y 27 at 150 %: from 40.5 to 78 rounds to 41 to 78.
+    EXPECT_EQ(PictureZoom::zoomed(QRect(0, 27, 10, 25), 1.5).height(), 37);
 }
 
 // --- The picture at a zoom ---------------------------------------------------------

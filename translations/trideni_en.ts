@@ -235,13 +235,6 @@
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <source>%1: %2; nápovědu vypíše %3
-</source>
-        <extracomment>%1 is the command, %2 the problem, %3 the command that prints the help.</extracomment>
-        <translation>%1: %2; %3 prints the help
-</translation>
-    </message>
-    <message>
         <source>neznámá volba %1</source>
         <translation>unknown option %1</translation>
     </message>
@@ -250,16 +243,8 @@
         <translation>option %1 needs the value cs or en</translation>
     </message>
     <message>
-        <source>volba %1 nebere žádnou hodnotu</source>
-        <translation>option %1 takes no value</translation>
-    </message>
-    <message>
         <source>nečekaný argument %1</source>
         <translation>unexpected argument %1</translation>
-    </message>
-    <message>
-        <source>neznámý jazyk %1, volba --lang zná cs a en</source>
-        <translation>unknown language %1, option --lang knows cs and en</translation>
     </message>
     <message>
         <source>%1 (%2) %3
@@ -285,19 +270,47 @@ MIT License
         <translation>value %1 of option %2 is not a whole number from 0 to 4294967295</translation>
     </message>
     <message>
-        <source>zvětšení %1 není 100, 125, 150, 175, 200, 250 ani 300</source>
-        <extracomment>%1 is the zoom asked for; the numbers are the zoom steps in per cent.</extracomment>
-        <translation>zoom %1 is not 100, 125, 150, 175, 200, 250 or 300</translation>
-    </message>
-    <message>
         <source>měřítko %1 není celé číslo od 1 do 8</source>
         <extracomment>%1 is the scale asked for.</extracomment>
         <translation>scale %1 is not a whole number from 1 to 8</translation>
     </message>
     <message>
-        <source>volba %1 patří k %2</source>
+        <source>%1; nápovědu vypíše %2</source>
+        <extracomment>%1 is the problem, %2 the command that prints the help.</extracomment>
+        <translation>%1; %2 prints the help</translation>
+    </message>
+    <message>
+        <source>volba %1 se zadává bez hodnoty</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>neznámý jazyk %1, volba %2 přijímá cs nebo en</source>
+        <extracomment>%1 is the language asked for, %2 the option.</extracomment>
+        <translation>unknown language %1, option %2 takes cs or en</translation>
+    </message>
+    <message>
+        <source>neznámé zvětšení %1, volba %2 přijímá 100, 125, 150, 175, 200, 250 nebo 300</source>
+        <extracomment>%1 is the zoom asked for, %2 the option; the numbers are the zoom steps in per cent.</extracomment>
+        <translation>unknown zoom %1, option %2 takes 100, 125, 150, 175, 200, 250 or 300</translation>
+    </message>
+    <message>
+        <source>volba %1 platí jen spolu s volbou %2</source>
         <extracomment>%1 and %2 are options.</extracomment>
-        <translation>option %1 goes with %2</translation>
+        <translation>option %1 only goes with option %2</translation>
+    </message>
+    <message>
+        <source>jméno souboru %1 nekončí příponou obrázku: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the list of the suffixes a picture can have.</extracomment>
+        <translation>the file name %1 does not end in a picture&apos;s suffix: %2</translation>
+    </message>
+    <message>
+        <source>obrázek nelze zapsat do souboru %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>the picture cannot be written to the file %1</translation>
+    </message>
+    <message>
+        <source>není grafická obrazovka, na které by se otevřelo okno</source>
+        <translation>there is no display to open the window on</translation>
     </message>
     <message>
         <source>Použití: %1 [volba]
@@ -310,25 +323,37 @@ Volby:
   -h, --help       vypíše tuto nápovědu a skončí
   -v, --version    vypíše verzi programu a skončí
   --lang cs|en     otevře okno česky, nebo anglicky, jen tentokrát
-  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých
-                   čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7
+  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých čísel
+                   od 0 do 99 oddělených čárkou, středníkem nebo mezerou,
+                   např. --values 9,3,7
   --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné
                    semínko dá při každém spuštění stejná čísla
   --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300
   --fullscreen     otevře okno přes celou obrazovku
-  --export-chart SOUBOR.png [--scale N]
-                   zapíše hotový diagram s výpisem jako obrázek PNG
-                   v měřítku N (1 až 8, bez volby 4) a skončí; okno neotevře
+  --export-chart SOUBOR [--scale N]
+                   zapíše hotový diagram s výpisem jako obrázek v měřítku N
+                   (1 až 8, bez volby 4), aniž otevře okno, a skončí;
+                   formát určí přípona jména souboru: png, jpg, bmp a další
+
+Chybu v příkazové řádce a chybějící grafickou obrazovku program ohlásí
+jedním řádkem a skončí s návratovým kódem 2; obrázek, který nelze zapsat,
+ohlásí jedním řádkem a skončí s kódem 1.
 
 Klávesy v okně:
   F8               krok dál v ukázce spuštěné naposledy
+  PgDn, šipka vpravo
+                   totéž co F8
+  PgUp, šipka vlevo
+                   krok zpět; samočinné kroky se pozastaví
+  P, Pause         pozastaví samočinné kroky, nebo je nechá pokračovat
+  Home             spustí tutéž ukázku znovu od začátku
   Ctrl+M           skryje nebo ukáže nabídku a stavový řádek
   Ctrl++, Ctrl+-   zvětší nebo zmenší obraz (zvětší i Ctrl+=);
                    Ctrl+0 skutečná velikost
   F11, Esc         celá obrazovka a zpět
   F10, Alt         otevře nabídku, i když je skrytá; Alt+P, Alt+Z, Alt+N
                    rovnou nabídku Program, Zobrazení, Nápověda
-  Ctrl+S           uloží obraz jako obrázek PNG (1×, 2× nebo 4×)
+  Ctrl+S           uloží obraz jako obrázek (1×, 2× nebo 4×)
   Ctrl+P           vytiskne diagram s výpisem na jednu stránku
   Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla
   R                animovaný výpočet znovu se stejnými čísly
@@ -348,26 +373,36 @@ Options:
   -h, --help       prints this help and exits
   -v, --version    prints the program&apos;s version and exits
   --lang cs|en     opens the window in Czech or in English, this time only
-  --values NUMBERS the animated run sorts these numbers: 2 to 10 whole
-                   numbers from 0 to 99 separated by commas, e.g. --values 9,3,7
+  --values NUMBERS the animated run sorts these numbers: 2 to 10 whole numbers
+                   from 0 to 99 separated by commas, semicolons or spaces,
+                   e.g. --values 9,3,7
   --seed N         random numbers from the seed N (0 to 4294967295): the same
                    seed gives the same numbers at every start
   --zoom PERCENT   opens the window zoomed: 100, 125, 150, 175, 200, 250, 300
   --fullscreen     opens the window in full screen
-  --export-chart FILE.png [--scale N]
-                   writes the finished flowchart with its listing as a PNG
-                   image at scale N (1 to 8, 4 by default) and exits; opens
-                   no window
+  --export-chart FILE [--scale N]
+                   writes the finished flowchart with its listing as a picture
+                   at scale N (1 to 8, 4 by default) without opening a window,
+                   and exits; the file name&apos;s suffix gives the format: png,
+                   jpg, bmp and others
+
+A mistake on the command line and a missing display are reported with one
+line and the exit status 2; a picture that cannot be written, with one line
+and the exit status 1.
 
 Keys in the window:
   F8               next step of the demonstration started last
+  PgDn, Right      the same as F8
+  PgUp, Left       one step back; the automatic steps pause
+  P, Pause         pauses the automatic steps, or lets them go on
+  Home             starts the same demonstration again from its beginning
   Ctrl+M           hides or shows the menu and the status bar
   Ctrl++, Ctrl+-   zooms the picture in or out (Ctrl+= zooms in too);
                    Ctrl+0 actual size
   F11, Esc         full screen and back
   F10, Alt         opens the menu even when it is hidden; Alt+P, Alt+V, Alt+H
                    open the Program, View and Help menus
-  Ctrl+S           saves the picture as a PNG image (1×, 2× or 4×)
+  Ctrl+S           saves the picture as an image (1×, 2× or 4×)
   Ctrl+P           prints the flowchart with its listing on one page
   Ctrl+E           chooses where the animated run takes its numbers from
   R                the animated run again with the same numbers
@@ -566,6 +601,19 @@ Details: man %1
         <source>Obraz v největším zvětšení, které se vejde na obrazovku; zpět vede Esc nebo F11</source>
         <translation>The picture at the largest zoom that fits the screen; Esc or F11 leaves it</translation>
     </message>
+    <message>
+        <source>Obrázek JPEG (*.jpg *.jpeg)</source>
+        <translation>JPEG image (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Obrázek BMP (*.bmp)</source>
+        <translation>BMP image (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Obrázek uložen do souboru „%1“</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Picture saved to the file &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>NotesPanel</name>
@@ -600,6 +648,26 @@ Details: man %1
         <source>„%1“</source>
         <extracomment>Quotation marks around a number as it was typed.</extracomment>
         <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>chybí čísla, třídí se 2 až 10 celých čísel od 0 do 99</source>
+        <translation>no numbers, 2 to 10 whole numbers from 0 to 99 are sorted</translation>
+    </message>
+    <message>
+        <source>jen jedno číslo, %1, třídí se 2 až 10 čísel</source>
+        <translation>only one number, %1, 2 to 10 numbers are sorted</translation>
+    </message>
+    <message>
+        <source>víc než deset čísel, %1 je jedenácté</source>
+        <translation>more than ten numbers, %1 is the eleventh</translation>
+    </message>
+    <message>
+        <source>%1 není celé číslo od 0 do 99</source>
+        <translation>%1 is not a whole number from 0 to 99</translation>
+    </message>
+    <message>
+        <source>číslo %1 leží mimo rozsah 0 až 99</source>
+        <translation>the number %1 lies outside the range 0 to 99</translation>
     </message>
 </context>
 <context>
@@ -655,6 +723,16 @@ Details: man %1
         <source>Obrázek nelze zapsat do souboru „%1“.</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>The picture cannot be written to the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 nebo %2</source>
+        <extracomment>The last two of a list of choices: &quot;png, jpg or bmp&quot;.</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze uložit do souboru „%1“: jméno nekončí příponou obrázku (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 the list of the suffixes a picture can have.</extracomment>
+        <translation>The picture cannot be saved to the file &quot;%1&quot;: its name does not end in a picture&apos;s suffix (%2).</translation>
     </message>
 </context>
 <context>

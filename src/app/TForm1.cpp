@@ -364,7 +364,6 @@ void TForm1::retranslate() {
     showControlTexts();
     m_signature.startAgain();
     m_loopIndex.retranslate();
-    m_blockHelp.retranslate();
     Memo1->recompose();
     if (m_walkthroughActions != nullptr) {
         m_walkthroughActions->retranslate();

@@ -127,7 +127,6 @@ class TForm1 : public QWidget {
     const OneBased<QString, 50>& ListingLines = m_image.listing().lines();
     const OneBased<int, 50>& BlockHighlight = m_image.chart().blockHighlight();
     const OneBasedGrid<bool, 10, 10>& BlockExists = m_blockHelp.blockExists();
-    const OneBasedGrid<QString, 10, 10>& BlockExplanations = m_blockHelp.blockExplanations();
     const int& SelectedColumn = m_blockHelp.selectedColumn();
     const int& SelectedRow = m_blockHelp.selectedRow();
     const int& ClickX = m_blockHelp.clickX();

@@ -27,6 +27,17 @@ void PictureRecord::noteListing(ListingDrawing drawing) {
     m_listing = drawing;
 }
 
+void PictureRecord::changeItemCount(int itemCount) {
+    for (std::optional<BlockDrawing>& drawing : m_blocks) {
+        if (drawing) {
+            drawing->itemCount = itemCount;
+        }
+    }
+    if (m_listing) {
+        m_listing->itemCount = itemCount;
+    }
+}
+
 std::optional<PictureRecord::BlockDrawing> PictureRecord::block(int block) const {
     if (!isChartBlock(block)) {
         return std::nullopt;

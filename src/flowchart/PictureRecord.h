@@ -27,6 +27,8 @@ class PictureRecord {
     void noteEmptied();
     void noteBlock(int block, BlockDrawing drawing);
     void noteListing(ListingDrawing drawing);
+    // Every drawing as it would be for another n.
+    void changeItemCount(int itemCount);
 
     // Nothing has been drawn on the image since the program started.
     bool isBlank() const { return !m_drawn; }

@@ -38,14 +38,6 @@ void BlockHelp::fillCatalogue(int itemCount) {
     m_catalogueItemCount = itemCount;
     for (const GridCell cell : BlockCatalogue::blockCells()) {
         m_blockExists.set(cell.column, cell.row, true);
-        m_blockExplanations.set(cell.column, cell.row,
-                                BlockCatalogue::explanation(cell, itemCount));
-    }
-}
-
-void BlockHelp::retranslate() {
-    if (m_catalogueItemCount) {
-        fillCatalogue(*m_catalogueItemCount);
     }
 }
 

@@ -17,10 +17,8 @@ class BlockHelp {
   public:
     explicit BlockHelp(NotesPanel& notes) : m_notes(notes) {}
 
-    // The catalogue of blocks and their explanations for n.
+    // The blocks that answer a click, their right-click help explained for n.
     void fillCatalogue(int itemCount);
-    // After a language switch: the catalogue in the new language.
-    void retranslate();
 
     // itemCount is the n in force, for a block explained before any
     // catalogue was filled.
@@ -29,7 +27,6 @@ class BlockHelp {
     void mouseMove(int x, int y);
 
     const OneBasedGrid<bool, 10, 10>& blockExists() const { return m_blockExists; }
-    const OneBasedGrid<QString, 10, 10>& blockExplanations() const { return m_blockExplanations; }
     // The block clicked last (0, 0 before any) and where the click was.
     const int& selectedColumn() const { return m_selected.column; }
     const int& selectedRow() const { return m_selected.row; }
@@ -39,7 +36,6 @@ class BlockHelp {
   private:
     NotesPanel& m_notes;
     OneBasedGrid<bool, 10, 10> m_blockExists;
-    OneBasedGrid<QString, 10, 10> m_blockExplanations;
     GridCell m_selected{0, 0};
     int m_clickX = 0;
     int m_clickY = 0;

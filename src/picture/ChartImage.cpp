@@ -25,6 +25,11 @@ void ChartImage::redraw() {
     }
 }
 
+void ChartImage::redrawForItemCount(int itemCount) {
+    m_record.changeItemCount(itemCount);
+    redraw();
+}
+
 std::optional<Canvas::Snapshot> ChartImage::snapshot() {
     if (!m_image.hasSurface()) {
         return std::nullopt;

@@ -26,6 +26,9 @@ class ChartImage {
     // pixel of a longer text in the other language is left beside a shorter
     // one.
     void redraw();
+    // The picture drawn again as it stands, for another n: the loop block's
+    // range and the listing's loop line say the new n.
+    void redrawForItemCount(int itemCount);
 
     // What the image shows; none while it has never been drawn on.
     std::optional<Canvas::Snapshot> snapshot();

@@ -71,6 +71,24 @@ void ValueCells::hideColumn(int count) {
     }
 }
 
+bool ValueCells::columnShown() const {
+    for (int k = 1; k <= 10; ++k) {
+        if (m_cells[k] != nullptr && !m_cells[k]->isHidden()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ValueCells::showEmptyColumn(int count) {
+    for (int k = 1; k <= 10; ++k) {
+        paintEmpty(k);
+        if (m_cells[k] != nullptr) {
+            m_cells[k]->setHidden(k > count);
+        }
+    }
+}
+
 int ValueCells::heldCellTop() const {
     return m_zoom.logicalPos(m_cells[11]).y();
 }

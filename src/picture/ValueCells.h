@@ -29,6 +29,10 @@ class ValueCells {
     // stays as it is.
     void showColumn(int count);
     void hideColumn(int count);
+    // Any of cells 1 to 10 is shown.
+    bool columnShown() const;
+    // Exactly cells 1..count shown, empty: the column waiting for numbers.
+    void showEmptyColumn(int count);
 
     // The held cell's top in the picture's own pixels, whatever the zoom.
     int heldCellTop() const;

@@ -2,7 +2,6 @@
 
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
-#include "shell/PictureExport.h"
 
 namespace ChartExport {
 
@@ -30,8 +29,11 @@ QImage render(double scale, int itemCount) {
     return window.image1Canvas().renderedAt(scale);
 }
 
-std::optional<QString> writePng(const QString& path, int scale) {
-    return PictureExport::writePng(render(scale), path);
+std::optional<PictureExport::WriteFailure> write(const QString& path, int scale) {
+    if (!PictureExport::formatOf(path)) {
+        return PictureExport::WriteFailure::UnknownSuffix;
+    }
+    return PictureExport::write(render(scale), path);
 }
 
 std::optional<int> parseScale(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PictureExport.h"
+
 #include <QImage>
 #include <QString>
 
@@ -18,8 +20,8 @@ inline constexpr int defaultScale = 4;
 
 // itemCount is n, which the listing's loop line shows.
 QImage render(double scale, int itemCount = 7);
-// Writes the picture as PNG; on failure, the one Czech line to show.
-std::optional<QString> writePng(const QString& path, int scale);
+// Writes the picture in the format its file name's suffix names.
+std::optional<PictureExport::WriteFailure> write(const QString& path, int scale);
 // A scale typed on the command line: a whole number from 1 to 8.
 std::optional<int> parseScale(const QString& text);
 

@@ -3,6 +3,7 @@
 #include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
 #include "shell/NumberText.h"
+#include "shell/PictureExport.h"
 #include "shell/ZoomSteps.h"
 
 #include <QCommandLineParser>
@@ -18,11 +19,17 @@ QString quoted(const QString& text) {
     return CommandLine::tr("„%1“").arg(text);
 }
 
+// Every line the program writes about a mistake or a failure starts with its
+// command, as the lines of other commands do.
+QString errorLine(const QString& problem) {
+    return QStringLiteral("%1: %2\n").arg(ApplicationInfo::command(), problem);
+}
+
 QString usageError(const QString& problem) {
-    //: %1 is the command, %2 the problem, %3 the command that prints the help.
-    return CommandLine::tr("%1: %2; nápovědu vypíše %3\n")
-        .arg(ApplicationInfo::command(), problem,
-             quoted(ApplicationInfo::command() + QStringLiteral(" --help")));
+    //: %1 is the problem, %2 the command that prints the help.
+    return errorLine(
+        CommandLine::tr("%1; nápovědu vypíše %2")
+            .arg(problem, quoted(ApplicationInfo::command() + QStringLiteral(" --help"))));
 }
 
 // The argument as it was typed that the parser knows by `name` (its dashes
@@ -104,14 +111,6 @@ std::optional<QString> optionWithoutValue(const QStringList& arguments,
     return std::nullopt;
 }
 
-// A sentence of the numbers' rules, made part of the one line.
-QString withoutFullStop(QString sentence) {
-    if (sentence.endsWith('.')) {
-        sentence.chop(1);
-    }
-    return sentence;
-}
-
 std::optional<std::uint32_t> seedOf(const QString& text) {
     bool ok = false;
     const qulonglong seed = text.toULongLong(&ok);
@@ -172,7 +171,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
                 tr("volba %1 potřebuje hodnotu cs nebo en").arg(quoted(QStringLiteral("--lang"))));
         }
         return refuse(
-            tr("volba %1 nebere žádnou hodnotu").arg(quoted(argumentWithValue(arguments))));
+            tr("volba %1 se zadává bez hodnoty").arg(quoted(argumentWithValue(arguments))));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return refuse(tr("nečekaný argument %1").arg(quoted(parser.positionalArguments().first())));
@@ -181,8 +180,10 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     if (parser.isSet(language)) {
         requested = LanguageSwitcher::fromCode(parser.value(language));
         if (!requested) {
-            return refuse(tr("neznámý jazyk %1, volba --lang zná cs a en")
-                              .arg(quoted(parser.value(language))));
+            //: %1 is the language asked for, %2 the option.
+            return refuse(
+                tr("neznámý jazyk %1, volba %2 přijímá cs nebo en")
+                    .arg(quoted(parser.value(language)), quoted(QStringLiteral("--lang"))));
         }
     }
     Outcome outcome;
@@ -192,7 +193,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
             //: %1 is the value, %2 the option, %3 what is wrong with the value.
             return refuse(tr("hodnota %1 volby %2: %3")
                               .arg(quoted(parser.value(values)), quoted(QStringLiteral("--values")),
-                                   withoutFullStop(reading.problem)));
+                                   reading.rule));
         }
         outcome.values = reading.numbers;
     }
@@ -213,9 +214,10 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     if (parser.isSet(zoom)) {
         outcome.zoomPercent = ZoomSteps::parse(parser.value(zoom));
         if (!outcome.zoomPercent) {
-            //: %1 is the zoom asked for; the numbers are the zoom steps in per cent.
-            return refuse(tr("zvětšení %1 není 100, 125, 150, 175, 200, 250 ani 300")
-                              .arg(quoted(parser.value(zoom))));
+            //: %1 is the zoom asked for, %2 the option; the numbers are the zoom steps in per cent.
+            return refuse(
+                tr("neznámé zvětšení %1, volba %2 přijímá 100, 125, 150, 175, 200, 250 nebo 300")
+                    .arg(quoted(parser.value(zoom)), quoted(QStringLiteral("--zoom"))));
         }
     }
     outcome.fullScreen = parser.isSet(fullScreen);
@@ -228,18 +230,32 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         }
         if (!parser.isSet(exportChart)) {
             //: %1 and %2 are options.
-            return refuse(tr("volba %1 patří k %2")
+            return refuse(tr("volba %1 platí jen spolu s volbou %2")
                               .arg(quoted(QStringLiteral("--scale")),
                                    quoted(QStringLiteral("--export-chart"))));
         }
         outcome.exportScale = *factor;
     }
     if (parser.isSet(exportChart)) {
+        if (!PictureExport::formatOf(parser.value(exportChart))) {
+            //: %1 is the file's name, %2 the list of the suffixes a picture can have.
+            return refuse(tr("jméno souboru %1 nekončí příponou obrázku: %2")
+                              .arg(quoted(parser.value(exportChart)), PictureExport::suffixList()));
+        }
         outcome.action = Action::ExportChart;
         outcome.exportPath = parser.value(exportChart);
     }
     outcome.language = requested;
     return outcome;
+}
+
+QString CommandLine::exportFailureText(const QString& path) {
+    //: %1 is the file's path.
+    return errorLine(tr("obrázek nelze zapsat do souboru %1").arg(quoted(path)));
+}
+
+QString CommandLine::noDisplayText() {
+    return errorLine(tr("není grafická obrazovka, na které by se otevřelo okno"));
 }
 
 void CommandLine::print(const Outcome& outcome) {
@@ -260,25 +276,37 @@ QString CommandLine::helpText() {
               "  -h, --help       vypíše tuto nápovědu a skončí\n"
               "  -v, --version    vypíše verzi programu a skončí\n"
               "  --lang cs|en     otevře okno česky, nebo anglicky, jen tentokrát\n"
-              "  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých\n"
-              "                   čísel od 0 do 99 oddělených čárkou, např. --values 9,3,7\n"
+              "  --values ČÍSLA   animovaný výpočet setřídí tato čísla: 2 až 10 celých čísel\n"
+              "                   od 0 do 99 oddělených čárkou, středníkem nebo mezerou,\n"
+              "                   např. --values 9,3,7\n"
               "  --seed N         náhodná čísla ze semínka N (0 až 4294967295): stejné\n"
               "                   semínko dá při každém spuštění stejná čísla\n"
               "  --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300\n"
               "  --fullscreen     otevře okno přes celou obrazovku\n"
-              "  --export-chart SOUBOR.png [--scale N]\n"
-              "                   zapíše hotový diagram s výpisem jako obrázek PNG\n"
-              "                   v měřítku N (1 až 8, bez volby 4) a skončí; okno neotevře\n"
+              "  --export-chart SOUBOR [--scale N]\n"
+              "                   zapíše hotový diagram s výpisem jako obrázek v měřítku N\n"
+              "                   (1 až 8, bez volby 4), aniž otevře okno, a skončí;\n"
+              "                   formát určí přípona jména souboru: png, jpg, bmp a další\n"
+              "\n"
+              "Chybu v příkazové řádce a chybějící grafickou obrazovku program ohlásí\n"
+              "jedním řádkem a skončí s návratovým kódem 2; obrázek, který nelze zapsat,\n"
+              "ohlásí jedním řádkem a skončí s kódem 1.\n"
               "\n"
               "Klávesy v okně:\n"
               "  F8               krok dál v ukázce spuštěné naposledy\n"
+              "  PgDn, šipka vpravo\n"
+              "                   totéž co F8\n"
+              "  PgUp, šipka vlevo\n"
+              "                   krok zpět; samočinné kroky se pozastaví\n"
+              "  P, Pause         pozastaví samočinné kroky, nebo je nechá pokračovat\n"
+              "  Home             spustí tutéž ukázku znovu od začátku\n"
               "  Ctrl+M           skryje nebo ukáže nabídku a stavový řádek\n"
               "  Ctrl++, Ctrl+-   zvětší nebo zmenší obraz (zvětší i Ctrl+=);\n"
               "                   Ctrl+0 skutečná velikost\n"
               "  F11, Esc         celá obrazovka a zpět\n"
               "  F10, Alt         otevře nabídku, i když je skrytá; Alt+P, Alt+Z, Alt+N\n"
               "                   rovnou nabídku Program, Zobrazení, Nápověda\n"
-              "  Ctrl+S           uloží obraz jako obrázek PNG (1×, 2× nebo 4×)\n"
+              "  Ctrl+S           uloží obraz jako obrázek (1×, 2× nebo 4×)\n"
               "  Ctrl+P           vytiskne diagram s výpisem na jednu stránku\n"
               "  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla\n"
               "  R                animovaný výpočet znovu se stejnými čísly\n"

@@ -50,7 +50,13 @@ class CommandLine {
 
     static QString helpText();
     static QString versionText();
+    // The one line for the error output when --export-chart cannot write its
+    // file, and when there is no display to open the window on.
+    static QString exportFailureText(const QString& path);
+    static QString noDisplayText();
 
-    // Exit code of a refused command line.
+    // Exit code of a refused command line, and of a window that has no
+    // display to open on; a picture that cannot be written gives 1.
     static constexpr int usageError = 2;
+    static constexpr int writeFailure = 1;
 };

@@ -2,17 +2,20 @@
 
 #include "app/AppIcon.h"
 #include "shell/ApplicationInfo.h"
+#include "shell/WindowFitting.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,17 +45,24 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 // Opened the first time beside the main window, as far as the screen allows,
-// so that the picture stays in view while the help is read.
+// so that the picture stays in view while the help is read. Its frame is not
+// known before the window manager has framed it: it is taken to be as wide as
+// the main window's, and the whole frame stays on the screen.
 void HelpWindow::placeBesideOwner() {
     const QWidget* owner = parentWidget();
     const QScreen* screen = owner->screen();
     if (screen == nullptr) {
         return;
     }
-    const QRect available = screen->availableGeometry();
     const QRect ownerFrame = owner->frameGeometry();
-    const int left = std::min(ownerFrame.right() + 1, available.right() + 1 - width());
-    move(std::max(left, available.left()), std::max(ownerFrame.top(), available.top()));
+    const QRect ownerInside = owner->geometry();
+    const QMargins frame(
+        ownerInside.left() - ownerFrame.left(), ownerInside.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerInside.right(), ownerFrame.bottom() - ownerInside.bottom());
+    const QRect placed =
+        WindowFitting::frameBeside(ownerFrame, size(), frame, screen->availableGeometry());
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
 }
 
 void HelpWindow::showSection(const QString& anchor) {
@@ -66,9 +76,27 @@ void HelpWindow::showSection(const QString& anchor) {
     activateWindow();
     if (anchor.isEmpty()) {
         m_browser->verticalScrollBar()->setValue(0);
-    } else {
-        m_browser->scrollToAnchor(anchor);
+        return;
     }
+    // The browser's own scroll to the anchor brings the scroll range up to
+    // the page as now laid out; it leaves the heading's top at the edge.
+    m_browser->scrollToAnchor(anchor);
+    m_browser->verticalScrollBar()->setValue(sectionTop(anchor));
+}
+
+// Where the section's heading begins, the room above it included, so that
+// the whole heading stands at the top of the window.
+int HelpWindow::sectionTop(const QString& anchor) const {
+    const QTextDocument* page = m_browser->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
+                const QRectF box = page->documentLayout()->blockBoundingRect(block);
+                return static_cast<int>(std::floor(box.top() - block.blockFormat().topMargin()));
+            }
+        }
+    }
+    return 0;
 }
 
 void HelpWindow::changeEvent(QEvent* event) {

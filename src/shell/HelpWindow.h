@@ -25,6 +25,7 @@ class HelpWindow : public QWidget {
 
   private:
     void placeBesideOwner();
+    int sectionTop(const QString& anchor) const;
 
     QTextBrowser* m_browser;
     bool m_placed = false;

@@ -237,6 +237,10 @@ QString MainWindow::walkthroughStatusText() const {
     return m_statusLine->walkthroughText();
 }
 
+void MainWindow::showSavedPicture(const QString& path) {
+    m_statusLine->showSavedPicture(path);
+}
+
 void MainWindow::showHelp(const QString& section) {
     if (m_helpWindow == nullptr) {
         m_helpWindow = new HelpWindow(this);

@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow {
 
     // What the status bar says of the walkthroughs.
     QString walkthroughStatusText() const;
+    // Says in the status bar, for a while, where the picture was saved.
+    void showSavedPicture(const QString& path);
     // The help window, opened at a section (empty: the top).
     void showHelp(const QString& section = {});
     HelpWindow* helpWindow() const { return m_helpWindow; }

@@ -62,44 +62,86 @@ std::optional<int> wholeNumber(const QString& item) {
     return negative ? -value : value;
 }
 
-Reading refused(const QString& problem) {
-    return {{}, problem};
+QString sentence(Reading::Fault fault, const QString& item) {
+    using Fault = Reading::Fault;
+    switch (fault) {
+    case Fault::NoNumbers:
+        return QCoreApplication::translate(
+            "NumberText", "Zadejte 2 až 10 celých čísel od 0 do 99 oddělených mezerou, čárkou "
+                          "nebo středníkem.");
+    case Fault::OneNumber:
+        return QCoreApplication::translate(
+                   "NumberText", "Zadané je jen jedno číslo, %1: třídit se dají 2 až 10 čísel.")
+            .arg(item);
+    case Fault::TooMany:
+        return QCoreApplication::translate("NumberText", "Čísel je víc než deset: %1 je jedenácté.")
+            .arg(item);
+    case Fault::NotWhole:
+        return QCoreApplication::translate("NumberText", "%1 není celé číslo od 0 do 99.")
+            .arg(item);
+    case Fault::OutOfRange:
+        return QCoreApplication::translate("NumberText", "Číslo %1 leží mimo rozsah 0 až 99.")
+            .arg(item);
+    case Fault::None:
+        break;
+    }
+    return {};
+}
+
+// The command line states the rule after a colon, in a clause of its own.
+QString clause(Reading::Fault fault, const QString& item) {
+    using Fault = Reading::Fault;
+    switch (fault) {
+    case Fault::NoNumbers:
+        return QCoreApplication::translate("NumberText",
+                                           "chybí čísla, třídí se 2 až 10 celých čísel od 0 do 99");
+    case Fault::OneNumber:
+        return QCoreApplication::translate("NumberText",
+                                           "jen jedno číslo, %1, třídí se 2 až 10 čísel")
+            .arg(item);
+    case Fault::TooMany:
+        return QCoreApplication::translate("NumberText", "víc než deset čísel, %1 je jedenácté")
+            .arg(item);
+    case Fault::NotWhole:
+        return QCoreApplication::translate("NumberText", "%1 není celé číslo od 0 do 99").arg(item);
+    case Fault::OutOfRange:
+        return QCoreApplication::translate("NumberText", "číslo %1 leží mimo rozsah 0 až 99")
+            .arg(item);
+    case Fault::None:
+        break;
+    }
+    return {};
+}
+
+Reading refused(Reading::Fault fault, const QString& item = {}) {
+    const QString shown = item.isEmpty() ? QString() : quoted(item);
+    return {{}, fault, sentence(fault, shown), clause(fault, shown)};
 }
 
 } // namespace
 
 Reading read(const QString& text) {
+    using Fault = Reading::Fault;
     const QStringList found = items(text);
     Reading reading;
     for (const QString& item : found) {
         if (static_cast<int>(reading.numbers.size()) == RunNumbers::most) {
-            return refused(QCoreApplication::translate("NumberText",
-                                                       "Čísel je víc než deset: %1 je jedenácté.")
-                               .arg(quoted(item)));
+            return refused(Fault::TooMany, item);
         }
         const std::optional<int> number = wholeNumber(item);
         if (!number) {
-            return refused(
-                QCoreApplication::translate("NumberText", "%1 není celé číslo od 0 do 99.")
-                    .arg(quoted(item)));
+            return refused(Fault::NotWhole, item);
         }
         if (*number < RunNumbers::smallest || *number > RunNumbers::largest) {
-            return refused(
-                QCoreApplication::translate("NumberText", "Číslo %1 leží mimo rozsah 0 až 99.")
-                    .arg(quoted(item)));
+            return refused(Fault::OutOfRange, item);
         }
         reading.numbers.push_back(*number);
     }
     if (found.isEmpty()) {
-        return refused(QCoreApplication::translate(
-            "NumberText", "Zadejte 2 až 10 celých čísel od 0 do 99 oddělených mezerou, čárkou "
-                          "nebo středníkem."));
+        return refused(Fault::NoNumbers);
     }
     if (found.size() < RunNumbers::fewest) {
-        return refused(
-            QCoreApplication::translate(
-                "NumberText", "Zadané je jen jedno číslo, %1: třídit se dají 2 až 10 čísel.")
-                .arg(quoted(found[0])));
+        return refused(Fault::OneNumber, found[0]);
     }
     return reading;
 }

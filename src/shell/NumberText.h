@@ -10,14 +10,21 @@
 namespace NumberText {
 
 struct Reading {
-    std::vector<int> numbers;
-    // Why the text was refused, in one sentence naming the first item at
-    // fault; empty when the numbers were read.
-    QString problem;
+    enum class Fault { None, NoNumbers, OneNumber, TooMany, NotWhole, OutOfRange };
 
-    bool ok() const { return problem.isEmpty(); }
+    std::vector<int> numbers;
+    Fault fault = Fault::None;
+    // Why the text was refused, as the dialog says it: one sentence naming
+    // the first item at fault. Empty when the numbers were read.
+    QString problem;
+    // The same as a clause that states the rule, for a line of the command
+    // line's refusal.
+    QString rule;
+
+    bool ok() const { return fault == Fault::None; }
 };
 
+// Separators may come several together: "5,,6" and "9, 3" are two numbers.
 Reading read(const QString& text);
 
 // The numbers as the dialog shows them again: "9 3 7".

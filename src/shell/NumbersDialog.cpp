@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 using Kind = NumberChoice::Kind;
@@ -22,6 +20,9 @@ using Kind = NumberChoice::Kind;
 int idOf(Kind kind) {
     return static_cast<int>(kind);
 }
+
+// Every sentence of a refusal fits in this many lines at the dialog's width.
+constexpr int problemLines = 2;
 
 } // namespace
 
@@ -46,25 +47,33 @@ NumbersDialog::NumbersDialog(QWidget* parent)
         {Kind::WorstCase,
          QCoreApplication::translate("NumbersDialog", "Seřazená &vzestupně (nejhorší případ)")},
     };
+    // The field for the numbers stands right after "Zadaná:", its rules under
+    // it; the other choices reach across both columns.
     auto* choices = new QGridLayout;
     int row = 0;
     for (const auto& entry : kinds) {
         auto* button = new QRadioButton(entry.text, this);
         m_kinds->addButton(button, idOf(entry.kind));
-        choices->addWidget(button, row, 0);
-        if (entry.kind == Kind::Given) {
-            choices->addWidget(m_numbersField, row, 1);
-            ++row;
-            auto* rules = new QLabel(
-                QCoreApplication::translate(
-                    "NumbersDialog",
-                    "2 až 10 celých čísel od 0 do 99 oddělených mezerou, čárkou nebo středníkem"),
-                this);
-            rules->setWordWrap(true);
-            choices->addWidget(rules, row, 1);
+        if (entry.kind != Kind::Given) {
+            choices->addWidget(button, row++, 0, 1, 2);
+            continue;
         }
-        ++row;
+        choices->addWidget(button, row, 0);
+        choices->addWidget(m_numbersField, row++, 1);
+        auto* rules = new QLabel(
+            QCoreApplication::translate(
+                "NumbersDialog",
+                "2 až 10 celých čísel od 0 do 99 oddělených mezerou, čárkou nebo středníkem"),
+            this);
+        rules->setWordWrap(true);
+        // Wide enough for the rules in two lines, with a word's room to
+        // spare where a long word starts the second line early.
+        const QFontMetrics metrics = rules->fontMetrics();
+        rules->setMinimumWidth(metrics.horizontalAdvance(rules->text()) / 2 +
+                               10 * metrics.averageCharWidth());
+        choices->addWidget(rules, row++, 1);
     }
+    choices->setColumnStretch(1, 1);
     layout->addLayout(choices);
 
     m_numbersField->setPlaceholderText(QCoreApplication::translate("NumbersDialog", "např. 9 3 7"));
@@ -77,9 +86,12 @@ NumbersDialog::NumbersDialog(QWidget* parent)
             [this] { kindButton(Kind::Given)->setChecked(true); });
     kindButton(Kind::Given)->installEventFilter(this);
 
+    // The sentence of a refusal has its room from the start, so the dialog
+    // keeps one size and layout whether one is shown or not.
     m_problemLabel->setWordWrap(true);
     m_problemLabel->setStyleSheet(QStringLiteral("color: #B00000"));
-    m_problemLabel->hide();
+    m_problemLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_problemLabel->setMinimumHeight(problemLines * m_problemLabel->fontMetrics().lineSpacing());
     layout->addWidget(m_problemLabel);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -94,6 +106,7 @@ NumbersDialog::NumbersDialog(QWidget* parent)
     // on to the buttons; the arrow keys move between the choices.
     QWidget::setTabOrder(kindButton(Kind::WorstCase), m_numbersField);
     QWidget::setTabOrder(m_numbersField, buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setChoice({});
 }
@@ -105,7 +118,13 @@ void NumbersDialog::setChoice(const NumberChoice& choice) {
         m_numbersField->setText(NumberText::write(choice.given));
     }
     showProblem({});
-    kindButton(choice.kind)->setFocus();
+    // With typed numbers in force, what is typed next replaces them.
+    if (choice.kind == Kind::Given) {
+        m_numbersField->setFocus();
+        m_numbersField->selectAll();
+    } else {
+        kindButton(choice.kind)->setFocus();
+    }
 }
 
 QString NumbersDialog::problem() const {
@@ -154,11 +173,5 @@ void NumbersDialog::accept() {
 
 void NumbersDialog::showProblem(const QString& problem) {
     m_problemLabel->setText(problem);
-    m_problemLabel->setVisible(!problem.isEmpty());
     m_numbersField->setAccessibleDescription(problem);
-    // The sentence takes lines of its own: the dialog grows to keep every
-    // text whole, as its wrapped lines need at its width.
-    if (isVisible() && hasHeightForWidth()) {
-        resize(width(), std::max(height(), heightForWidth(width())));
-    }
 }

@@ -3,8 +3,12 @@
 #include "app/TForm1.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QPixmap>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace PictureExport {
 
@@ -19,14 +23,62 @@ QImage render(TForm1& picture, int scale) {
     return image;
 }
 
-std::optional<QString> writePng(const QImage& image, const QString& path) {
+QStringList suffixes() {
+    QStringList found;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        found << QString::fromLatin1(format).toLower();
+    }
+    const QStringList first = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                               QStringLiteral("bmp")};
+    QStringList ordered;
+    std::copy_if(first.begin(), first.end(), std::back_inserter(ordered),
+                 [&found](const QString& suffix) { return found.contains(suffix); });
+    found.sort();
+    std::copy_if(found.begin(), found.end(), std::back_inserter(ordered),
+                 [&first](const QString& suffix) { return !first.contains(suffix); });
+    return ordered;
+}
+
+std::optional<QByteArray> formatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix.isEmpty() || !suffixes().contains(suffix)) {
+        return std::nullopt;
+    }
+    return suffix.toLatin1();
+}
+
+std::optional<WriteFailure> write(const QImage& image, const QString& path) {
+    const std::optional<QByteArray> format = formatOf(path);
+    if (!format) {
+        return WriteFailure::UnknownSuffix;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        //: %1 is the file's path.
-        return QCoreApplication::translate("PictureExport", "Obrázek nelze zapsat do souboru „%1“.")
-            .arg(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format->constData()) ||
+        !file.commit()) {
+        return WriteFailure::NotWritten;
     }
     return std::nullopt;
+}
+
+QString suffixList() {
+    QStringList all = suffixes();
+    const QString last = all.takeLast();
+    //: The last two of a list of choices: "png, jpg or bmp".
+    return QCoreApplication::translate("PictureExport", "%1 nebo %2")
+        .arg(all.join(QStringLiteral(", ")), last);
+}
+
+QString failureSentence(WriteFailure failure, const QString& path) {
+    if (failure == WriteFailure::UnknownSuffix) {
+        //: %1 is the file's name, %2 the list of the suffixes a picture can have.
+        return QCoreApplication::translate(
+                   "PictureExport",
+                   "Obrázek nelze uložit do souboru „%1“: jméno nekončí příponou obrázku (%2).")
+            .arg(QFileInfo(path).fileName(), suffixList());
+    }
+    //: %1 is the file's path.
+    return QCoreApplication::translate("PictureExport", "Obrázek nelze zapsat do souboru „%1“.")
+        .arg(path);
 }
 
 } // namespace PictureExport

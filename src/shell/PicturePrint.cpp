@@ -15,10 +15,34 @@
 namespace {
 
 constexpr QSizeF chartSize(560, 572);
+// The footer's text size, and its height as lines of that text.
+constexpr double footerPoints = 8;
+constexpr int footerLines = 2;
+
+QFont footerFont() {
+    QFont font = Fonts::window();
+    font.setPointSizeF(footerPoints);
+    return font;
+}
+
+int footerHeight(QPrinter& printer) {
+    return footerLines * QFontMetrics(footerFont(), &printer).height();
+}
+
+double chartScale(QSizeF area) {
+    return std::min(area.width() / chartSize.width(), area.height() / chartSize.height());
+}
 
 } // namespace
 
 namespace PicturePrint {
+
+PageLayout layOut(QSize printable, int footerHeight) {
+    const QSizeF area(printable.width(), printable.height() - footerHeight);
+    const QSizeF shown = chartSize * chartScale(area);
+    return {QRectF(QPointF((area.width() - shown.width()) / 2, 0), shown),
+            QRect(0, printable.height() - footerHeight, printable.width(), footerHeight)};
+}
 
 QString footerText(const QDate& date) {
     //: The locale whose way of writing dates the printed footer follows.
@@ -33,23 +57,14 @@ void print(QPrinter& printer, const QDate& date) {
     // A PDF file would otherwise hold the chart as a JPEG, with grey dots
     // around every letter and line.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    const QRect page(QPoint(0, 0),
-                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    QFont footerFont = Fonts::window();
-    footerFont.setPointSizeF(8);
-    const int footerHeight = 2 * QFontMetrics(footerFont, &printer).height();
-    const QRect area(page.x(), page.y(), page.width(), page.height() - footerHeight);
-    const double scale =
-        std::min(area.width() / chartSize.width(), area.height() / chartSize.height());
+    const PageLayout page = layOut(
+        printer.pageLayout().paintRectPixels(printer.resolution()).size(), footerHeight(printer));
+    const double scale = page.chart.width() / chartSize.width();
     const double drawingScale =
         scale * std::min(1.0, double(finestDrawingDpi) / std::max(1, printer.resolution()));
-    const QImage chart = ChartExport::render(drawingScale);
-    const QSizeF shown = chartSize * scale;
-    painter.drawImage(
-        QRectF(QPointF(area.x() + (area.width() - shown.width()) / 2, area.y()), shown), chart);
-    painter.setFont(footerFont);
-    painter.drawText(QRect(page.x(), page.bottom() - footerHeight, page.width(), footerHeight),
-                     Qt::AlignLeft | Qt::AlignBottom, footerText(date));
+    painter.drawImage(page.chart, ChartExport::render(drawingScale));
+    painter.setFont(footerFont());
+    painter.drawText(page.footer, Qt::AlignLeft | Qt::AlignBottom, footerText(date));
 }
 
 } // namespace PicturePrint

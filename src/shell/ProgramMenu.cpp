@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -102,6 +103,12 @@ void ProgramMenu::addPictureActions() {
 }
 
 void ProgramMenu::retranslate() {
+    // The numbers dialog writes its texts when it is made: it is made again
+    // in the new language when next opened.
+    if (m_numbersDialog != nullptr && !m_numbersDialog->isVisible()) {
+        delete m_numbersDialog;
+        m_numbersDialog = nullptr;
+    }
     m_menu->setTitle(tr("&Program"));
     retranslateWalkthroughActions();
     retranslateOtherActions();
@@ -186,13 +193,16 @@ void ProgramMenu::savePicture() {
     if (!size) {
         return;
     }
-    const QString path = choosePngPath();
+    const QString path = choosePicturePath();
     if (path.isEmpty()) {
         return;
     }
-    if (const auto failure = PictureExport::writePng(images.at(*size), path)) {
-        QMessageBox::warning(&m_window, tr("Uložit obrázek"), *failure);
+    if (const auto failure = PictureExport::write(images.at(*size), path)) {
+        QMessageBox::warning(&m_window, tr("Uložit obrázek"),
+                             PictureExport::failureSentence(*failure, path));
+        return;
     }
+    m_window.showSavedPicture(path);
 }
 
 // Which of the images to save, offered by their scale and size in pixels.
@@ -217,14 +227,19 @@ std::optional<std::size_t> ProgramMenu::chooseSize(const std::vector<QImage>& im
     return static_cast<std::size_t>(sizes.indexOf(size));
 }
 
-// Where to save the picture; empty when the dialog was cancelled. A name
-// typed without an extension gets ".png".
-QString ProgramMenu::choosePngPath() {
+// Where to save the picture; empty when the dialog was cancelled. The name's
+// suffix chooses the format; a name typed without one gets the suffix of the
+// format chosen in the dialog.
+QString ProgramMenu::choosePicturePath() {
+    const QStringList filters = {tr("Obrázek PNG (*.png)"), tr("Obrázek JPEG (*.jpg *.jpeg)"),
+                                 tr("Obrázek BMP (*.bmp)")};
+    QString chosenFilter = filters.first();
     QString path = QFileDialog::getSaveFileName(
         &m_window, tr("Uložit obrázek"), QDir::home().filePath(QStringLiteral("trideni.png")),
-        tr("Obrázek PNG (*.png)"));
+        filters.join(QStringLiteral(";;")), &chosenFilter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".png");
+        const QRegularExpression firstSuffix(QStringLiteral("\\*(\\.\\w+)"));
+        path += firstSuffix.match(chosenFilter).captured(1);
     }
     return path;
 }

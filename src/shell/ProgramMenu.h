@@ -45,7 +45,7 @@ class ProgramMenu {
     void chooseNumbers();
     void savePicture();
     std::optional<std::size_t> chooseSize(const std::vector<QImage>& images);
-    QString choosePngPath();
+    QString choosePicturePath();
     void printChart();
 
     MainWindow& m_window;

@@ -7,6 +7,7 @@
 #include "shell/WalkthroughStatus.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -17,6 +18,8 @@ namespace {
 // How long the step time stays in the status bar after a move of the speed
 // slider made without the pointer on it.
 constexpr int speedMessageMs = 2000;
+// Long enough to read a long path.
+constexpr int savedPictureMessageMs = 10000;
 
 } // namespace
 
@@ -39,6 +42,13 @@ QString StatusLine::walkthroughText() const {
 
 void StatusLine::showWalkthroughs() {
     m_statusLabel->setText(statusText());
+}
+
+void StatusLine::showSavedPicture(const QString& path) {
+    //: %1 is the file's path.
+    m_window.statusBar()->showMessage(
+        tr("Obrázek uložen do souboru „%1“").arg(QDir::toNativeSeparators(path)),
+        savedPictureMessageMs);
 }
 
 void StatusLine::retranslate() {

@@ -10,7 +10,8 @@ class WalkthroughStatus;
 
 // The window's status bar: what the walkthroughs have come to, "pozastaveno"
 // at its right end while one is paused, the hint of the control under the
-// pointer and, for a while, the step time the speed slider was moved to.
+// pointer and, for a while, the step time the speed slider was moved to and
+// where a picture was saved.
 // Its texts belong to the main window's translations.
 class StatusLine {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
@@ -22,6 +23,8 @@ class StatusLine {
     QString walkthroughText() const;
     // Says it again after an event of a walkthrough.
     void showWalkthroughs();
+    // Says for a while where the picture was saved.
+    void showSavedPicture(const QString& path);
     // Writes its texts and the controls' hints in the language now in force;
     // the picture has written its own texts before.
     void retranslate();

@@ -22,6 +22,13 @@ QString endedPhrase(Walkthrough walkthrough) {
     return {};
 }
 
+// The construction's last step draws nothing: it ends the walkthrough one
+// step after the finished chart was shown, so the pupils never see it as a
+// step of its own, and it is not counted.
+bool endsWithoutAStepOfItsOwn(Walkthrough walkthrough) {
+    return walkthrough == Walkthrough::Construction;
+}
+
 QString afterSteps(int steps) {
     //: Follows "... ended": after n steps.
     return QCoreApplication::translate("WalkthroughStatus", "po %n krocích", nullptr, steps);
@@ -37,14 +44,20 @@ void WalkthroughStatus::started(Walkthrough walkthrough) {
 
 void WalkthroughStatus::stepped(Walkthrough walkthrough, bool ended) {
     m_current = walkthrough;
-    ++m_steps[indexOf(walkthrough)];
+    if (!ended || !endsWithoutAStepOfItsOwn(walkthrough)) {
+        ++m_steps[indexOf(walkthrough)];
+    }
     m_ended = ended;
 }
 
 void WalkthroughStatus::steppedBack(Walkthrough walkthrough) {
+    const bool backFromAnUncountedEnd =
+        m_ended && m_current == walkthrough && endsWithoutAStepOfItsOwn(walkthrough);
     m_current = walkthrough;
     int& steps = m_steps[indexOf(walkthrough)];
-    steps = std::max(0, steps - 1);
+    if (!backFromAnUncountedEnd) {
+        steps = std::max(0, steps - 1);
+    }
     m_ended = false;
 }
 

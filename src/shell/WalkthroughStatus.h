@@ -8,9 +8,9 @@
 #include <optional>
 
 // What the status bar says of the walkthroughs: which one was started or
-// stepped last, how many steps it has taken since its start, and whether
-// that last step ended it. Counts the steps itself, so it needs nothing of
-// the walkthroughs but the events.
+// stepped last, how many steps the pupils have seen it take since its start,
+// and whether that last step ended it. Counts the steps itself, so it needs
+// nothing of the walkthroughs but the events.
 class WalkthroughStatus {
   public:
     void started(Walkthrough walkthrough);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -17,5 +18,10 @@ QSize windowSize(QSize picture, int barsHeight, QSize room, int scrollBarExtent)
 // The window's frame moved, as little as it takes, to lie within the screen's
 // free area; a frame larger than the area keeps its top-left corner in it.
 QRect keptOnScreen(const QRect& frame, const QRect& area);
+
+// The frame of a window with this inner size and these frame margins, beside
+// the owner's frame on its right as far as the screen's free area allows,
+// and wholly within the area: the inner size shrinks to what the area holds.
+QRect frameBeside(const QRect& ownerFrame, QSize size, const QMargins& frame, const QRect& area);
 
 } // namespace WindowFitting

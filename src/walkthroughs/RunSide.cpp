@@ -74,8 +74,19 @@ void RunSide::speedChanged() {
 void RunSide::setNumberChoice(const NumberChoice& choice) {
     m_model.setNumberChoice(choice);
     const std::optional<int> count = RunNumbers::itemCountOf(choice);
-    if (count && !m_inProgress) {
+    if (count && !m_inProgress && *count != itemCount()) {
         m_stage.itemCount.setValue(*count);
+        showNewItemCount();
+    }
+}
+
+// Numbers typed outside a run set n at once, and the picture says the new n
+// wherever it shows one: in the chart's loop block, in the listing's loop line
+// and in the column of cells, which waits empty for the numbers.
+void RunSide::showNewItemCount() {
+    m_stage.image.redrawForItemCount(itemCount());
+    if (m_stage.cells.columnShown()) {
+        m_stage.cells.showEmptyColumn(itemCount());
     }
 }
 
@@ -211,8 +222,10 @@ void RunSide::stepBack(const WalkthroughStart& start) {
     const BlinkingArrows blinkingBefore = m_model.state().blinking;
     const int loopIndexBefore = m_model.state().loopIndex;
     m_model.stepBack();
-    // n may have moved since the run ended; the run goes on with its own.
+    // n may have moved since the run ended; the run goes on with its own, in
+    // the cells it showed from its start on.
     holdItemCount();
+    start.restoreValueColumn(m_stage);
     wipeStoppedArrows(blinkingBefore, loopIndexBefore);
     timer().setInterval(paceInterval(m_model.state().pace));
     stepButton().setEnabled(true);

@@ -35,6 +35,7 @@ class RunSide : public WalkthroughSide {
   private:
     // Sets n to the run's own count where its numbers decide it.
     void holdItemCount();
+    void showNewItemCount();
     int paceInterval(RunPace pace) const;
     void showView(const RunSteps::StepView& view);
     void showLoopIndex(int loopIndex);

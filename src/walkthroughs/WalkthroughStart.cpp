@@ -35,3 +35,11 @@ void WalkthroughStart::restoreImage(const Stage& stage) const {
 void WalkthroughStart::restoreLoopIndexField(const Stage& stage) const {
     stage.loopIndex.restore(loopIndex);
 }
+
+void WalkthroughStart::restoreValueColumn(const Stage& stage) const {
+    for (int k = 1; k <= 10; ++k) {
+        if (ImageView* cell = stage.cells.cell(k)) {
+            cell->setVisible(cellWasVisible(k));
+        }
+    }
+}

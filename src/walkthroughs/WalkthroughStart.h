@@ -27,5 +27,7 @@ struct WalkthroughStart {
     static WalkthroughStart capture(const Stage& stage);
     void restoreImage(const Stage& stage) const;
     void restoreLoopIndexField(const Stage& stage) const;
+    // Cells 1 to 10 shown and hidden as they were.
+    void restoreValueColumn(const Stage& stage) const;
     bool cellWasVisible(int k) const { return cellVisible.at(static_cast<std::size_t>(k - 1)); }
 };

@@ -4,9 +4,12 @@
 # mistake prints one Czech line and exits 2; the same in English with --lang en
 # or on an English desktop. Had the program opened a display
 # or loaded a platform plugin first, it would abort or report the plugin.
-# --export-chart writes its PNG without a display and exits 0, or says in one
-# line why it could not and exits 1; with --lang en in English, and the chart
-# too.
+# Asked to open its window, it says in one line that there is no display and
+# exits 2. --export-chart writes its picture without a display in the format
+# its name's suffix names and exits 0, refuses a name without a picture's
+# suffix as a mistake, or says in one line why it could not write and exits
+# 1; with --lang en in English, and the chart too. Every line of a mistake or
+# a failure starts with "trideni: ".
 # usage: command_line_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -78,6 +81,18 @@ DESKTOP_LOCALE=en_GB.UTF-8 check_refused_in_english \
 DESKTOP_LOCALE=en_GB.UTF-8 run --help
 [[ "$out" == "Usage: trideni [option]"* ]] || fail "--help on an English desktop prints: $out"
 
+# Asked for the window, with no display to open it on.
+for language in cs en; do
+    run --lang "$language" --values 9,3,7
+    [ "$status" -eq 2 ] || fail "the window without a display exits with $status: $err"
+    [ -z "$out" ] || fail "the window without a display prints: $out"
+    case $language in
+    cs) expected="trideni: není grafická obrazovka, na které by se otevřelo okno" ;;
+    en) expected="trideni: there is no display to open the window on" ;;
+    esac
+    [ "$err" = "$expected" ] || fail "the window without a display writes: $err"
+done
+
 # export_chart ARGUMENT...: --export-chart with the arguments, without a
 # display; sets status and err.
 export_chart() {
@@ -100,12 +115,23 @@ export_chart "$scratch/chart.png" --scale 2
 [ -z "$err" ] || fail "--export-chart writes to the error output: $err"
 [ "$(png_size "$scratch/chart.png")" = 1120x1144 ] ||
     fail "--export-chart --scale 2 writes a picture of $(png_size "$scratch/chart.png")"
+export_chart "$scratch/chart.JPG" --scale 1
+[ "$status" -eq 0 ] || fail "--export-chart into a JPEG file exits with $status: $err"
+[ "$(od -An -tx1 -N3 "$scratch/chart.JPG" | tr -d ' ')" = ffd8ff ] ||
+    fail "--export-chart into chart.JPG writes no JPEG"
+for name in chart.txt chart; do
+    export_chart "$scratch/$name"
+    [ "$status" -eq 2 ] || fail "--export-chart into $name exits with $status"
+    [[ "$err" == "trideni: jméno souboru „$scratch/$name“ nekončí příponou obrázku: png, jpg, "*"; nápovědu vypíše „trideni --help“" ]] ||
+        fail "--export-chart into $name writes: $err"
+    [ ! -e "$scratch/$name" ] || fail "--export-chart into $name leaves a file"
+done
 export_chart "$scratch/missing/chart.png"
 [ "$status" -eq 1 ] || fail "--export-chart into a missing folder exits with $status"
-[ "$err" = "Obrázek nelze zapsat do souboru „$scratch/missing/chart.png“." ] ||
+[ "$err" = "trideni: obrázek nelze zapsat do souboru „$scratch/missing/chart.png“" ] ||
     fail "--export-chart into a missing folder writes: $err"
 export_chart "$scratch/missing/chart.png" --lang en
-[ "$err" = "The picture cannot be written to the file \"$scratch/missing/chart.png\"." ] ||
+[ "$err" = "trideni: the picture cannot be written to the file \"$scratch/missing/chart.png\"" ] ||
     fail "--export-chart --lang en into a missing folder writes: $err"
 # The English chart has the Czech one's size and words of its own.
 export_chart "$scratch/english.png" --scale 1 --lang en
@@ -114,4 +140,4 @@ export_chart "$scratch/czech.png" --scale 1 --lang cs
     fail "--export-chart --lang en writes a picture of $(png_size "$scratch/english.png")"
 ! cmp -s "$scratch/english.png" "$scratch/czech.png" ||
     fail "--export-chart --lang en writes the Czech chart"
-echo "the command line is read before any display is opened, and the chart exported without one"
+echo "the command line is read before any display is opened, the window says it has none, and the chart is exported without one"
