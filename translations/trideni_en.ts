@@ -379,6 +379,17 @@ Details: man %1
     </message>
 </context>
 <context>
+    <name>ComparedPairFrame</name>
+    <message>
+        <source>Porovnávaná dvojice</source>
+        <translation>Compared pair</translation>
+    </message>
+    <message>
+        <source>Rámeček kolem dvou čísel, která se právě porovnávají nebo vyměňují</source>
+        <translation>A frame around the two numbers being compared or swapped</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>qrc:/help/napoveda.html</source>
@@ -795,6 +806,100 @@ Details: man %1
     </message>
 </context>
 <context>
+    <name>StepSentence</name>
+    <message>
+        <source>Začátek algoritmu.</source>
+        <translation>The algorithm begins.</translation>
+    </message>
+    <message>
+        <source>Spojka 1: výpočet pokračuje v druhém sloupci diagramu.</source>
+        <translation>Connector 1: the run goes on in the chart&apos;s second column.</translation>
+    </message>
+    <message>
+        <source>Navážu spojkou 1 v druhém sloupci.</source>
+        <translation>Carry on from connector 1 in the second column.</translation>
+    </message>
+    <message>
+        <source>Spojka 2: výpočet pokračuje ve třetím sloupci diagramu.</source>
+        <translation>Connector 2: the run goes on in the chart&apos;s third column.</translation>
+    </message>
+    <message>
+        <source>Navážu spojkou 2 ve třetím sloupci.</source>
+        <translation>Carry on from connector 2 in the third column.</translation>
+    </message>
+    <message>
+        <source>Konec algoritmu.</source>
+        <translation>The algorithm ends.</translation>
+    </message>
+    <message>
+        <source>Zhasnu zvýraznění v diagramu i ve výpisu.</source>
+        <translation>Clear the marks in the chart and the listing.</translation>
+    </message>
+    <message>
+        <source>Snížím i na %1: na řadě je dvojice p[%1] a p[%2].</source>
+        <translation>Decrease i to %1: the pair p[%1] and p[%2] is next.</translation>
+    </message>
+    <message>
+        <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 &gt; %4, proto je prohodím.</source>
+        <extracomment>%3 and %4 are the values of p[i] and p[i-1].</extracomment>
+        <translation>Compare p[%1] = %3 with p[%2] = %4: %3 &gt; %4, so swap them.</translation>
+    </message>
+    <message>
+        <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 není větší než %4, proto je nechám.</source>
+        <translation>Compare p[%1] = %3 with p[%2] = %4: %3 is not greater than %4, so leave them.</translation>
+    </message>
+    <message>
+        <source>Odložím p[%1] = %2 do pomocné proměnné: pp := %2.</source>
+        <translation>Put p[%1] = %2 aside in the helper variable: pp := %2.</translation>
+    </message>
+    <message>
+        <source>Posunu p[%2] do p[%1]: p[%1] := %3.</source>
+        <translation>Move p[%2] down into p[%1]: p[%1] := %3.</translation>
+    </message>
+    <message>
+        <source>Vrátím odložené číslo do p[%1]: p[%1] := pp = %2.</source>
+        <translation>Put the number set aside into p[%1]: p[%1] := pp = %2.</translation>
+    </message>
+    <message>
+        <source>Konec cyklu: i = %1 je větší než 2, pokračuji další dvojicí.</source>
+        <translation>End of the loop: i = %1 is greater than 2, so go on with the next pair.</translation>
+    </message>
+    <message>
+        <source>Konec cyklu: i = 2, průchod polem skončil.</source>
+        <translation>End of the loop: i = 2, the pass through the array is over.</translation>
+    </message>
+    <message>
+        <source>Načtu čísla do pole p: %1.</source>
+        <translation>Read the numbers into the array p: %1.</translation>
+    </message>
+    <message>
+        <source>Začínám %1. průchod: zmena := false a i := n + 1 = %2.</source>
+        <extracomment>%1 is the pass&apos;s number, %2 is n + 1.</extracomment>
+        <translation>Begin pass %1: zmena := false and i := n + 1 = %2.</translation>
+    </message>
+    <message>
+        <source>Zapamatuji si, že došlo k záměně: zmena := true.</source>
+        <translation>Note that a swap took place: zmena := true.</translation>
+    </message>
+    <message>
+        <source>Byla v průchodu záměna? Ano (zmena = true), proto projdu pole znovu.</source>
+        <translation>Was there a swap in the pass? Yes (zmena = true), so go through the array again.</translation>
+    </message>
+    <message>
+        <source>Byla v průchodu záměna? Ne (zmena = false), čísla jsou seřazena.</source>
+        <translation>Was there a swap in the pass? No (zmena = false), so the numbers are in order.</translation>
+    </message>
+    <message>
+        <source>Vypíšu seřazená čísla: %1.</source>
+        <translation>Print the sorted numbers: %1.</translation>
+    </message>
+    <message>
+        <source>Výpočet skončil: %1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 count the passes, the comparisons and the exchanges.</extracomment>
+        <translation>The run is over: %1, %2, %3.</translation>
+    </message>
+</context>
+<context>
     <name>SymbolGeometry</name>
     <message>
         <source>    začátek</source>
@@ -900,6 +1005,42 @@ Details: man %1
     <message>
         <source>Počet čísel se nemění, dokud běží animovaný výpočet</source>
         <translation>The number of items stays as it is while the animated run goes on</translation>
+    </message>
+</context>
+<context>
+    <name>TraceColumns</name>
+    <message>
+        <source>krok</source>
+        <extracomment>The trace table&apos;s column of the step&apos;s number.</extracomment>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>blok</source>
+        <translation>block</translation>
+    </message>
+    <message>
+        <source>řádek</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>porovnání</source>
+        <translation>comparisons</translation>
+    </message>
+    <message>
+        <source>záměny</source>
+        <translation>swaps</translation>
+    </message>
+    <message>
+        <source>co krok udělal</source>
+        <translation>what the step did</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCsv</name>
+    <message>
+        <source>Tabulku nelze zapsat do souboru „%1“.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The table cannot be written to the file “%1”.</translation>
     </message>
 </context>
 <context>
