@@ -58,13 +58,30 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
     languages.setLanguage(Language::English);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sorting Numbers by Size"));
     EXPECT_EQ(texts(window->menuBar()->actions()), QStringList({"&Program", "&View", "&Help"}));
-    EXPECT_EQ(texts(window->programMenu()->actions()),
-              QStringList({"&Build the chart", "&Program in Delphi", "&Animated run", "-",
-                           "&Next step", "Step bac&k", "Pa&use", "&Restart from the beginning", "-",
-                           "Nu&mbers…", "Repeat &with the same numbers", "-", "&Save picture…",
-                           "Pr&int…", "-", "&Quit"}));
+    EXPECT_EQ(texts(window->programMenu()->actions()), QStringList({"&Build the chart",
+                                                                    "&Program in Delphi",
+                                                                    "&Animated run",
+                                                                    "-",
+                                                                    "&Next step",
+                                                                    "Step bac&k",
+                                                                    "Pa&use",
+                                                                    "&Restart from the beginning",
+                                                                    "To the ne&xt swap",
+                                                                    "To the pre&vious swap",
+                                                                    "To the en&d of the pass",
+                                                                    "To the s&tart of the pass",
+                                                                    "-",
+                                                                    "Nu&mbers…",
+                                                                    "Repeat &with the same numbers",
+                                                                    "-",
+                                                                    "&Save picture…",
+                                                                    "Pr&int…",
+                                                                    "Save the tab&le…",
+                                                                    "-",
+                                                                    "&Quit"}));
     EXPECT_EQ(texts(window->viewMenu()->actions()),
-              QStringList({"&Menu and status bar", "-", "Zoom &in", "Zoom &out",
+              QStringList({"&Menu and status bar", "-", "&Trace table", "Step &captions",
+                           "Mark the com&pared pair", "-", "Zoom &in", "Zoom &out",
                            "&Actual size (100 %)", "-", "&Full screen", "-", "&Jazyk / Language"}));
     EXPECT_EQ(texts(window->helpMenu()->actions()),
               QStringList({"&Help on the program", "&Keyboard shortcuts", "&About the program"}));

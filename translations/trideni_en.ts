@@ -332,6 +332,11 @@ Klávesy v okně:
   Ctrl+P           vytiskne diagram s výpisem na jednu stránku
   Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla
   R                animovaný výpočet znovu se stejnými čísly
+  Ctrl+T           ukáže nebo skryje trasovací tabulku výpočtu
+  Ctrl+Right, Ctrl+Left
+                   animovaný výpočet na další, předchozí záměnu
+  Ctrl+Down, Ctrl+Up
+                   animovaný výpočet na konec, začátek průchodu
   F1               nápověda k programu, i se všemi klávesami
   Ctrl+Q           konec
 
@@ -371,6 +376,11 @@ Keys in the window:
   Ctrl+P           prints the flowchart with its listing on one page
   Ctrl+E           chooses where the animated run takes its numbers from
   R                the animated run again with the same numbers
+  Ctrl+T           shows or hides the run&apos;s trace table
+  Ctrl+Right, Ctrl+Left
+                   the animated run to the next, the previous swap
+  Ctrl+Down, Ctrl+Up
+                   the animated run to the end, the start of the pass
   F1               the program&apos;s help, with all the keys
   Ctrl+Q           quit
 
@@ -1034,6 +1044,11 @@ Details: man %1
         <source>co krok udělal</source>
         <translation>what the step did</translation>
     </message>
+    <message>
+        <source>průchod</source>
+        <extracomment>The trace table by passes: the column of the pass&apos;s number.</extracomment>
+        <translation>pass</translation>
+    </message>
 </context>
 <context>
     <name>TraceCsv</name>
@@ -1041,6 +1056,104 @@ Details: man %1
         <source>Tabulku nelze zapsat do souboru „%1“.</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>The table cannot be written to the file “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceDock</name>
+    <message>
+        <source>Trasovací tabulka</source>
+        <translation>Trace table</translation>
+    </message>
+    <message>
+        <source>Po průchodech</source>
+        <translation>By passes</translation>
+    </message>
+    <message>
+        <source>Jeden řádek za každý průchod polem, jak jej píše učitel na tabuli</source>
+        <translation>One row for each pass through the array, as a teacher writes it on the board</translation>
+    </message>
+    <message>
+        <source>Trasovací tabulka výpočtu</source>
+        <translation>Trace table of the run</translation>
+    </message>
+    <message>
+        <source>Řádek za každý krok výpočtu; výběr řádku přenese výpočet do tohoto kroku</source>
+        <translation>A row for each step of the run; choosing a row takes the run to that step</translation>
+    </message>
+</context>
+<context>
+    <name>TraceViews</name>
+    <message>
+        <source>&amp;Trasovací tabulka</source>
+        <translation>&amp;Trace table</translation>
+    </message>
+    <message>
+        <source>Tabulka kroků výpočtu vedle obrazu; výběrem řádku se výpočet přenese do toho kroku</source>
+        <translation>A table of the run&apos;s steps beside the picture; choosing a row takes the run to that step</translation>
+    </message>
+    <message>
+        <source>&amp;Komentář kroků</source>
+        <translation>Step &amp;captions</translation>
+    </message>
+    <message>
+        <source>Pod obrazem řekne větou, co udělal právě provedený krok</source>
+        <translation>Says under the picture, in a sentence, what the step just taken did</translation>
+    </message>
+    <message>
+        <source>Zvýraznit &amp;porovnávanou dvojici</source>
+        <translation>Mark the com&amp;pared pair</translation>
+    </message>
+    <message>
+        <source>Orámuje dvě čísla, která se právě porovnávají nebo vyměňují</source>
+        <translation>Frames the two numbers being compared or swapped</translation>
+    </message>
+    <message>
+        <source>Na da&amp;lší záměnu</source>
+        <translation>To the ne&amp;xt swap</translation>
+    </message>
+    <message>
+        <source>Na předchozí zá&amp;měnu</source>
+        <translation>To the pre&amp;vious swap</translation>
+    </message>
+    <message>
+        <source>Provede výpočet až k první operaci další záměny a pozastaví jej</source>
+        <translation>Runs on to the first operation of the next swap and pauses</translation>
+    </message>
+    <message>
+        <source>Vrátí výpočet k první operaci předchozí záměny a pozastaví jej</source>
+        <translation>Goes back to the first operation of the previous swap and pauses</translation>
+    </message>
+    <message>
+        <source>Provede výpočet až k poslednímu kroku průchodu a pozastaví jej</source>
+        <translation>Runs on to the last step of the pass and pauses</translation>
+    </message>
+    <message>
+        <source>Vrátí výpočet k prvnímu kroku průchodu a pozastaví jej</source>
+        <translation>Goes back to the first step of the pass and pauses</translation>
+    </message>
+    <message>
+        <source>Uložit ta&amp;bulku…</source>
+        <translation>Save the tab&amp;le…</translation>
+    </message>
+    <message>
+        <source>Uloží trasovací tabulku výpočtu jako soubor CSV</source>
+        <translation>Saves the run&apos;s trace table as a CSV file</translation>
+    </message>
+    <message>
+        <source>Uložit tabulku</source>
+        <translation>Save the table</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Na konec p&amp;růchodu</source>
+        <translation>To the en&amp;d of the pass</translation>
+    </message>
+    <message>
+        <source>Na začátek průc&amp;hodu</source>
+        <translation>To the s&amp;tart of the pass</translation>
     </message>
 </context>
 <context>

@@ -22,15 +22,41 @@ QStringList TraceColumns::headers(int itemCount) {
 }
 
 QStringList TraceColumns::cells(const TraceRow& row) {
-    QStringList cells{QString::number(row.step), numberOrNothing(row.block),
-                      numberOrNothing(row.listingLine), QString::number(row.loopIndex)};
-    for (const int value : row.values) {
-        cells << QString::number(value);
+    QStringList cells;
+    for (int column = 0; column < count(static_cast<int>(row.values.size())); ++column) {
+        cells << cell(row, column);
     }
-    cells << QString::number(row.heldValue) << flag(row.swapFlag)
-          << QString::number(row.statistics.comparisons)
-          << QString::number(row.statistics.exchanges) << StepSentence::of(row.description);
     return cells;
+}
+
+QString TraceColumns::cell(const TraceRow& row, int column) {
+    const int n = static_cast<int>(row.values.size());
+    if (column == sentenceColumn(n)) {
+        return StepSentence::of(row.description);
+    }
+    switch (column) {
+    case Step:
+        return QString::number(row.step);
+    case Block:
+        return numberOrNothing(row.block);
+    case Line:
+        return numberOrNothing(row.listingLine);
+    case LoopIndex:
+        return QString::number(row.loopIndex);
+    default:
+        break;
+    }
+    if (column < FirstValue + n) {
+        return QString::number(row.values.at(static_cast<std::size_t>(column - FirstValue)));
+    }
+    if (column == heldValueColumn(n)) {
+        return QString::number(row.heldValue);
+    }
+    if (column == swapFlagColumn(n)) {
+        return flag(row.swapFlag);
+    }
+    return QString::number(column == comparisonsColumn(n) ? row.statistics.comparisons
+                                                          : row.statistics.exchanges);
 }
 
 bool TraceColumns::changed(const TraceRow& row, int column) {
@@ -55,4 +81,26 @@ bool TraceColumns::changed(const TraceRow& row, int column) {
 
 QString TraceColumns::flag(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QStringList TraceColumns::passHeaders(int itemCount) {
+    //: The trace table by passes: the column of the pass's number.
+    QStringList headers{tr("průchod"), tr("porovnání"), tr("záměny")};
+    for (int k = 1; k <= itemCount; ++k) {
+        headers << QStringLiteral("p[%1]").arg(k);
+    }
+    return headers;
+}
+
+QString TraceColumns::passCell(const PassRow& row, int column) {
+    switch (column) {
+    case Pass:
+        return QString::number(row.pass);
+    case PassComparisons:
+        return QString::number(row.comparisons);
+    case PassExchanges:
+        return QString::number(row.exchanges);
+    default:
+        return QString::number(row.values.at(static_cast<std::size_t>(column - PassFirstValue)));
+    }
 }

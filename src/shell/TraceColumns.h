@@ -25,8 +25,16 @@ class TraceColumns {
 
     static QStringList headers(int itemCount);
     static QStringList cells(const TraceRow& row);
+    static QString cell(const TraceRow& row, int column);
     // Whether the step changed the value in the column.
     static bool changed(const TraceRow& row, int column);
     // zmena as the listing writes it.
     static QString flag(bool value);
+
+    // The table by passes: the pass, its comparisons and exchanges, and
+    // p[1] to p[n] after it.
+    enum PassColumn { Pass, PassComparisons, PassExchanges, PassFirstValue };
+    static int passCount(int itemCount) { return PassFirstValue + itemCount; }
+    static QStringList passHeaders(int itemCount);
+    static QString passCell(const PassRow& row, int column);
 };
