@@ -6,6 +6,9 @@
 #include "shell/CommandLine.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
+#include "shell/TraceCsv.h"
+#include "shell/TraceExport.h"
+#include "shell/Worksheet.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -13,6 +16,23 @@
 #include <QSettings>
 
 #include <cstdio>
+
+namespace {
+
+// The chart, or the trace table or the worksheet of the run the window
+// would show first; on failure, the one line to show.
+std::optional<QString> writeExport(const CommandLine::Outcome& commandLine, std::uint32_t seed) {
+    if (commandLine.action == CommandLine::Action::ExportChart) {
+        return ChartExport::writePng(commandLine.exportPath, commandLine.exportScale);
+    }
+    const auto run = TraceExport::wholeRun(commandLine.values, seed);
+    if (commandLine.action == CommandLine::Action::ExportTrace) {
+        return TraceCsv::writeFile(run->trace(), commandLine.exportPath);
+    }
+    return Worksheet(*run->numbersRead()).writePdf(commandLine.exportPath);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationInfo::command(),
@@ -31,16 +51,21 @@ int main(int argc, char* argv[]) {
         CommandLine::print(answer);
         return answer.exitCode;
     }
-    if (commandLine.action == CommandLine::Action::ExportChart) {
-        // The chart is drawn off screen: no display is needed or opened.
+    const auto seed =
+        commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    if (commandLine.action == CommandLine::Action::ExportChart ||
+        commandLine.action == CommandLine::Action::ExportTrace ||
+        commandLine.action == CommandLine::Action::ExportWorksheet) {
+        // The chart, the table and the worksheet are made off screen: no
+        // display is needed or opened.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication application(argc, argv);
         Fonts::registerTahoma();
-        // The chart's texts and a failure's message in the language the
-        // window would open in.
+        // Their texts and a failure's message in the language the window
+        // would open in.
         LanguageSwitcher languages(settings);
         languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
-        const auto failure = ChartExport::writePng(commandLine.exportPath, commandLine.exportScale);
+        const auto failure = writeExport(commandLine, seed);
         if (failure) {
             std::fprintf(stderr, "%s\n", failure->toUtf8().constData());
             return 1;
@@ -53,8 +78,6 @@ int main(int argc, char* argv[]) {
     LanguageSwitcher languages(settings);
     languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
     QtClock clock;
-    const auto seed =
-        commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     MainWindow window(clock, seed, settings, languages);
     if (commandLine.zoomPercent) {
         window.setZoomPercent(*commandLine.zoomPercent);

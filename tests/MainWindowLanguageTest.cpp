@@ -77,6 +77,7 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
                                                                     "&Save picture…",
                                                                     "Pr&int…",
                                                                     "Save the tab&le…",
+                                                                    "W&orksheet…",
                                                                     "-",
                                                                     "&Quit"}));
     EXPECT_EQ(texts(window->viewMenu()->actions()),

@@ -55,6 +55,7 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
                            "&Uložit obrázek…",
                            "T&isk…",
                            "Uložit ta&bulku…",
+                           "Pra&covní list…",
                            "-",
                            "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),

@@ -300,6 +300,11 @@ MIT License
         <translation>option %1 goes with %2</translation>
     </message>
     <message>
+        <source>volbu %1 nelze spojit s %2</source>
+        <extracomment>%1 and %2 are options.</extracomment>
+        <translation>option %1 cannot be used with %2</translation>
+    </message>
+    <message>
         <source>Použití: %1 [volba]
 
 %2: výukový program, který vysvětluje jeden třídicí
@@ -319,6 +324,13 @@ Volby:
   --export-chart SOUBOR.png [--scale N]
                    zapíše hotový diagram s výpisem jako obrázek PNG
                    v měřítku N (1 až 8, bez volby 4) a skončí; okno neotevře
+  --export-trace SOUBOR.csv
+                   zapíše trasovací tabulku celého animovaného výpočtu
+                   (čísla podle --values, nebo --seed) jako CSV a skončí;
+                   okno neotevře
+  --export-worksheet SOUBOR.pdf
+                   zapíše pracovní list k týmž číslům jako PDF a skončí;
+                   okno neotevře
 
 Klávesy v okně:
   F8               krok dál v ukázce spuštěné naposledy
@@ -363,6 +375,13 @@ Options:
                    writes the finished flowchart with its listing as a PNG
                    image at scale N (1 to 8, 4 by default) and exits; opens
                    no window
+  --export-trace FILE.csv
+                   writes the trace table of the whole animated run (its
+                   numbers from --values, or --seed) as CSV and exits; opens
+                   no window
+  --export-worksheet FILE.pdf
+                   writes a worksheet for the same numbers as PDF and exits;
+                   opens no window
 
 Keys in the window:
   F8               next step of the demonstration started last
@@ -1055,7 +1074,7 @@ Details: man %1
     <message>
         <source>Tabulku nelze zapsat do souboru „%1“.</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>The table cannot be written to the file “%1”.</translation>
+        <translation>The table cannot be written to the file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1174,18 @@ Details: man %1
         <source>Na začátek průc&amp;hodu</source>
         <translation>To the s&amp;tart of the pass</translation>
     </message>
+    <message>
+        <source>Pra&amp;covní list…</source>
+        <translation>W&amp;orksheet…</translation>
+    </message>
+    <message>
+        <source>Vytiskne pracovní list s čísly výpočtu, tabulkou k vyplnění a řešením</source>
+        <translation>Prints a worksheet with the run&apos;s numbers, a table to fill in and the answers</translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
+        <translation>Worksheet</translation>
+    </message>
 </context>
 <context>
     <name>WalkthroughActions</name>
@@ -1219,6 +1250,52 @@ Details: man %1
         <source>, krok %1</source>
         <extracomment>After a walkthrough&apos;s name: the number of the step it has taken last.</extracomment>
         <translation>, step %1</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>ano</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>ne</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>průchod</source>
+        <extracomment>The worksheet&apos;s columns: the pass, i, p[i], p[i-1], whether the pair is swapped, the array after the step and zmena.</extracomment>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>výměna</source>
+        <translation>swap</translation>
+    </message>
+    <message>
+        <source>pole potom</source>
+        <translation>array after</translation>
+    </message>
+    <message>
+        <source>%1: pracovní list</source>
+        <translation>%1: worksheet</translation>
+    </message>
+    <message>
+        <source>Čísla: %1 (n = %2)</source>
+        <extracomment>%1 is the numbers, %2 how many there are.</extracomment>
+        <translation>Numbers: %1 (n = %2)</translation>
+    </message>
+    <message>
+        <source>Projděte algoritmus s těmito čísly a do tabulky zapište každé porovnání p[i] &gt; p[i-1]: průchod, i, obě čísla, zda se vymění (ano, nebo ne), celé pole po tomto kroku a hodnotu zmena.</source>
+        <translation>Work through the algorithm with these numbers and write each comparison p[i] &gt; p[i-1] in the table: the pass, i, both numbers, whether they are swapped (yes or no), the whole array after the step and the value of zmena.</translation>
+    </message>
+    <message>
+        <source>Řešení</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Pracovní list nelze zapsat do souboru „%1“.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The worksheet cannot be written to the file &quot;%1&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -154,4 +154,24 @@ std::vector<PassRow> passes(const RunTrace& trace) {
     return rows;
 }
 
+// A pair is dealt with at the loop's end that follows its comparison.
+std::vector<ComparisonRow> comparisons(const RunTrace& trace) {
+    std::vector<ComparisonRow> rows;
+    std::optional<ComparisonRow> open;
+    for (int step = 1; step <= trace.size(); ++step) {
+        const SortRunState& after = trace.after(step);
+        if (after.lastStep == Compare) {
+            const int i = after.loopIndex;
+            open = ComparisonRow{after.statistics.pass, i, after.values[i], after.values[i - 1],
+                                 after.values[i] > after.values[i - 1], {}, false};
+        } else if (after.lastStep == LoopEnd && open) {
+            open->values = valuesOf(after, trace.itemCount());
+            open->swapFlag = after.swapFlag;
+            rows.push_back(*open);
+            open.reset();
+        }
+    }
+    return rows;
+}
+
 } // namespace TraceRows

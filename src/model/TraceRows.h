@@ -47,6 +47,20 @@ struct PassRow {
     int endStep = 0;
 };
 
+// A row of the worksheet: one comparison p[i] > p[i-1] of the run, and what
+// the array and zmena are once the pair is dealt with.
+struct ComparisonRow {
+    int pass = 0;
+    int loopIndex = 0;
+    int value = 0;         // p[i]
+    int previousValue = 0; // p[i-1]
+    bool exchanged = false;
+    // p[1..n] and zmena after the pair's exchange, or after the comparison
+    // when the pair stays.
+    std::vector<int> values;
+    bool swapFlag = false;
+};
+
 namespace TraceRows {
 
 // The row of step `step`, 1 to the trace's size.
@@ -55,5 +69,7 @@ TraceRow row(const RunTrace& trace, int step);
 StepDescription describe(const SortRunState& after, int itemCount);
 // The passes whose end the trace holds, in order.
 std::vector<PassRow> passes(const RunTrace& trace);
+// The comparisons whose pair the trace holds dealt with, in order.
+std::vector<ComparisonRow> comparisons(const RunTrace& trace);
 
 } // namespace TraceRows

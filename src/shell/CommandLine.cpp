@@ -148,8 +148,13 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption exportChart(QStringLiteral("export-chart"), {},
                                          QStringLiteral("soubor"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("n"));
+    const QCommandLineOption exportTrace(QStringLiteral("export-trace"), {},
+                                         QStringLiteral("soubor"));
+    const QCommandLineOption exportWorksheet(QStringLiteral("export-worksheet"), {},
+                                             QStringLiteral("soubor"));
     for (const QCommandLineOption* option :
-         {&help, &version, &language, &values, &seed, &zoom, &fullScreen, &exportChart, &scale}) {
+         {&help, &version, &language, &values, &seed, &zoom, &fullScreen, &exportChart, &scale,
+          &exportTrace, &exportWorksheet}) {
         parser.addOption(*option);
     }
     const auto asked = languageAskedFor(arguments);
@@ -158,7 +163,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         if (const auto option = optionWithoutValue(
                 arguments,
                 {QStringLiteral("values"), QStringLiteral("seed"), QStringLiteral("zoom"),
-                 QStringLiteral("export-chart"), QStringLiteral("scale")})) {
+                 QStringLiteral("export-chart"), QStringLiteral("scale"),
+                 QStringLiteral("export-trace"), QStringLiteral("export-worksheet")})) {
             return refuse(tr("volba %1 potřebuje hodnotu").arg(quoted(*option)));
         }
         const QStringList unknown = parser.unknownOptionNames();
@@ -234,9 +240,24 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         }
         outcome.exportScale = *factor;
     }
-    if (parser.isSet(exportChart)) {
-        outcome.action = Action::ExportChart;
-        outcome.exportPath = parser.value(exportChart);
+    // One file at a time.
+    const std::pair<const QCommandLineOption*, Action> exports[] = {
+        {&exportChart, Action::ExportChart},
+        {&exportTrace, Action::ExportTrace},
+        {&exportWorksheet, Action::ExportWorksheet}};
+    QString exporting;
+    for (const auto& [option, action] : exports) {
+        if (!parser.isSet(*option)) {
+            continue;
+        }
+        const QString name = QStringLiteral("--") + option->names().first();
+        if (!exporting.isEmpty()) {
+            //: %1 and %2 are options.
+            return refuse(tr("volbu %1 nelze spojit s %2").arg(quoted(exporting), quoted(name)));
+        }
+        exporting = name;
+        outcome.action = action;
+        outcome.exportPath = parser.value(*option);
     }
     outcome.language = requested;
     return outcome;
@@ -269,6 +290,13 @@ QString CommandLine::helpText() {
               "  --export-chart SOUBOR.png [--scale N]\n"
               "                   zapíše hotový diagram s výpisem jako obrázek PNG\n"
               "                   v měřítku N (1 až 8, bez volby 4) a skončí; okno neotevře\n"
+              "  --export-trace SOUBOR.csv\n"
+              "                   zapíše trasovací tabulku celého animovaného výpočtu\n"
+              "                   (čísla podle --values, nebo --seed) jako CSV a skončí;\n"
+              "                   okno neotevře\n"
+              "  --export-worksheet SOUBOR.pdf\n"
+              "                   zapíše pracovní list k týmž číslům jako PDF a skončí;\n"
+              "                   okno neotevře\n"
               "\n"
               "Klávesy v okně:\n"
               "  F8               krok dál v ukázce spuštěné naposledy\n"

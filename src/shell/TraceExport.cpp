@@ -2,7 +2,6 @@
 
 #include "model/RunSteps.h"
 #include "platform/RandomGenerator.h"
-#include "shell/TraceCsv.h"
 
 namespace TraceExport {
 
@@ -19,11 +18,6 @@ std::unique_ptr<SortRun> wholeRun(const std::optional<std::vector<int>>& values,
         run->advance(itemCount);
     }
     return run;
-}
-
-std::optional<QString> writeCsv(const QString& path, const std::optional<std::vector<int>>& values,
-                                std::uint32_t seed) {
-    return TraceCsv::writeFile(wholeRun(values, seed)->trace(), path);
 }
 
 } // namespace TraceExport

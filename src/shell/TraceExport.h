@@ -2,8 +2,6 @@
 
 #include "model/SortRun.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,8 +18,5 @@ inline constexpr int startItemCount = 7;
 
 std::unique_ptr<SortRun> wholeRun(const std::optional<std::vector<int>>& values,
                                   std::uint32_t seed);
-// Writes the run's trace table as CSV; on failure, the one line to show.
-std::optional<QString> writeCsv(const QString& path, const std::optional<std::vector<int>>& values,
-                                std::uint32_t seed);
 
 } // namespace TraceExport

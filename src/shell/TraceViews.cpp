@@ -8,6 +8,7 @@
 #include "shell/StepSentence.h"
 #include "shell/TraceCsv.h"
 #include "shell/TraceDock.h"
+#include "shell/Worksheet.h"
 #include "shell/ZoomSteps.h"
 
 #include <QAction>
@@ -17,6 +18,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QStyle>
 
@@ -158,6 +162,13 @@ void TraceViews::addSaveAction(QMenu* menu) {
     m_saveTableAction->setObjectName(QStringLiteral("saveTableAction"));
     QObject::connect(m_saveTableAction, &QAction::triggered, &m_window, [this] { saveTable(); });
     menu->insertAction(before, m_saveTableAction);
+    m_worksheetAction = new QAction(&m_window);
+    m_worksheetAction->setObjectName(QStringLiteral("worksheetAction"));
+    QObject::connect(m_worksheetAction, &QAction::triggered, &m_window,
+                     [this] { printWorksheet(); });
+    menu->insertAction(before, m_worksheetAction);
+    // A choice of numbers made meanwhile may give the worksheet its numbers.
+    QObject::connect(menu, &QMenu::aboutToShow, &m_window, [this] { updateActions(); });
 }
 
 void TraceViews::showCaption(bool shown) {
@@ -200,6 +211,7 @@ void TraceViews::updateActions() {
                                                                                       : behind);
     }
     m_saveTableAction->setEnabled(m_picture.sortRun().trace().size() > 0);
+    m_worksheetAction->setEnabled(worksheetNumbers().has_value());
 }
 
 void TraceViews::retranslate() {
@@ -225,6 +237,9 @@ void TraceViews::retranslate() {
     }
     m_saveTableAction->setText(tr("Uložit ta&bulku…"));
     m_saveTableAction->setStatusTip(tr("Uloží trasovací tabulku výpočtu jako soubor CSV"));
+    m_worksheetAction->setText(tr("Pra&covní list…"));
+    m_worksheetAction->setStatusTip(
+        tr("Vytiskne pracovní list s čísly výpočtu, tabulkou k vyplnění a řešením"));
     updateCaption();
 }
 
@@ -269,5 +284,30 @@ void TraceViews::saveTable() {
     }
     if (const auto failure = TraceCsv::writeFile(m_picture.sortRun().trace(), path)) {
         QMessageBox::warning(&m_window, tr("Uložit tabulku"), *failure);
+    }
+}
+
+std::optional<std::vector<int>> TraceViews::worksheetNumbers() const {
+    const SortRun& run = m_picture.sortRun();
+    if (const auto read = run.numbersRead()) {
+        return read;
+    }
+    if (run.numberChoice().kind == NumberChoice::Kind::Given) {
+        return run.numberChoice().given;
+    }
+    return std::nullopt;
+}
+
+void TraceViews::printWorksheet() {
+    const auto numbers = worksheetNumbers();
+    if (!numbers) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Pracovní list"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, &m_window);
+    if (dialog.exec() == QDialog::Accepted) {
+        Worksheet(*numbers).print(printer);
     }
 }

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class MainWindow;
 class QAction;
@@ -60,6 +62,10 @@ class TraceViews {
     void updateCaption();
     void updateActions();
     void saveTable();
+    // The numbers of the run in hand, or of the one the choice in force
+    // will sort; none while neither is known.
+    std::optional<std::vector<int>> worksheetNumbers() const;
+    void printWorksheet();
 
     MainWindow& m_window;
     TForm1& m_picture;
@@ -73,5 +79,6 @@ class TraceViews {
     QAction* m_pairAction = nullptr;
     std::array<QAction*, 4> m_moveActions{};
     QAction* m_saveTableAction = nullptr;
+    QAction* m_worksheetAction = nullptr;
     int m_zoomPercent = 100;
 };

@@ -82,3 +82,41 @@ inline std::vector<std::vector<int>> arraysAfterPasses(std::vector<int> p) {
     } while (zmena);
     return arrays;
 }
+
+// A comparison of a plain sort, with the array and zmena once its pair is
+// dealt with: a row of the worksheet's answer key.
+struct PlainComparison {
+    int pass = 0;
+    int i = 0;
+    int value = 0;
+    int previousValue = 0;
+    bool exchanged = false;
+    std::vector<int> values;
+    bool zmena = false;
+};
+
+// The plain sort's comparisons, each with the array and zmena once its pair
+// is dealt with.
+inline std::vector<PlainComparison> plainComparisons(std::vector<int> p) {
+    std::vector<PlainComparison> rows;
+    int pass = 0;
+    bool zmena = false;
+    do {
+        ++pass;
+        zmena = false;
+        for (int i = static_cast<int>(p.size()); i >= 2; --i) {
+            int& upper = p[std::size_t(i - 1)];
+            int& lower = p[std::size_t(i - 2)];
+            PlainComparison row{pass, i, upper, lower, upper > lower, {}, false};
+            if (upper > lower) {
+                std::swap(upper, lower);
+                zmena = true;
+            }
+            row.values = p;
+            row.zmena = zmena;
+            rows.push_back(row);
+        }
+    } while (zmena);
+    return rows;
+}
+

@@ -222,6 +222,28 @@ TEST(TraceRows, EachPassRowHoldsTheArrayAPlainSortHasAfterThatPass) {
     }
 }
 
+TEST(TraceRows, TheWorksheetsRowsAreExactlyThePlainSortsComparisons) {
+    for (const std::vector<int>& numbers : numberCases()) {
+        SCOPED_TRACE(::testing::PrintToString(numbers));
+        GivenRun subject(numbers);
+        subject.finish();
+        const std::vector<ComparisonRow> rows = TraceRows::comparisons(subject.run.trace());
+        const std::vector<PlainComparison> expected = plainComparisons(numbers);
+        ASSERT_EQ(rows.size(), expected.size());
+        EXPECT_EQ(static_cast<int>(rows.size()), subject.run.state().statistics.comparisons);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(rows[k].pass, expected[k].pass);
+            EXPECT_EQ(rows[k].loopIndex, expected[k].i);
+            EXPECT_EQ(rows[k].value, expected[k].value);
+            EXPECT_EQ(rows[k].previousValue, expected[k].previousValue);
+            EXPECT_EQ(rows[k].exchanged, expected[k].exchanged);
+            EXPECT_EQ(rows[k].values, expected[k].values);
+            EXPECT_EQ(rows[k].swapFlag, expected[k].zmena);
+        }
+    }
+}
+
 TEST(RunTrace, KeepsTheStepsTakenBackAndForgetsThemAtANewStart) {
     GivenRun subject({4, 8, 1, 6});
     subject.finish();
