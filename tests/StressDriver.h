@@ -12,6 +12,7 @@
 
 class ManualClock;
 class TForm1;
+class TraceDock;
 
 // One thing a user (or the passing of time) does to the window.
 struct StressEvent {
@@ -30,6 +31,9 @@ struct StressEvent {
         Close,         // the user closes the window
         ChooseNumbers, // value: 0 random, 1 typed (text), 2 best case, 3 worst case
         RepeatRun,     // "Opakovat se stejnými čísly"
+        ToggleTable,   // the trace table shown or hidden
+        ChooseRow,     // value: below 600 a row at that share of the table, else a key
+        MoveRun,       // value: a bigger step, 0 to 3 (RunLandmarks::Landmark)
     };
 
     Kind kind = Kind::AdvanceTime;
@@ -56,6 +60,7 @@ class StressEventSource {
 
   private:
     StressEvent choose();
+    void chooseTableEvent(StressEvent& event);
     int between(int low, int high);
     int advanceAmount();
     QPoint pointOnImage();
@@ -70,7 +75,8 @@ class StressEventSource {
 // time so that each tick can be checked like any other event.
 class StressDriver {
   public:
-    StressDriver(TForm1& form, ManualClock& clock);
+    // The trace table, when given, is shown, hidden and chosen from.
+    StressDriver(TForm1& form, ManualClock& clock, TraceDock* table = nullptr);
 
     // Performs the event; calls afterEach after the event and after every
     // moment at which timers ticked while time advanced.
@@ -78,6 +84,7 @@ class StressDriver {
 
   private:
     void chooseNumbers(const StressEvent& event);
+    void chooseRow(const StressEvent& event);
     void sendMouse(QEvent::Type type, Qt::MouseButton button, int x, int y);
     // The earliest moment, no later than target, at which a timer of the
     // window is due; target when none is.
@@ -86,6 +93,7 @@ class StressDriver {
 
     TForm1& m_form;
     ManualClock& m_clock;
+    TraceDock* m_table;
 };
 
 // What must hold after every event, whatever the user did. Remembers what it
@@ -96,6 +104,8 @@ class FormInvariants {
   public:
     // The broken rules, empty when all hold. Call after every event.
     std::vector<std::string> check(TForm1& form);
+    // The trace table to check as well.
+    void watchTable(const TraceDock* table) { m_table = table; }
     // Call once the window has been closed.
     std::vector<std::string> checkClosed(TForm1& form, const ManualClock& clock);
 
@@ -105,11 +115,19 @@ class FormInvariants {
   private:
     void followRun(TForm1& form, std::vector<std::string>& broken);
     void checkFinishedRun(TForm1& form, std::vector<std::string>& broken);
+    void followMove(TForm1& form);
+    void checkTable(TForm1& form, std::vector<std::string>& broken);
 
     int m_previousRunStep = 0;
+    int m_previousLastStep = 0;
     bool m_haveDrawnValues = false;
     std::array<int, 10> m_drawnValues{};
     int m_passItemCount = 0;
     int m_completedRuns = 0;
     std::int64_t m_checks = 0;
+    const TraceDock* m_table = nullptr;
+    // The rows of the run's trace at the last check, and the most steps the
+    // run has taken since they last became fewer.
+    int m_traceRows = 0;
+    int m_mostStepsTaken = 0;
 };

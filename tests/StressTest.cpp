@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
 #include "shell/NumberText.h"
+#include "shell/TraceDock.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +103,15 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     SequenceOutcome outcome;
     ManualClock clock;
     auto form = std::make_unique<TForm1>(clock, seed);
+    // The trace table as the main window holds it, told of every event of
+    // the walkthroughs.
+    auto table = std::make_unique<TraceDock>(*form, nullptr);
+    form->setWalkthroughObserver(
+        [&table](Walkthrough, WalkthroughEvent) { table->walkthroughEvent(); });
     StressEventSource user(seed);
-    StressDriver driver(*form, clock);
+    StressDriver driver(*form, clock, table.get());
     FormInvariants invariants;
+    invariants.watchTable(table.get());
     if (seed % 2 == 0) {
         form->show();
     }
@@ -147,6 +154,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     }
     outcome.completedRuns = invariants.completedRuns();
     outcome.checks = invariants.checks();
+    table.reset();
     form.reset();
     CrashNote::active = false;
     return outcome;
@@ -230,7 +238,7 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 14u);
+    EXPECT_EQ(kinds.size(), 17u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));
     EXPECT_GT(refusedTexts, 0);
     EXPECT_EQ(buttons, (std::set<int>{1, 2, 3, 4, 5, 6}));

@@ -354,3 +354,27 @@ TEST_F(TraceTableTest, TheCaptionSaysTheStepsSentenceAndTheCountsAtEveryZoom) {
 }
 
 } // namespace
+
+namespace {
+
+// The table, the caption and the frame are as the last start left them.
+TEST_F(TraceTableTest, TheViewsAreRememberedFromOneStartToTheNext) {
+    EXPECT_TRUE(dock().isHidden());
+    EXPECT_FALSE(action("stepCaptionAction")->isChecked());
+    showTable();
+    action("stepCaptionAction")->trigger();
+    action("comparedPairAction")->trigger();
+    window->setZoomPercent(200);
+    openWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(dock().isVisible());
+    EXPECT_TRUE(action("traceTableAction")->isChecked());
+    EXPECT_TRUE(window->traceViews().caption()->isVisible());
+    EXPECT_EQ(window->traceViews().caption()->height(), StepCaption::heightAt(200));
+    EXPECT_TRUE(action("stepCaptionAction")->isChecked());
+    EXPECT_TRUE(form().comparedPairMarked());
+    EXPECT_TRUE(action("comparedPairAction")->isChecked());
+}
+
+} // namespace

@@ -90,13 +90,15 @@ TraceViews::TraceViews(MainWindow& window, QSettings& settings, std::function<vo
     m_captionDock->setVisible(m_settings.value(captionSetting, false).toBool());
     m_captionAction->setChecked(!m_captionDock->isHidden());
     markComparedPair(m_settings.value(pairSetting, false).toBool());
+    // Its entry is unticked also when the dock's own button closes it.
+    QObject::connect(m_tableAction, &QAction::toggled, &m_window,
+                     [this](bool shown) { m_settings.setValue(tableSetting, shown); });
     // Told once the dock is shown or hidden, when it takes its room or gives
     // it back; not when the window closes and takes it away with itself.
     QObject::connect(m_dock, &QDockWidget::visibilityChanged, &m_window, [this](bool visible) {
         if (visible == m_dock->isHidden()) {
             return;
         }
-        m_settings.setValue(tableSetting, visible);
         m_roomChanged();
         m_window.resizeDocks({m_dock}, {m_dock->sizeHint().width()}, Qt::Horizontal);
     });
@@ -256,8 +258,14 @@ int TraceViews::widthBesidePicture() const {
            m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
 }
 
+// The caption at the zoom, with what its dock and the separator above it add.
 int TraceViews::heightBelowPicture(int zoomPercent) const {
-    return m_captionDock->isHidden() ? 0 : StepCaption::heightAt(zoomPercent);
+    if (m_captionDock->isHidden()) {
+        return 0;
+    }
+    const int dockChrome = m_captionDock->sizeHint().height() - m_caption->sizeHint().height();
+    return StepCaption::heightAt(zoomPercent) + dockChrome +
+           m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
 }
 
 int TraceViews::largestFittingZoom(QSize screen) const {
