@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -348,6 +349,10 @@ TEST_F(TraceTableTest, TheCaptionSaysTheStepsSentenceAndTheCountsAtEveryZoom) {
     EXPECT_GT(caption.height(), height);
     window->setPictureFullScreen(true);
     EXPECT_TRUE(caption.isVisibleTo(window.get()));
+    // The zoom leaves the caption room under the whole picture.
+    const QSize screen = window->screen()->size();
+    EXPECT_LE(form().height() + StepCaption::heightAt(window->zoomPercent()), screen.height());
+    EXPECT_EQ(window->zoomPercent(), window->traceViews().largestFittingZoom(screen));
     window->setPictureFullScreen(false);
     action("stepCaptionAction")->trigger();
     EXPECT_FALSE(caption.isVisibleTo(window.get()));

@@ -1,9 +1,11 @@
 #include "shell/Worksheet.h"
 #include "model/PlainRunWalk.h"
+#include "shell/LanguageSwitcher.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -155,6 +157,26 @@ TEST(WorksheetTest, TheFirstPageShowsTheChartAndTheNumbers) {
     EXPECT_GT(inked(0, page.width() / 2), area / 100);
     EXPECT_GT(inked(page.width() / 2, page.width()), area / 200);
     EXPECT_TRUE(sheet.pageText(1).contains(QStringLiteral("Čísla: 9 3 7 5 (n = 4)")));
+}
+
+TEST(WorksheetTest, AnEnglishWorksheetHasNoCzechWordInIt) {
+    if (!popplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    const WrittenWorksheet sheet({9, 3, 7});
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    QString text;
+    for (int page = 1; page <= sheet.pages(); ++page) {
+        text += sheet.pageText(page);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Answers")));
+    EXPECT_TRUE(text.contains(QStringLiteral("pass i p[i] p[i-1] swap array after zmena")));
+    const QRegularExpression czechLetter(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
+    EXPECT_FALSE(text.contains(czechLetter)) << text.toStdString();
 }
 
 TEST(WorksheetTest, AFileThatCannotBeWrittenIsReported) {
