@@ -162,8 +162,13 @@ std::vector<ComparisonRow> comparisons(const RunTrace& trace) {
         const SortRunState& after = trace.after(step);
         if (after.lastStep == Compare) {
             const int i = after.loopIndex;
-            open = ComparisonRow{after.statistics.pass, i, after.values[i], after.values[i - 1],
-                                 after.values[i] > after.values[i - 1], {}, false};
+            open = ComparisonRow{after.statistics.pass,
+                                 i,
+                                 after.values[i],
+                                 after.values[i - 1],
+                                 after.values[i] > after.values[i - 1],
+                                 {},
+                                 false};
         } else if (after.lastStep == LoopEnd && open) {
             open->values = valuesOf(after, trace.itemCount());
             open->swapFlag = after.swapFlag;

@@ -119,4 +119,3 @@ inline std::vector<PlainComparison> plainComparisons(std::vector<int> p) {
     } while (zmena);
     return rows;
 }
-
