@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "PlainColours.h"
 
 #include "model/RunSteps.h"
 #include "model/RunTiming.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
+using namespace PlainColours;
+
 using namespace RunSteps;
 
 // The pace of the run where a test does not depend on it.
 constexpr int fastest = 20;
-
-const QColor red{255, 0, 0};
-const QColor white{255, 255, 255};
-const QColor black{0, 0, 0};
 
 TEST(RunStepsTest, EachStepHighlightsItsBlockAndMarksItsListingLine) {
     const int listingLines[] = {5, 6, 8, 9, 10, 12, 12, 12, 13, 14, 15, 16, 17, 17, 17, 19, 20, 21};
@@ -211,13 +210,12 @@ class AnimatedRunTest : public FormFixture {
 
 TEST_F(AnimatedRunTest, StartingARunShowsTheCellsAndTakesOverTheStepButtons) {
     // A run left while its left arrow blinks, and a second one stepped on to
-    // its down arrow: both arrows blink at once.
+    // its down arrow.
     giveNumbers({1, 2, 3, 4, 5});
     form->Button3Click();
     clickUntil(PutBack);
     form->Button3Click();
     clickUntil(MoveDown);
-    ASSERT_TRUE(form->Timer7.enabled());
     ASSERT_TRUE(form->Timer8.enabled());
     form->Edit1->setText(QStringLiteral("4"));
     form->ValueBalls[11]->move(665, 200);
@@ -228,8 +226,8 @@ TEST_F(AnimatedRunTest, StartingARunShowsTheCellsAndTakesOverTheStepButtons) {
     EXPECT_FALSE(form->Timer2.enabled());
     EXPECT_FALSE(form->Timer4.enabled());
     EXPECT_FALSE(form->Timer6.enabled());
-    EXPECT_TRUE(form->Timer7.enabled()) << "a blinking left arrow keeps blinking";
-    EXPECT_TRUE(form->Timer8.enabled()) << "a blinking down arrow keeps blinking";
+    EXPECT_FALSE(form->Timer7.enabled()) << "a new run moves no value yet";
+    EXPECT_FALSE(form->Timer8.enabled()) << "a new run moves no value yet";
     EXPECT_TRUE(form->Timer3.enabled());
     EXPECT_EQ(form->Timer3.interval(), normalRunInterval(0));
     EXPECT_TRUE(form->Label4->isVisibleTo(form.get()));

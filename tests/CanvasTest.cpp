@@ -1,12 +1,11 @@
 #include "platform/Canvas.h"
+#include "PlainColours.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QColor white = Qt::white;
-const QColor black = Qt::black;
-const QColor red = Qt::red;
+using namespace PlainColours;
 
 class CanvasTest : public ::testing::Test {
   protected:
@@ -105,6 +104,50 @@ TEST_F(CanvasTest, TextIsWrittenInTheFontColour) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+// Where the letters fall inside their cell: the rows of a surface that hold
+// the font colour.
+std::vector<int> inkRows(const Canvas& canvas) {
+    std::vector<int> rows;
+    for (int y = 0; y < canvas.size().height(); ++y) {
+        for (int x = 0; x < canvas.size().width(); ++x) {
+            if (canvas.pixel(x, y) == black) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(CanvasTest, LiftedTextStandsHigherInTheSameCell) {
+    Canvas lifted(canvas.size());
+    for (Canvas* surface : {&canvas, &lifted}) {
+        surface->setBrushColor(red);
+    }
+    canvas.textOut(3, 4, QStringLiteral("g"));
+    lifted.textOutLifted(3, 4, QStringLiteral("g"), 4);
+    const QSize cell = canvas.textExtent(QStringLiteral("g"));
+    EXPECT_EQ(lifted.pixel(3, 4 + cell.height() - 1), red);
+    EXPECT_EQ(lifted.pixel(3 + cell.width() - 1, 4 + cell.height() - 1), red);
+    EXPECT_EQ(lifted.pixel(3, 3), white);
+    // What rises above the cell's top is cut off.
+    std::vector<int> expected;
+    for (const int row : inkRows(canvas)) {
+        if (row - 4 >= 4) {
+            expected.push_back(row - 4);
+        }
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(inkRows(lifted), expected);
+}
+
+TEST_F(CanvasTest, LiftedTextIsDrawnAgainLiftedAtAnotherScale) {
+    canvas.textOutLifted(3, 4, QStringLiteral("g"), 2);
+    Canvas atTwice(canvas.size(), Qt::white, 2);
+    atTwice.textOutLifted(3, 4, QStringLiteral("g"), 2);
+    EXPECT_EQ(canvas.renderedAt(2), atTwice.image());
 }
 
 TEST(CanvasRatioTest, ALogicalPixelCoversRatioSquaredDevicePixels) {

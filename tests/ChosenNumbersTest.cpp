@@ -263,7 +263,7 @@ TEST_F(ChosenNumbersTest, TheRestingSliderSaysWhyAndAfterwardsSaysWhatItDid) {
     form->TrackBar1->setToolTip(QStringLiteral("before"));
     form->TrackBar1->setStatusTip(QStringLiteral("status before"));
     form->Button3Click();
-    const QString why = QStringLiteral("Počet čísel se nemění, dokud běží animovaný výpočet");
+    const QString why = QStringLiteral("Počet čísel nelze měnit, dokud běží animovaný výpočet");
     EXPECT_EQ(form->TrackBar1->toolTip(), why);
     EXPECT_EQ(form->TrackBar1->statusTip(), why);
     // At every step of the run, up to its last, the slider rests.

@@ -1,9 +1,12 @@
 #include "FormFixture.h"
+#include "PlainColours.h"
 #include "flowchart/BlockPainter.h"
 #include "flowchart/SortChart.h"
 #include "model/ConstructionSteps.h"
 
 namespace {
+
+using namespace PlainColours;
 
 using Action = ConstructionStep::Action;
 
@@ -18,9 +21,6 @@ TEST(ConstructionStepsTest, EachStepAddsItsBlockHighlightedOverThePlainBlocksBef
         EXPECT_EQ(constructionStep(step), ConstructionStep{}) << step;
     }
 }
-
-const QColor yellow{255, 255, 0};
-const QColor white{255, 255, 255};
 
 // A point inside block `block`'s shape that none of its texts covers: it
 // shows the block's fill, yellow while highlighted and white otherwise.

@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, HelpOpensAtTheTopOrAtTheKeys) {
     const QString page = help->plainText();
     for (const char* phrase :
          {"Co program učí", "Tvorba algoritmu", "Program v Delphi", "Animovaný výpočet", "Krok dál",
-          "levé tlačítko", "pravé tlačítko", "kolečko myši", "PgDn", "Počet čísel", "1,8 s",
+          "levým tlačítkem", "pravým tlačítkem", "kolečko myši", "PgDn", "Počet čísel", "1,8 s",
           "Ctrl+M", "--help", "--version"}) {
         EXPECT_TRUE(page.contains(QString::fromUtf8(phrase))) << phrase;
     }

@@ -74,7 +74,7 @@ TEST(RunStatusText, SaysTheSortedNumbersAndTheTotalsAtTheEnd) {
 TEST(RunStatusText, FollowsARunFromItsModel) {
     SortRun run([] { return 50; });
     run.setNumberChoice({NumberChoice::Kind::Given, {9, 3, 7}});
-    run.start({});
+    run.start();
     for (int guard = 0; guard < 500; ++guard) {
         const bool ended = run.advance(3).ended;
         if (ended) {

@@ -1,3 +1,4 @@
+#include "ArrowProbes.h"
 #include "FormFixture.h"
 #include "model/RunSteps.h"
 #include "picture/ArrowGeometry.h"
@@ -32,12 +33,6 @@ const Timer& rightArrowTimer(const TForm1& form) {
 }
 const Timer& listingTimer(const TForm1& form) {
     return form.Timer6;
-}
-const Timer& leftArrowTimer(const TForm1& form) {
-    return form.Timer7;
-}
-const Timer& downArrowTimer(const TForm1& form) {
-    return form.Timer8;
 }
 
 constexpr TimerMember walkthroughTimers[] = {&constructionTimer, &runTimer, &rightArrowTimer,
@@ -160,19 +155,23 @@ INSTANTIATE_TEST_SUITE_P(Table, StepButtonsBeforeAnyWalkthrough,
                                            StepButtonRow{"Run", &TForm1::Button4, &runStep}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A run left while its down arrow (step 9) or left arrow (step 10) blinks:
-// the arrow goes on blinking while the construction builds the chart.
+// A run left while one of its arrows blinks, by any of the ways a
+// walkthrough starts: the value is no longer moving, so the arrow stops and
+// leaves nothing behind, neither in the strip nor in the cell column.
 struct BlinkingArrowRow {
     const char* name;
     int runStep;
-    TimerMember blinkTimer;
-    // A point inside the arrow's shaft for loop index i.
-    QPoint (*shaftPoint)(int loopIndex);
-    bool insideClearedStrip;
+};
+const BlinkingArrowRow blinkingArrows[] = {
+    {"right", RunSteps::HoldValue}, {"down", RunSteps::MoveDown}, {"left", RunSteps::PutBack}};
+
+struct WalkthroughStartRow {
+    const char* name;
+    void (*start)(TForm1&);
 };
 
-class InterruptedRunArrow : public FormFixture,
-                            public ::testing::WithParamInterface<BlinkingArrowRow> {
+class ArrowOfALeftRun : public FormFixture,
+                        public ::testing::WithParamInterface<WalkthroughStartRow> {
   protected:
     void stepRunTo(int step) {
         form->Button3->click();
@@ -181,45 +180,34 @@ class InterruptedRunArrow : public FormFixture,
         }
         ASSERT_EQ(form->RunStep, step);
     }
-    QColor windowPixel(QPoint at) { return form->windowCanvas().pixel(at.x(), at.y()); }
 };
 
-TEST_P(InterruptedRunArrow, KeepsBlinkingDuringTheConstruction) {
-    const BlinkingArrowRow& row = GetParam();
-    stepRunTo(row.runStep);
-    ASSERT_TRUE(row.blinkTimer(*form).enabled());
-    const QPoint shaft = row.shaftPoint(form->LoopIndex);
+TEST_P(ArrowOfALeftRun, StopsAndLeavesNothingBehind) {
+    for (const BlinkingArrowRow& arrow : blinkingArrows) {
+        SCOPED_TRACE(arrow.name);
+        form = std::make_unique<TForm1>(clock, seed);
+        form->setNumberChoice({NumberChoice::Kind::WorstCase, {}});
+        stepRunTo(arrow.runStep);
+        advance(50);
+        ASSERT_NE(arrowsOnSurface(*form), BlinkingArrows{});
 
-    form->Button1->click();
-    EXPECT_TRUE(row.blinkTimer(*form).enabled());
-    if (row.insideClearedStrip) {
-        EXPECT_EQ(windowPixel(shaft), SystemColors::face);
+        GetParam().start(*form);
+        advance(200); // every blink timer would have ticked four times
+
+        EXPECT_EQ(arrowsOnSurface(*form), BlinkingArrows{});
+        EXPECT_EQ(strayArrows(*form), "");
     }
-    const QColor red{255, 0, 0};
-    const QColor white{255, 255, 255};
-    advance(50);
-    const QColor first = windowPixel(shaft);
-    EXPECT_TRUE(first == red || first == white);
-    advance(50);
-    EXPECT_EQ(windowPixel(shaft), first == red ? white : red);
-
-    advance(15000 - 100); // the construction's first step
-    EXPECT_EQ(form->BuildStep, 1);
-    EXPECT_TRUE(row.blinkTimer(*form).enabled());
-    const QColor before = windowPixel(shaft);
-    advance(50);
-    EXPECT_EQ(windowPixel(shaft), before == red ? white : red);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arrows, InterruptedRunArrow,
+    Starts, ArrowOfALeftRun,
     ::testing::Values(
-        BlinkingArrowRow{"Down", 9, &downArrowTimer,
-                         [](int i) { return ArrowGeometry::downArrowAnchor(i) + QPoint(0, 3); },
-                         false},
-        BlinkingArrowRow{"Left", 10, &leftArrowTimer,
-                         [](int i) { return ArrowGeometry::leftArrowAnchor(i) + QPoint(-10, -6); },
-                         true}),
+        WalkthroughStartRow{"TvorbaAlgoritmu", [](TForm1& form) { form.Button1->click(); }},
+        WalkthroughStartRow{"ProgramVDelphi", [](TForm1& form) { form.Button2->click(); }},
+        WalkthroughStartRow{"AnimovanyVypocet", [](TForm1& form) { form.Button3->click(); }},
+        WalkthroughStartRow{"Restart", [](TForm1& form) { form.restart(); }},
+        WalkthroughStartRow{"RepeatWithTheSameNumbers",
+                            [](TForm1& form) { form.repeatRunWithSameNumbers(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,13 +1,20 @@
 #include "StressDriver.h"
 
+#include "ArrowProbes.h"
+
 #include "app/TForm1.h"
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
 #include "platform/ManualClock.h"
+#include "shell/LanguageSwitcher.h"
+#include "shell/MainWindow.h"
 #include "shell/NumberText.h"
 #include "shell/TraceDock.h"
 #include "shell/TraceTableModel.h"
+#include "shell/TraceViews.h"
+#include "shell/ZoomSteps.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTableView>
@@ -55,6 +62,12 @@ const char* kindName(Kind kind) {
         return "choose numbers";
     case Kind::RepeatRun:
         return "repeat the run";
+    case Kind::Zoom:
+        return "zoom to per cent";
+    case Kind::FullScreen:
+        return "full screen on or off";
+    case Kind::Language:
+        return "language";
     case Kind::ToggleTable:
         return "show or hide the trace table";
     case Kind::ChooseRow:
@@ -162,9 +175,13 @@ std::string StressEvent::describe() const {
     case Kind::SetItemCount:
     case Kind::SetSpeed:
     case Kind::AdvanceTime:
+    case Kind::Zoom:
     case Kind::ChooseRow:
     case Kind::MoveRun:
         out << ' ' << value;
+        break;
+    case Kind::Language:
+        out << (value == 0 ? " Czech" : " English");
         break;
     case Kind::MouseDown:
         out << " button " << value << " at " << x << ',' << y
@@ -183,6 +200,7 @@ std::string StressEvent::describe() const {
     case Kind::TogglePause:
     case Kind::Restart:
     case Kind::RepeatRun:
+    case Kind::FullScreen:
     case Kind::ToggleTable:
         break;
     }
@@ -230,6 +248,19 @@ StressEvent StressEventSource::choose() {
     }
     if (numbersRoll == 3) {
         event.kind = Kind::RepeatRun;
+        return event;
+    }
+    // And now and then the teacher changes the view: the zoom, full screen,
+    // the language, in the middle of whatever walkthrough runs.
+    if (numbersRoll == 4) {
+        event.kind = Kind::Zoom;
+        event.value =
+            ZoomSteps::percents.at(between(0, static_cast<int>(ZoomSteps::percents.size()) - 1));
+        return event;
+    }
+    if (numbersRoll == 5) {
+        event.kind = between(0, 1) == 0 ? Kind::FullScreen : Kind::Language;
+        event.value = between(0, 1);
         return event;
     }
     const int roll = between(1, 100);
@@ -338,8 +369,10 @@ QPoint StressEventSource::pointOnImage() {
     return {60 + 120 * (column - 1) + between(-40, 40), 40 + 84 * (row - 1) + between(-28, 28)};
 }
 
-StressDriver::StressDriver(TForm1& form, ManualClock& clock, TraceDock* table)
-    : m_form(form), m_clock(clock), m_table(table) {}
+StressDriver::StressDriver(TForm1& form, ManualClock& clock) : m_form(form), m_clock(clock) {}
+
+StressDriver::StressDriver(MainWindow& window, LanguageSwitcher& languages, ManualClock& clock)
+    : m_form(window.picture()), m_clock(clock), m_window(&window), m_languages(&languages) {}
 
 void StressDriver::apply(const StressEvent& event, const std::function<void()>& afterEach) {
     QPushButton* const buttons[] = {m_form.Button1, m_form.Button2, m_form.Button3,
@@ -399,10 +432,11 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     case Kind::RepeatRun:
         m_form.repeatRunWithSameNumbers();
         break;
+    case Kind::Zoom:
+    case Kind::FullScreen:
+    case Kind::Language:
     case Kind::ToggleTable:
-        if (m_table != nullptr) {
-            m_table->setVisible(m_table->isHidden());
-        }
+        applyToWindow(event);
         break;
     case Kind::ChooseRow:
         chooseRow(event);
@@ -414,19 +448,46 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     afterEach();
 }
 
+void StressDriver::applyToWindow(const StressEvent& event) {
+    if (m_window == nullptr) {
+        return;
+    }
+    switch (event.kind) {
+    case Kind::Zoom:
+        m_window->setZoomPercent(event.value);
+        break;
+    case Kind::FullScreen:
+        m_window->setPictureFullScreen(!m_window->isPictureFullScreen());
+        break;
+    case Kind::Language:
+        m_languages->setLanguage(event.value == 0 ? LanguageSwitcher::Language::Czech
+                                                  : LanguageSwitcher::Language::English);
+        break;
+    case Kind::ToggleTable:
+        m_window->findChild<QAction*>(QStringLiteral("traceTableAction"))->trigger();
+        break;
+    default:
+        break;
+    }
+}
+
 // As a user: a row is chosen only in a table that is shown and takes it,
 // by a click on it or by a key.
 void StressDriver::chooseRow(const StressEvent& event) {
-    if (m_table == nullptr || m_table->isHidden() || !m_table->table()->isEnabled()) {
+    if (m_window == nullptr) {
         return;
     }
-    QTableView& table = *m_table->table();
-    const int rows = m_table->model().rowCount();
+    const TraceDock& dock = *m_window->traceViews().dock();
+    if (dock.isHidden() || !dock.table()->isEnabled()) {
+        return;
+    }
+    QTableView& table = *dock.table();
+    const int rows = dock.model().rowCount();
     if (event.value < 600) {
         if (rows > 0) {
-            table.selectionModel()->setCurrentIndex(
-                m_table->model().index(event.value * rows / 600, 0),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            table.selectionModel()->setCurrentIndex(dock.model().index(event.value * rows / 600, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
         }
         return;
     }
@@ -543,6 +604,9 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
         message += form.runInProgress() ? " during a run" : " with no run in progress";
         return message;
     });
+    if (const std::string stray = strayArrows(form); !stray.empty()) {
+        broken.push_back(stray);
+    }
     require(form.RunStep != 19 || (!form.Timer3.enabled() && !form.Button4->isEnabled()),
             [] { return "a finished run can still step"; });
     require(form.ListingStep != 21 || (!form.Timer6.enabled() && !form.Button5->isEnabled()),

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class LanguageSwitcher;
+class MainWindow;
 class ManualClock;
 class TForm1;
 class TraceDock;
@@ -31,6 +33,9 @@ struct StressEvent {
         Close,         // the user closes the window
         ChooseNumbers, // value: 0 random, 1 typed (text), 2 best case, 3 worst case
         RepeatRun,     // "Opakovat se stejnými čísly"
+        Zoom,          // value: the zoom in per cent, one of the zoom steps
+        FullScreen,    // full screen on or off
+        Language,      // value: 0 Czech, 1 English
         ToggleTable,   // the trace table shown or hidden
         ChooseRow,     // value: below 600 a row at that share of the table, else a key
         MoveRun,       // value: a bigger step, 0 to 3 (RunLandmarks::Landmark)
@@ -72,11 +77,13 @@ class StressEventSource {
 };
 
 // Applies events to a window, delivering every timer tick one moment at a
-// time so that each tick can be checked like any other event.
+// time so that each tick can be checked like any other event. The zoom,
+// full screen, the language and the trace table are the main window's; the
+// picture alone ignores them.
 class StressDriver {
   public:
-    // The trace table, when given, is shown, hidden and chosen from.
-    StressDriver(TForm1& form, ManualClock& clock, TraceDock* table = nullptr);
+    StressDriver(TForm1& form, ManualClock& clock);
+    StressDriver(MainWindow& window, LanguageSwitcher& languages, ManualClock& clock);
 
     // Performs the event; calls afterEach after the event and after every
     // moment at which timers ticked while time advanced.
@@ -91,9 +98,12 @@ class StressDriver {
     std::int64_t nextMoment(std::int64_t target) const;
     void advanceByMoments(int ms, const std::function<void()>& afterEach);
 
+    void applyToWindow(const StressEvent& event);
+
     TForm1& m_form;
     ManualClock& m_clock;
-    TraceDock* m_table;
+    MainWindow* m_window = nullptr;
+    LanguageSwitcher* m_languages = nullptr;
 };
 
 // What must hold after every event, whatever the user did. Remembers what it

@@ -2,8 +2,15 @@
 
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+#include "shell/LanguageSwitcher.h"
+#include "shell/MainWindow.h"
 #include "shell/NumberText.h"
 #include "shell/TraceDock.h"
+#include "shell/TraceViews.h"
+#include "shell/ZoomSteps.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +29,8 @@
 #endif
 
 // Seeded random sequences of everything a user can do, interleaved with
-// virtual time, each on a fresh window that the user closes at the end.
+// virtual time, each on a fresh main window (menus, zoom, full screen,
+// language) that the user closes at the end.
 // After every event and every moment at which timers ticked, the rules of
 // FormInvariants must hold.
 //
@@ -97,23 +105,30 @@ std::uint32_t sequenceSeed(int shard, int sequence) {
            static_cast<std::uint32_t>(sequence);
 }
 
+// Settings of the stress run's own, so that nothing it zooms or chooses
+// reaches the user's.
+QSettings& stressSettings() {
+    static QTemporaryDir folder;
+    static QSettings settings(folder.filePath(QStringLiteral("stress.conf")), QSettings::IniFormat);
+    return settings;
+}
+
 // One sequence: a fresh window on a fresh clock, events until the user
-// closes the window or the budget is spent, then the window is closed.
+// closes the window or the budget is spent, then the window is closed. The
+// program is Czech again afterwards.
 SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     SequenceOutcome outcome;
     ManualClock clock;
-    auto form = std::make_unique<TForm1>(clock, seed);
-    // The trace table as the main window holds it, told of every event of
-    // the walkthroughs.
-    auto table = std::make_unique<TraceDock>(*form, nullptr);
-    form->setWalkthroughObserver(
-        [&table](Walkthrough, WalkthroughEvent) { table->walkthroughEvent(); });
+    stressSettings().clear();
+    LanguageSwitcher languages(stressSettings());
+    auto window = std::make_unique<MainWindow>(clock, seed, stressSettings(), languages);
+    TForm1* const form = &window->picture();
     StressEventSource user(seed);
-    StressDriver driver(*form, clock, table.get());
+    StressDriver driver(*window, languages, clock);
     FormInvariants invariants;
-    invariants.watchTable(table.get());
+    invariants.watchTable(window->traceViews().dock());
     if (seed % 2 == 0) {
-        form->show();
+        window->show();
     }
     CrashNote::seed = seed;
     CrashNote::active = true;
@@ -135,7 +150,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
         CrashNote::event = outcome.events;
         closed = event.kind == StressEvent::Kind::Close;
         if (closed) {
-            form->close();
+            window->close();
         } else {
             driver.apply(event, checkAll);
         }
@@ -144,7 +159,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     if (!closed) {
         event = StressEvent{};
         event.kind = StressEvent::Kind::Close;
-        form->close();
+        window->close();
     }
     report(invariants.checkClosed(*form, clock));
     const int signaturePos = form->SignaturePos;
@@ -154,8 +169,8 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     }
     outcome.completedRuns = invariants.completedRuns();
     outcome.checks = invariants.checks();
-    table.reset();
-    form.reset();
+    window.reset();
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
     CrashNote::active = false;
     return outcome;
 }
@@ -209,6 +224,8 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
     std::set<int> speeds;
     std::set<int> mouseButtons;
     std::set<int> numberChoices;
+    std::set<int> zooms;
+    std::set<int> languages;
     int refusedTexts = 0;
     int deepestPoint = 0;
     for (int k = 0; k < 200'000; ++k) {
@@ -229,6 +246,12 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             mouseButtons.insert(event.value);
             deepestPoint = std::max(deepestPoint, event.y);
             break;
+        case StressEvent::Kind::Zoom:
+            zooms.insert(event.value);
+            break;
+        case StressEvent::Kind::Language:
+            languages.insert(event.value);
+            break;
         case StressEvent::Kind::ChooseNumbers:
             numberChoices.insert(event.value);
             refusedTexts +=
@@ -238,8 +261,10 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 17u);
+    EXPECT_EQ(kinds.size(), 20u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(zooms.size(), ZoomSteps::percents.size());
+    EXPECT_EQ(languages, (std::set<int>{0, 1}));
     EXPECT_GT(refusedTexts, 0);
     EXPECT_EQ(buttons, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(itemCounts.size(), 10u);

@@ -1,5 +1,8 @@
+#include "ArrowProbes.h"
 #include "FormFixture.h"
+#include "PlainColours.h"
 
+#include "model/RunSteps.h"
 #include "picture/ArrowGeometry.h"
 #include "picture/SignatureTicker.h"
 #include "picture/TransferArrows.h"
@@ -7,13 +10,15 @@
 
 #include <QPolygon>
 
+#include <functional>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
 
-const QColor red{255, 0, 0};
-const QColor white{255, 255, 255};
-const QColor black{0, 0, 0};
+using namespace PlainColours;
+
 const QColor green{0, 160, 0};
 
 QRect bounds(const ArrowGeometry::Outline& outline) {
@@ -335,6 +340,76 @@ TEST_F(TransferArrowsTest, TheSignatureTickerWritesOnTheBrushTheArrowsLeave) {
     ASSERT_EQ(form->SignaturePos, 1);
     const QPoint origin = SignatureTicker::characterOrigin(form->outerSize(), 1);
     EXPECT_EQ(form->windowCanvas().pixel(origin.x(), origin.y()), red);
+}
+
+// An arrow stands beside the cells only while the run in progress is making
+// its transfer: after every action and a few blinks, none may stand anywhere
+// else.
+class ArrowLifetimeTest : public FormFixture {
+  protected:
+    void act(const char* what, const std::function<void()>& action) {
+        action();
+        advance(50);
+        EXPECT_EQ(strayArrows(*form), "") << "after " << what << " at run step " << form->RunStep;
+    }
+};
+
+// Down arrow blinking, then "Znovu od začátku" and on to the end of the
+// first pass: the arrow used to blink on beside every later pair and leave
+// its pictures behind.
+TEST_F(ArrowLifetimeTest, ARestartDuringATransferLeavesNoArrowBehind) {
+    form->setNumberChoice({NumberChoice::Kind::Given, {3, 8, 5}});
+    form->Button3Click();
+    form->setPaused(true); // only the presses step
+    for (int press = 0; press < 12; ++press) {
+        act("Krok dál", [this] { form->stepForward(); });
+    }
+    ASSERT_TRUE(form->Timer8.enabled());
+    ASSERT_TRUE(arrowsOnSurface(*form).down);
+    act("Znovu od začátku", [this] { form->restart(); });
+    for (int press = 0; press < 6; ++press) {
+        act("Krok dál", [this] { form->stepForward(); });
+    }
+    EXPECT_EQ(form->sortRun().state().lastStep, RunSteps::LoopEnd);
+    EXPECT_EQ(form->sortRun().state().statistics.exchanges, 0);
+    EXPECT_EQ(arrowsOnSurface(*form), BlinkingArrows{});
+    act("Tvorba algoritmu", [this] { form->Button1Click(); });
+    EXPECT_EQ(arrowsOnSurface(*form), BlinkingArrows{});
+}
+
+// Everything that moves a run along or away from it, in a seeded random
+// order, on numbers that are exchanged at every comparison of the first
+// pass.
+TEST_F(ArrowLifetimeTest, NoActionLeavesAnArrowWithoutItsTransfer) {
+    form->setNumberChoice({NumberChoice::Kind::WorstCase, {}});
+    form->TrackBar1->setValue(5);
+    // Steps come in bursts, as a presenter presses the keys, so that runs
+    // reach their exchanges between the starts.
+    struct Action {
+        const char* name;
+        std::function<void()> perform;
+        int longestBurst;
+    };
+    const Action actions[] = {
+        {"Krok dál", [this] { form->stepForward(); }, 20},
+        {"Krok dál", [this] { form->stepForward(); }, 20},
+        {"Krok zpět", [this] { form->stepBack(); }, 6},
+        {"Znovu od začátku", [this] { form->restart(); }, 1},
+        {"Opakovat", [this] { form->repeatRunWithSameNumbers(); }, 1},
+        {"Tvorba algoritmu", [this] { form->Button1Click(); }, 1},
+        {"Program v Delphi", [this] { form->Button2Click(); }, 1},
+        {"Animovaný výpočet", [this] { form->Button3Click(); }, 1},
+        {"Pozastavit", [this] { form->setPaused(!form->isPaused()); }, 1},
+        {"time", [this] { advance(700); }, 5},
+    };
+    std::mt19937 random(7);
+    for (int burst = 0; burst < 400 && !HasFailure(); ++burst) {
+        const Action& action = actions[random() % std::size(actions)];
+        const int length = 1 + static_cast<int>(random() % action.longestBurst);
+        for (int k = 0; k < length && !HasFailure(); ++k) {
+            act(action.name, action.perform);
+        }
+    }
 }
 
 } // namespace

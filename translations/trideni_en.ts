@@ -60,10 +60,6 @@
         <translation>Speed of the run</translation>
     </message>
     <message>
-        <source>Rychlost animovaného výpočtu, od 0 (nejpomalejší) do 20</source>
-        <translation>Speed of the animated run, from 0 (slowest) to 20</translation>
-    </message>
-    <message>
         <source>Index i</source>
         <translation>Index i</translation>
     </message>
@@ -107,6 +103,10 @@
         <source>%1, prázdná</source>
         <translation>%1, empty</translation>
     </message>
+    <message>
+        <source>Rychlost animovaného výpočtu, od 0 (nejpomalejší) do 20 (nejrychlejší)</source>
+        <translation>Speed of the animated run, from 0 (slowest) to 20 (fastest)</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfo</name>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Spojka se používá pro označení pokračování vývojového diagramu v místě, které přímo geometricky nenavazuje na předchozí část. Spojky stejného čísla nahrazují propojovací čáru. Jejich úkolem je zpřehlednit vývojový diagram.</source>
-        <translation>A connector marks where the flowchart goes on at a place that does not follow on from the previous part on the page. Connectors with the same number stand for a connecting line. They make the flowchart easier to read.</translation>
+        <translation>A connector marks where the flowchart continues at a place that does not directly adjoin the previous part. Connectors with the same number take the place of a connecting line. They make the flowchart easier to follow.</translation>
     </message>
     <message>
         <source>Začátek cyklu s pevným počtem kroků. Zde je použita varianta čítání dolů (od %1 do 2). Proměnné &quot;i&quot; se postupně v tomto cyklu přiřadí hodnoty %1,%2..2.</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>Každý program musí mít svůj začátek a musí byt jednoznačně ukončen.</source>
-        <translation>Every program must have its start and a clearly defined end.</translation>
+        <translation>Every program must have a start and a clearly defined end.</translation>
     </message>
     <message>
         <source>Program může využívat již vytvořených logických celků (podprogramu). Často se podprogramy využívají jako často opakované části programu.</source>
-        <translation>A program can use logical units that have already been made (subroutines). Subroutines are often used for parts of the program that are repeated often.</translation>
+        <translation>A program can use logical units that have already been written (subroutines). Subroutines often serve for parts of the program that are repeated many times.</translation>
     </message>
     <message>
         <source>Příkaz cyklu (s pevným počtem opakování) se používá v případě, že nějakou část programu je vhodné několikanásobně opakovat a počet opakování je dopředu znám. Aktuální stav cyklu určuje tzv. řídicí proměnná cyklu.</source>
-        <translation>A loop statement (with a fixed number of repetitions) is used when some part of the program is best repeated several times and the number of repetitions is known in advance. The current state of the loop is given by the control variable of the loop.</translation>
+        <translation>A loop statement (with a fixed number of repetitions) is used when some part of the program is best repeated several times and the number of repetitions is known in advance. The current state of the loop is held by its control variable.</translation>
     </message>
     <message>
         <source>spojka</source>
@@ -156,15 +156,11 @@
     </message>
     <message>
         <source>Konec cyklu. V podstatě nejde o skutečný příkaz. Označuje jen místo, z kterého se má program vrátit na odpovídající příkaz - začátek cyklu. Dosáhne-li zde hodnota řídicí proměnné cyklu koncové hodnoty, návrat se neuskuteční a program pokračuje za cyklem.</source>
-        <translation>End of the loop. It is not really a statement. It only marks the place from which the program goes back to the matching statement - the start of the loop. When the control variable of the loop has reached its final value here, the program does not go back and continues after the loop.</translation>
+        <translation>End of the loop. It is not really a statement. It only marks the place from which the program goes back to the matching statement, the start of the loop. When the loop&apos;s control variable has reached its final value here, the program does not go back but continues after the loop.</translation>
     </message>
     <message>
         <source>Příkaz tisku je určen k předání výsledků programu uživateli, například jejich vypsáním na obrazovku nebo vytištěním na tiskárně.</source>
-        <translation>A print statement hands the program&apos;s results to the user, for example by writing them on the screen or printing them on a printer.</translation>
-    </message>
-    <message>
-        <source>Mez - konec programu. Po jejím dosažení program skončí; každý program musí být jednoznačně ukončen.</source>
-        <translation>Terminal - the end of the program. When it is reached, the program ends; every program must have a clearly defined end.</translation>
+        <translation>A print statement hands the program&apos;s results to the user, for example by showing them on the screen or printing them on a printer.</translation>
     </message>
     <message>
         <source>Začátek programu</source>
@@ -191,24 +187,12 @@
         <translation>The program continues from the first column</translation>
     </message>
     <message>
-        <source>Do prvku pole p[i] se přiřadí hodnota předcházejícího prvku p[i-1]. Původní hodnota p[i] se tím přepíše, proto byla předem uložena do pomocné proměnné &quot;pp&quot;.</source>
-        <translation>The array item p[i] is given the value of the item before it, p[i-1]. This overwrites the original value of p[i], which is why it was saved in the helper variable &quot;pp&quot; beforehand.</translation>
-    </message>
-    <message>
-        <source>Do prvku pole p[i-1] se přiřadí hodnota zapamatovaná v pomocné proměnné &quot;pp&quot;, tedy původní hodnota prvku p[i]. Tím je výměna obou prvků pole dokončena.</source>
-        <translation>The array item p[i-1] is given the value kept in the helper variable &quot;pp&quot;, that is the original value of the item p[i]. This completes the swap of the two items of the array.</translation>
-    </message>
-    <message>
         <source>příkaz přiřazení</source>
         <translation>assignment statement</translation>
     </message>
     <message>
         <source>konec cyklu</source>
         <translation>end of the loop</translation>
-    </message>
-    <message>
-        <source>Program zde testuje, zda při posledním průchodu polem došlo k nějaké výměně (proměnná &quot;zmena&quot; má hodnotu &quot;true&quot;). Pokud ano, čísla ještě nemusí být seřazena a celý průchod cyklem se opakuje. Pokud ne, jsou čísla seřazena a program pokračuje jejich tiskem.</source>
-        <translation>Here the program tests whether the last pass through the array swapped anything (the variable &quot;swap&quot; is &quot;true&quot;). If so, the numbers may not be sorted yet and the whole pass of the loop is repeated. If not, the numbers are sorted and the program goes on to print them.</translation>
     </message>
     <message>
         <source>Program pokračuje ve třetím sloupci.</source>
@@ -225,6 +209,22 @@
     <message>
         <source>Konec programu</source>
         <translation>End of the program</translation>
+    </message>
+    <message>
+        <source>Mez – konec programu. Po jejím dosažení program skončí; každý program musí být jednoznačně ukončen.</source>
+        <translation>Terminal: the end of the program. When it is reached, the program ends; every program must have a clearly defined end.</translation>
+    </message>
+    <message>
+        <source>Do prvku pole p[i] se přiřadí hodnota předcházejícího prvku p[i-1]. Původní hodnota p[i] se tím přepíše, proto byla předem uložena do pomocné proměnné „pp“.</source>
+        <translation>The array item p[i] is given the value of the item before it, p[i-1]. This overwrites the original value of p[i], which is why it was saved in the helper variable &quot;pp&quot; beforehand.</translation>
+    </message>
+    <message>
+        <source>Do prvku pole p[i-1] se přiřadí hodnota zapamatovaná v pomocné proměnné „pp“, tedy původní hodnota prvku p[i]. Tím je výměna obou prvků pole dokončena.</source>
+        <translation>The array item p[i-1] is given the value kept in the helper variable &quot;pp&quot;, that is the original value of the item p[i]. This completes the swap of the two items of the array.</translation>
+    </message>
+    <message>
+        <source>Program zde testuje, zda při posledním průchodu polem došlo k nějaké výměně (proměnná „zmena“ má hodnotu „true“). Pokud ano, čísla ještě nemusí být seřazena a celý průchod cyklem se opakuje. Pokud ne, jsou čísla seřazena a program pokračuje jejich tiskem.</source>
+        <translation>Here the program tests whether the last pass through the array swapped anything (the variable &quot;swap&quot; is &quot;true&quot;). If so, the numbers may not be sorted yet and the whole pass of the loop is repeated. If not, the numbers are sorted and the program goes on to print them.</translation>
     </message>
 </context>
 <context>
@@ -474,10 +474,6 @@ Details: man %1
         <translation>&amp;Menu and status bar</translation>
     </message>
     <message>
-        <source>Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět</source>
-        <translation>Hides or shows the menu and the status bar; when hidden, Ctrl+M brings them back</translation>
-    </message>
-    <message>
         <source>&amp;Nápověda</source>
         <translation>&amp;Help</translation>
     </message>
@@ -492,10 +488,6 @@ Details: man %1
     <message>
         <source>&amp;Klávesové zkratky</source>
         <translation>&amp;Keyboard shortcuts</translation>
-    </message>
-    <message>
-        <source>Otevře nápovědu u seznamu kláves</source>
-        <translation>Opens the help at the list of keys</translation>
     </message>
     <message>
         <source>&amp;O programu</source>
@@ -514,10 +506,6 @@ Details: man %1
         <translation>How many numbers are sorted: 2 to 10</translation>
     </message>
     <message>
-        <source>Poznámky: delší text posune kolečko myši nebo šipky a klávesy PgUp a PgDn</source>
-        <translation>Notes: the mouse wheel, the arrows and the PgUp and PgDn keys scroll a longer text</translation>
-    </message>
-    <message>
         <source>O programu</source>
         <translation>About the program</translation>
     </message>
@@ -528,10 +516,6 @@ Details: man %1
     <message>
         <source>Vrátí ukázku přesně do stavu po předchozím kroku a pozastaví ji</source>
         <translation>Takes the demonstration back to exactly where it stood after the previous step, and pauses it</translation>
-    </message>
-    <message>
-        <source>Zastaví nebo znovu spustí samočinné kroky ukázky</source>
-        <translation>Stops or restarts the demonstration&apos;s automatic steps</translation>
     </message>
     <message>
         <source>Spustí ukázku znovu od začátku; výpočet si ponechá svá čísla</source>
@@ -559,7 +543,7 @@ Details: man %1
     </message>
     <message>
         <source>Uloží obraz programu, jak právě vypadá, jako obrázek PNG</source>
-        <translation>Saves the program&apos;s picture as it looks now as a PNG image</translation>
+        <translation>Saves the program&apos;s picture, as it looks now, as a PNG image</translation>
     </message>
     <message>
         <source>T&amp;isk…</source>
@@ -586,10 +570,6 @@ Details: man %1
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <source>Obraz v největším zvětšení, které se vejde na obrazovku; Esc nebo F11 se vrátí</source>
-        <translation>The picture at the largest zoom that fits the screen; Esc or F11 goes back</translation>
-    </message>
-    <message>
         <source>%1× (%2 × %3 bodů)</source>
         <extracomment>%1 is the scale, %2 × %3 the picture&apos;s size in pixels.</extracomment>
         <translation>%1× (%2 × %3 pixels)</translation>
@@ -605,6 +585,26 @@ Details: man %1
     <message>
         <source>Obrázek PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Otevře v nápovědě seznam kláves</source>
+        <translation>Opens the help at the list of keys</translation>
+    </message>
+    <message>
+        <source>Pozastaví samočinné kroky ukázky, nebo je nechá pokračovat</source>
+        <translation>Pauses the demonstration&apos;s automatic steps, or lets them continue</translation>
+    </message>
+    <message>
+        <source>Poznámky: delší text posouvá kolečko myši, šipky a klávesy PgUp a PgDn</source>
+        <translation>Notes: the mouse wheel, the arrow keys and the PgUp and PgDn keys scroll a longer text</translation>
+    </message>
+    <message>
+        <source>Skryje nebo ukáže nabídku a stavový řádek; když jsou skryté, vrátí je Ctrl+M</source>
+        <translation>Hides or shows the menu and the status bar; when they are hidden, Ctrl+M brings them back</translation>
+    </message>
+    <message>
+        <source>Obraz v největším zvětšení, které se vejde na obrazovku; zpět vede Esc nebo F11</source>
+        <translation>The picture at the largest zoom that fits the screen; Esc or F11 leaves it</translation>
     </message>
 </context>
 <context>
@@ -1032,8 +1032,8 @@ Details: man %1
         <translation>step = %1</translation>
     </message>
     <message>
-        <source>Počet čísel se nemění, dokud běží animovaný výpočet</source>
-        <translation>The number of items stays as it is while the animated run goes on</translation>
+        <source>Počet čísel nelze měnit, dokud běží animovaný výpočet</source>
+        <translation>The item count cannot change while the animated run is in progress</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@ Details: man %1
     <name>WalkthroughStatus</name>
     <message>
         <source>Tvorba algoritmu skončila</source>
-        <translation>Build the chart ended</translation>
+        <translation>Building the chart ended</translation>
     </message>
     <message>
         <source>Program v Delphi skončil</source>

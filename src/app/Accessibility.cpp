@@ -39,7 +39,8 @@ void describeInputs(TForm1& form) {
              QCoreApplication::translate("Accessibility", "Kolik čísel se třídí, od 2 do 10"));
     describe(form.TrackBar2, QCoreApplication::translate("Accessibility", "Rychlost výpočtu"),
              QCoreApplication::translate(
-                 "Accessibility", "Rychlost animovaného výpočtu, od 0 (nejpomalejší) do 20"));
+                 "Accessibility",
+                 "Rychlost animovaného výpočtu, od 0 (nejpomalejší) do 20 (nejrychlejší)"));
     describe(
         form.Edit1, QCoreApplication::translate("Accessibility", "Index i"),
         QCoreApplication::translate("Accessibility", "Hodnota řídicí proměnné i během výpočtu"));

@@ -358,9 +358,11 @@ void TForm1::repeatRunWithSameNumbers() {
 }
 
 // A language switch leaves every walkthrough where it is: the texts change,
-// and what the picture shows is drawn again in the new language.
+// and what the picture shows is drawn again in the new language. The motto
+// starts again from its first letter.
 void TForm1::retranslate() {
     showControlTexts();
+    m_signature.startAgain();
     m_loopIndex.retranslate();
     m_blockHelp.retranslate();
     Memo1->recompose();

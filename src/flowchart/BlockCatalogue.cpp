@@ -123,7 +123,7 @@ QString description(GridCell cell) {
             "vypsáním na obrazovku nebo vytištěním na tiskárně.");
     case cellKey(3, 3):
         return QCoreApplication::translate(
-            "BlockCatalogue", "Mez - konec programu. Po jejím dosažení program skončí; každý "
+            "BlockCatalogue", "Mez – konec programu. Po jejím dosažení program skončí; každý "
                               "program musí být jednoznačně ukončen.");
     default:
         return {};
@@ -164,11 +164,11 @@ QString explanation(GridCell cell, int itemCount) {
             "BlockCatalogue",
             "Do prvku pole p[i] se přiřadí hodnota předcházejícího prvku p[i-1]. Původní "
             "hodnota p[i] se tím přepíše, proto byla předem uložena do pomocné proměnné "
-            "\"pp\".");
+            "„pp“.");
     case cellKey(2, 3):
         return QCoreApplication::translate(
             "BlockCatalogue",
-            "Do prvku pole p[i-1] se přiřadí hodnota zapamatovaná v pomocné proměnné \"pp\", "
+            "Do prvku pole p[i-1] se přiřadí hodnota zapamatovaná v pomocné proměnné „pp“, "
             "tedy původní hodnota prvku p[i]. Tím je výměna obou prvků pole dokončena.");
     case cellKey(2, 4):
         return QCoreApplication::translate("BlockCatalogue", "příkaz přiřazení");
@@ -178,7 +178,7 @@ QString explanation(GridCell cell, int itemCount) {
         return QCoreApplication::translate(
             "BlockCatalogue",
             "Program zde testuje, zda při posledním průchodu polem došlo k nějaké výměně "
-            "(proměnná \"zmena\" má hodnotu \"true\"). Pokud ano, čísla ještě nemusí být "
+            "(proměnná „zmena“ má hodnotu „true“). Pokud ano, čísla ještě nemusí být "
             "seřazena a celý průchod cyklem se opakuje. Pokud ne, jsou čísla seřazena a "
             "program pokračuje jejich tiskem.");
     case cellKey(2, 7):

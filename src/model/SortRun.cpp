@@ -11,7 +11,7 @@ SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) 
     m_trace.reserve(mostSteps(RunNumbers::most));
 }
 
-void SortRun::start(BlinkingArrows blinking, Numbers numbers) {
+void SortRun::start(Numbers numbers) {
     switch (numbers) {
     case Numbers::Fresh:
         m_readFreshNumbers = true;
@@ -29,7 +29,7 @@ void SortRun::start(BlinkingArrows blinking, Numbers numbers) {
     m_state.lastStep = 0;
     m_state.shownLoopIndex = 0;
     m_state.heldValueShown = false;
-    m_state.blinking = blinking;
+    m_state.blinking = {};
     m_state.pace = RunPace::Normal;
     m_trace.begin(m_state);
 }

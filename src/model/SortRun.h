@@ -21,14 +21,13 @@ class SortRun {
 
     explicit SortRun(NumberSource drawNumber);
 
-    // A new run from its first step. The variables keep their values until
-    // the steps change them; `blinking` are the arrows still blinking when the
-    // run starts. Fresh numbers come from the choice in force at the start,
-    // whenever the run reads them. With Numbers::Kept the run sorts the
-    // numbers it had read again (fresh ones from its own choice if it had read
-    // none); with Numbers::Last the numbers read last, by whichever run.
+    // A new run from its first step, with no arrow blinking. The variables
+    // keep their values until the steps change them. Fresh numbers come from the choice in force at
+    // the start, whenever the run reads them. With Numbers::Kept the run sorts the numbers it had
+    // read again (fresh ones from its own choice if it had read none); with Numbers::Last the
+    // numbers read last, by whichever run.
     enum class Numbers { Fresh, Kept, Last };
-    void start(BlinkingArrows blinking, Numbers numbers = Numbers::Fresh);
+    void start(Numbers numbers = Numbers::Fresh);
 
     // Where the numbers of the runs started from now on come from.
     void setNumberChoice(NumberChoice choice) { m_choice = std::move(choice); }

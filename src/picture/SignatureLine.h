@@ -23,10 +23,15 @@ class SignatureLine {
     Timer& timer() { return m_timer; }
     const Timer& timer() const { return m_timer; }
     const OneBased<QChar, 20>& characters() const { return m_characters; }
-    // The character written last, 1..20; 0 before the first.
+    // The character written last, 1..20; 0 before the first, and again once
+    // the line has started afresh.
     const int& position() const { return m_position; }
 
     void writeNextCharacter();
+    // After a change of language: the line written so far is wiped off, and
+    // the next tick writes the new motto's first character, in the pass's
+    // colour, so that no line mixes two languages.
+    void startAgain();
 
   private:
     Canvas& m_canvas;

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/SystemColors.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -68,18 +69,25 @@ void TransferArrows::blink(Arrow arrow) {
 }
 
 void TransferArrows::drawRight(int x, int y, bool phase) {
+    m_stripHoldsArrow = true;
     drawArrow(m_canvas, ArrowGeometry::rightArrow(x, y), phase);
 }
 
 void TransferArrows::drawLeft(int x, int y, bool phase) {
+    m_stripHoldsArrow = true;
     drawArrow(m_canvas, ArrowGeometry::leftArrow(x, y), phase);
 }
 
 void TransferArrows::drawDown(int x, int y, bool phase) {
+    if (std::find(m_downArrowsShown.begin(), m_downArrowsShown.end(), QPoint(x, y)) ==
+        m_downArrowsShown.end()) {
+        m_downArrowsShown.emplace_back(x, y);
+    }
     drawArrow(m_canvas, ArrowGeometry::downArrow(x, y), phase);
 }
 
 void TransferArrows::eraseDown(int x, int y) {
+    std::erase(m_downArrowsShown, QPoint(x, y));
     m_canvas.setBrushColor(SystemColors::face);
     m_canvas.setPenColor(SystemColors::face);
     m_canvas.polygon(points(ArrowGeometry::downArrow(x, y)));
@@ -92,4 +100,18 @@ void TransferArrows::clearStrip() {
     const QRect strip = ArrowGeometry::arrowStrip();
     m_canvas.rectangle(strip.left(), strip.top(), strip.right() + 1, strip.bottom() + 1);
     m_canvas.setPenColor(Qt::black);
+    m_stripHoldsArrow = false;
+}
+
+void TransferArrows::stopAll() {
+    for (Timer* timer : {&m_right, &m_down, &m_left}) {
+        timer->stop();
+    }
+    while (!m_downArrowsShown.empty()) {
+        const QPoint anchor = m_downArrowsShown.back();
+        eraseDown(anchor.x(), anchor.y());
+    }
+    if (m_stripHoldsArrow) {
+        clearStrip();
+    }
 }

@@ -3,7 +3,10 @@
 #include "model/RunStepChange.h"
 #include "platform/Timer.h"
 
+#include <QPoint>
+
 #include <functional>
+#include <vector>
 
 class Canvas;
 class Clock;
@@ -13,7 +16,9 @@ class Clock;
 // straight on the window's own surface, each on its timer, the three sharing
 // one phase, at the place the loop index gives at each blink. The brush they
 // leave behind stays on that surface: the signature ticker writes its
-// characters on whatever background colour is left there.
+// characters on whatever background colour is left there. An arrow means
+// "this value moves now", so whatever stops the transfer also takes its
+// arrow off the surface.
 class TransferArrows {
   public:
     using Arrow = RunStepChange::Arrow;
@@ -35,6 +40,10 @@ class TransferArrows {
     // Wipes the strip between the cell column and the held-value cell, which
     // holds every left and right arrow.
     void clearStrip();
+    // Stops all three arrows and takes off the surface whatever they left on
+    // it: every down arrow not erased yet, and the strip if a left or right
+    // arrow was drawn since it was last cleared.
+    void stopAll();
 
   private:
     Canvas& m_canvas;
@@ -43,4 +52,8 @@ class TransferArrows {
     Timer m_left;
     Timer m_down;
     bool m_phase = false;
+    // What stands on the surface: the anchors of the down arrows drawn and
+    // not erased since, and whether the strip holds an arrow.
+    std::vector<QPoint> m_downArrowsShown;
+    bool m_stripHoldsArrow = false;
 };

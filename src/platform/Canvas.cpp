@@ -178,16 +178,18 @@ void Canvas::drawRecorded(const CanvasOperation& operation) {
         drawPolygon(points);
         break;
     case CanvasOperation::Kind::Text:
-        drawText(points[0], operation.text);
+        drawText(points[0], operation.text, operation.textLift);
         break;
     }
 }
 
-void Canvas::record(CanvasOperation::Kind kind, std::vector<QPoint> points, const QString& text) {
+void Canvas::record(CanvasOperation::Kind kind, std::vector<QPoint> points, const QString& text,
+                    int textLift) {
     CanvasOperation operation;
     operation.kind = kind;
     operation.points = std::move(points);
     operation.text = text;
+    operation.textLift = textLift;
     operation.pen = m_penColor.rgb();
     operation.brush = m_brushColor.rgb();
     operation.fontColor = m_fontColor.rgb();
@@ -468,7 +470,7 @@ QSize Canvas::textExtent(const QString& text) const {
     return layoutOf(text).logicalCell;
 }
 
-void Canvas::drawText(QPoint at, const QString& text) {
+void Canvas::drawText(QPoint at, const QString& text, int lift) {
     const TextLayout& layout = layoutOf(text);
     const QPoint origin(toDevice(at.x()), toDevice(at.y()));
     const QRect scaledCell(origin, QPoint(toDevice(at.x() + layout.logicalCell.width()) - 1,
@@ -478,16 +480,24 @@ void Canvas::drawText(QPoint at, const QString& text) {
     QPainter painter(&m_image);
     painter.setFont(m_deviceFont);
     painter.setPen(m_fontColor);
-    painter.drawStaticText(cell.topLeft(), layout.text);
+    const int deviceLift = origin.y() - toDevice(at.y() - lift);
+    if (deviceLift != 0) {
+        painter.setClipRect(cell);
+    }
+    painter.drawStaticText(cell.topLeft() - QPoint(0, deviceLift), layout.text);
     changed(cell);
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
+    textOutLifted(x, y, text, 0);
+}
+
+void Canvas::textOutLifted(int x, int y, const QString& text, int lift) {
     if (text.isEmpty()) {
         return;
     }
-    record(CanvasOperation::Kind::Text, {{x, y}}, text);
-    drawText({x, y}, text);
+    record(CanvasOperation::Kind::Text, {{x, y}}, text, lift);
+    drawText({x, y}, text, lift);
 }
 
 QColor Canvas::pixel(int x, int y) const {

@@ -63,6 +63,10 @@ class Canvas {
     void ellipse(int x1, int y1, int x2, int y2);
     void polygon(const std::vector<QPoint>& points);
     void textOut(int x, int y, const QString& text);
+    // Writes text as textOut() does, its cell filled from (x, y), with the
+    // letters standing `lift` pixels higher inside the cell; whatever rises
+    // above the cell's top is cut off.
+    void textOutLifted(int x, int y, const QString& text, int lift);
     // The text's cell in logical pixels, as the font draws it at scale 1.
     QSize textExtent(const QString& text) const;
 
@@ -125,12 +129,13 @@ class Canvas {
     void drawRecorded(const CanvasOperation& operation);
     void drawRecordAgain();
     void applyStateOf(const CanvasOperation& operation);
-    void record(CanvasOperation::Kind kind, std::vector<QPoint> points, const QString& text = {});
+    void record(CanvasOperation::Kind kind, std::vector<QPoint> points, const QString& text = {},
+                int textLift = 0);
     void drawLine(QPoint from, QPoint to);
     void drawRectangle(const QRect& box);
     void drawEllipse(const QRect& box);
     void drawPolygon(const std::vector<QPoint>& points);
-    void drawText(QPoint at, const QString& text);
+    void drawText(QPoint at, const QString& text, int lift);
     const QImage& ellipseMask(QSize deviceBox);
     QRect deviceRect(const QRect& logical) const;
     void fillDevice(const QRect& device, QRgb color);

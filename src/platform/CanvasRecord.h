@@ -19,6 +19,8 @@ struct CanvasOperation {
     // points. Text: its top-left corner.
     std::vector<QPoint> points;
     QString text;
+    // How many pixels the letters stand higher in the text's cell.
+    int textLift = 0;
     QRgb pen = 0;
     QRgb brush = 0;
     QRgb fontColor = 0;

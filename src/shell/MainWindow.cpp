@@ -166,7 +166,7 @@ void MainWindow::retranslateHelpMenu() {
     m_helpAction->setText(tr("&Nápověda k programu"));
     m_helpAction->setStatusTip(tr("Otevře nápovědu k programu"));
     m_keysAction->setText(tr("&Klávesové zkratky"));
-    m_keysAction->setStatusTip(tr("Otevře nápovědu u seznamu kláves"));
+    m_keysAction->setStatusTip(tr("Otevře v nápovědě seznam kláves"));
     m_aboutAction->setText(tr("&O programu"));
     m_aboutAction->setStatusTip(tr("Název, verze a licence programu"));
 }

@@ -122,7 +122,8 @@ void ProgramMenu::retranslateWalkthroughActions() {
     const WalkthroughActions& stepping = *m_picture.walkthroughActions();
     stepping.stepBackAction()->setStatusTip(
         tr("Vrátí ukázku přesně do stavu po předchozím kroku a pozastaví ji"));
-    stepping.pauseAction()->setStatusTip(tr("Zastaví nebo znovu spustí samočinné kroky ukázky"));
+    stepping.pauseAction()->setStatusTip(
+        tr("Pozastaví samočinné kroky ukázky, nebo je nechá pokračovat"));
     stepping.restartAction()->setStatusTip(
         tr("Spustí ukázku znovu od začátku; výpočet si ponechá svá čísla"));
 }

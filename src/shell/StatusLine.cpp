@@ -60,7 +60,7 @@ void StatusLine::describeControls() {
     form.Button6->setStatusTip(tr("Přidá do vývojového diagramu další blok"));
     form.TrackBar1->setStatusTip(tr("Kolik čísel se třídí: 2 až 10"));
     form.Memo1->setStatusTip(
-        tr("Poznámky: delší text posune kolečko myši nebo šipky a klávesy PgUp a PgDn"));
+        tr("Poznámky: delší text posouvá kolečko myši, šipky a klávesy PgUp a PgDn"));
     form.TrackBar2->setToolTip(SpeedHint::description(form.TrackBar2->value()));
     form.TrackBar2->setStatusTip(form.TrackBar2->toolTip());
 }

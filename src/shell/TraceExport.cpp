@@ -12,7 +12,7 @@ std::unique_ptr<SortRun> wholeRun(const std::optional<std::vector<int>>& values,
     if (values) {
         run->setNumberChoice({NumberChoice::Kind::Given, *values});
     }
-    run->start({});
+    run->start();
     const int itemCount = run->itemCount().value_or(startItemCount);
     while (run->state().lastStep != RunSteps::Finish) {
         run->advance(itemCount);

@@ -88,13 +88,13 @@ void ViewMenu::retranslate() {
     m_menu->setTitle(tr("&Zobrazení"));
     m_barsAction->setText(tr("&Nabídka a stavový řádek"));
     m_barsAction->setStatusTip(
-        tr("Skryje nebo ukáže nabídku a stavový řádek; skryté vrátí ctrl+M zpět"));
+        tr("Skryje nebo ukáže nabídku a stavový řádek; když jsou skryté, vrátí je Ctrl+M"));
     m_zoomInAction->setText(tr("&Zvětšit"));
     m_zoomOutAction->setText(tr("Z&menšit"));
     m_zoomResetAction->setText(tr("&Skutečná velikost (100 %)"));
     m_fullScreenAction->setText(tr("&Celá obrazovka"));
     m_fullScreenAction->setStatusTip(
-        tr("Obraz v největším zvětšení, které se vejde na obrazovku; Esc nebo F11 se vrátí"));
+        tr("Obraz v největším zvětšení, které se vejde na obrazovku; zpět vede Esc nebo F11"));
     m_czechAction->setChecked(m_languages.language() == LanguageSwitcher::Language::Czech);
     m_englishAction->setChecked(m_languages.language() == LanguageSwitcher::Language::English);
 }

@@ -88,14 +88,7 @@ void RunSide::holdItemCount() {
 }
 
 void RunSide::start(SortRun::Numbers numbers) {
-    using Arrow = TransferArrows::Arrow;
-    // The right arrow stops with every start; the others blink on until a
-    // step stops them.
-    const TransferArrows& arrows = m_stage.arrows;
-    m_model.start({.right = false,
-                   .down = arrows.timer(Arrow::Down).enabled(),
-                   .left = arrows.timer(Arrow::Left).enabled()},
-                  numbers);
+    m_model.start(numbers);
     // The numbers fix n before the cells for them are shown.
     holdItemCount();
     m_stage.heldCaption.show();
@@ -114,7 +107,7 @@ void RunSide::start(SortRun::Numbers numbers) {
 void RunSide::prepareFirstButtonStep() {
     // "Krok dál" before any start begins a run on the numbers chosen by then,
     // as "Animovaný výpočet" would.
-    m_model.start(m_model.state().blinking);
+    m_model.start();
     holdItemCount();
 }
 
@@ -167,6 +160,7 @@ void RunSide::showStepChange(const RunStepChange& change) {
         arrows.clearStrip();
     }
     if (change.ended) {
+        arrows.stopAll();
         timer().stop();
         stepButton().setEnabled(false);
     }
@@ -271,7 +265,7 @@ void RunSide::steppingChanged(bool begun) {
         m_itemCountToolTip = slider.toolTip();
         m_itemCountStatusTip = slider.statusTip();
         const QString why = QCoreApplication::translate(
-            "TForm1", "Počet čísel se nemění, dokud běží animovaný výpočet");
+            "TForm1", "Počet čísel nelze měnit, dokud běží animovaný výpočet");
         slider.setToolTip(why);
         slider.setStatusTip(why);
     } else {
@@ -282,43 +276,35 @@ void RunSide::steppingChanged(bool begun) {
 }
 
 void RunSide::moveTo(int steps, const WalkthroughStart& start) {
-    const SortRunState before = m_model.state();
     m_model.moveTo(steps, itemCount());
-    showMovedState(before, start);
+    showMovedState(start);
 }
 
 void RunSide::moveTo(RunLandmarks::Landmark landmark, const WalkthroughStart& start) {
-    const SortRunState before = m_model.state();
     RunLandmarks::moveTo(m_model, landmark, itemCount());
-    showMovedState(before, start);
+    showMovedState(start);
 }
 
 // The picture as the steps up to the new one leave it, drawn once.
-void RunSide::showMovedState(const SortRunState& before, const WalkthroughStart& start) {
+void RunSide::showMovedState(const WalkthroughStart& start) {
     holdItemCount();
-    wipeArrowsOfMove(before);
+    wipeArrowsOfMove();
     const SortRunState& state = m_model.state();
     timer().setInterval(paceInterval(state.pace));
     stepButton().setEnabled(state.lastStep != Finish);
     showReturnedState(start);
 }
 
-// What the arrows blinking before the move drew is wiped, wherever they
-// stood; the arrows of the step moved to blink from now on.
-void RunSide::wipeArrowsOfMove(const SortRunState& before) {
+// Whatever the arrows left on the surface goes, wherever they stood; the
+// arrows of the step moved to blink from now on.
+void RunSide::wipeArrowsOfMove() {
     using Arrow = TransferArrows::Arrow;
     TransferArrows& arrows = m_stage.arrows;
+    arrows.stopAll();
     const BlinkingArrows& now = m_model.state().blinking;
     arrows.timer(Arrow::Right).setEnabled(now.right);
     arrows.timer(Arrow::Down).setEnabled(now.down);
     arrows.timer(Arrow::Left).setEnabled(now.left);
-    if (before.blinking.down) {
-        const QPoint downArrow = ArrowGeometry::downArrowAnchor(before.loopIndex);
-        arrows.eraseDown(downArrow.x(), downArrow.y());
-    }
-    if (before.blinking.right || before.blinking.left) {
-        arrows.clearStrip();
-    }
 }
 
 void RunSide::setComparedPairMarked(bool marked) {

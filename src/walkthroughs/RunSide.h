@@ -56,8 +56,8 @@ class RunSide : public WalkthroughSide {
     void writeTrace(bool listSortedValues);
     void wipeStoppedArrows(const BlinkingArrows& before, int loopIndexBefore);
     void showReturnedState(const WalkthroughStart& start);
-    void showMovedState(const SortRunState& before, const WalkthroughStart& start);
-    void wipeArrowsOfMove(const SortRunState& before);
+    void showMovedState(const WalkthroughStart& start);
+    void wipeArrowsOfMove();
     void showComparedPair();
 
     SortRun m_model;

@@ -28,8 +28,9 @@ const WalkthroughStart& WalkthroughList::startOf(Walkthrough walkthrough) const 
 }
 
 void WalkthroughList::start(Walkthrough walkthrough, SortRun::Numbers numbers) {
-    m_stage.arrows.timer(TransferArrows::Arrow::Right).stop();
+    // Whichever walkthrough starts, no value is moving any more.
     m_stage.arrows.clearStrip();
+    m_stage.arrows.stopAll();
     for (WalkthroughSide* other : m_sides) {
         if (other->kind() != walkthrough) {
             other->timer().stop();

@@ -81,7 +81,7 @@ TEST(SortRun, SortsEveryItemCountDescendingWithThePlainSortsCounts) {
         for (unsigned seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE(testing::Message() << "n = " << n << ", seed " << seed);
             SeededRun subject(seed * 7919 + static_cast<unsigned>(n));
-            subject.run.start({});
+            subject.run.start();
             subject.advanceTo(ReadValues, n);
             const std::vector<int> drawn = subject.values(10);
             const PlainSortCount expected =
@@ -110,7 +110,7 @@ TEST(SortRun, ExchangeBlinksEachTransferAndHurriesOverTheConnectors) {
     SeededRun subject(5);
     // The first pair compared, p[2] and p[3], is out of order.
     subject.run.setNumberChoice({NumberChoice::Kind::Given, {50, 10, 90}});
-    subject.run.start({});
+    subject.run.start();
     subject.advanceTo(Compare, 3);
     using Arrow = RunStepChange::Arrow;
     struct Expected {
@@ -142,17 +142,32 @@ TEST(SortRun, ExchangeBlinksEachTransferAndHurriesOverTheConnectors) {
     EXPECT_TRUE(subject.run.state().swapFlag);
 }
 
-TEST(SortRun, AnArrowLeftBlinkingByAnEarlierRunBlinksUntilAStepStopsIt) {
-    SeededRun subject(9);
-    subject.run.start({.down = true});
-    subject.advanceTo(Compare, 10);
-    EXPECT_TRUE(subject.run.state().blinking.down);
+// An arrow means "this value moves now": it blinks exactly while the step
+// just taken is its transfer, and a run started in the middle of one starts
+// with none.
+TEST(SortRun, AnArrowBlinksOnlyWhileTheLastStepIsItsTransfer) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        SeededRun subject(seed);
+        subject.run.start();
+        subject.advanceTo(MoveDown, 10);
+        ASSERT_TRUE(subject.run.state().blinking.down);
+        subject.run.start();
+        EXPECT_EQ(subject.run.state().blinking, BlinkingArrows{}) << "seed " << seed;
+        while (subject.run.state().runStep != Finish) {
+            subject.run.advance(10);
+            const int step = subject.run.state().lastStep;
+            const BlinkingArrows expected{
+                .right = step == HoldValue, .down = step == MoveDown, .left = step == PutBack};
+            ASSERT_EQ(subject.run.state().blinking, expected)
+                << "seed " << seed << " step " << step;
+        }
+    }
 }
 
 TEST(SortRun, SteppingBackGivesExactlyTheStateBeforeEachStep) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SeededRun subject(seed);
-        subject.run.start({});
+        subject.run.start();
         const SortRunState atStart = subject.run.state();
         const std::vector<SortRunState> states = subject.finish(10);
         for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
@@ -172,28 +187,28 @@ TEST(SortRun, SteppingBackGivesExactlyTheStateBeforeEachStep) {
 
 TEST(SortRun, KeepsItsNumbersWhenStartedAgainWithThem) {
     SeededRun subject(3);
-    subject.run.start({});
+    subject.run.start();
     subject.advanceTo(ReadValues, 7);
     const std::vector<int> first = subject.values(10);
     subject.advanceTo(LoopStart, 7);
 
-    subject.run.start({}, SortRun::Numbers::Kept);
+    subject.run.start(SortRun::Numbers::Kept);
     EXPECT_EQ(subject.run.state().runStep, 0);
     EXPECT_FALSE(subject.run.canStepBack());
     subject.advanceTo(ReadValues, 7);
     EXPECT_EQ(subject.values(10), first);
 
-    subject.run.start({});
+    subject.run.start();
     subject.advanceTo(ReadValues, 7);
     EXPECT_EQ(subject.drawn, 20);
 }
 
 TEST(SortRun, StartingKeepsTheVariablesAndClearsTheCounts) {
     SeededRun subject(4);
-    subject.run.start({});
+    subject.run.start();
     subject.advanceTo(HoldValue, 10);
     const SortRunState before = subject.run.state();
-    subject.run.start({});
+    subject.run.start();
     const SortRunState& after = subject.run.state();
     EXPECT_EQ(after.values, before.values);
     EXPECT_EQ(after.loopIndex, before.loopIndex);
@@ -209,7 +224,7 @@ TEST(SortRun, StartingKeepsTheVariablesAndClearsTheCounts) {
 struct ChosenRun {
     ChosenRun(const NumberChoice& choice, int n, unsigned seed) : subject(seed), itemCount(n) {
         subject.run.setNumberChoice(choice);
-        subject.run.start({});
+        subject.run.start();
         subject.advanceTo(ReadValues, n);
         read = subject.values(n);
         subject.finish(n);
@@ -271,7 +286,7 @@ TEST(SortRun, TheWorstCaseExchangesAsOftenAsAPlainCountSays) {
 
 TEST(SortRun, AChoiceAppliesFromTheNextFreshStartAndKeptNumbersStayTheOldOnes) {
     SeededRun subject(6);
-    subject.run.start({});
+    subject.run.start();
     subject.advanceTo(ReadValues, 4);
     const auto first = subject.run.numbersRead();
     ASSERT_TRUE(first);
@@ -280,11 +295,11 @@ TEST(SortRun, AChoiceAppliesFromTheNextFreshStartAndKeptNumbersStayTheOldOnes) {
     subject.run.setNumberChoice({NumberChoice::Kind::Given, {8, 1, 6}});
     subject.advanceTo(ClearSwapFlag, 4);
     EXPECT_EQ(subject.run.numbersRead(), first) << "the run under way keeps its numbers";
-    subject.run.start({}, SortRun::Numbers::Kept);
+    subject.run.start(SortRun::Numbers::Kept);
     subject.advanceTo(ReadValues, 4);
     EXPECT_EQ(subject.run.numbersRead(), first);
 
-    subject.run.start({});
+    subject.run.start();
     subject.advanceTo(ReadValues, 3);
     EXPECT_EQ(subject.run.numbersRead(), (std::vector<int>{8, 1, 6}));
     EXPECT_EQ(subject.values(10), (std::vector<int>{8, 1, 6, 0, 0, 0, 0, 0, 0, 0}));
@@ -296,16 +311,16 @@ TEST(SortRun, AChoiceAppliesFromTheNextFreshStartAndKeptNumbersStayTheOldOnes) {
 TEST(SortRun, ARunReadsTheNumbersOfTheChoiceInForceAtItsStart) {
     SeededRun subject(7);
     subject.run.setNumberChoice({NumberChoice::Kind::Given, {8, 1, 6}});
-    subject.run.start({});
+    subject.run.start();
     subject.run.setNumberChoice({NumberChoice::Kind::BestCase, {}});
     EXPECT_EQ(subject.run.itemCount(), 3);
     subject.advanceTo(ReadValues, 3);
     EXPECT_EQ(subject.run.numbersRead(), (std::vector<int>{8, 1, 6}));
     EXPECT_EQ(subject.run.numbersReadChoice().kind, NumberChoice::Kind::Given);
-    subject.run.start({}, SortRun::Numbers::Kept);
+    subject.run.start(SortRun::Numbers::Kept);
     EXPECT_EQ(subject.run.itemCount(), 3);
 
-    subject.run.start({});
+    subject.run.start();
     EXPECT_EQ(subject.run.itemCount(), std::nullopt) << "the slider decides a preset's n";
     subject.advanceTo(ReadValues, 4);
     const auto best = subject.run.numbersRead();
@@ -320,19 +335,19 @@ TEST(SortRun, ARunReadsTheNumbersOfTheChoiceInForceAtItsStart) {
 // numbers read stay those of the run before.
 TEST(SortRun, KeptNumbersAreTheRunsOwnAndLastNumbersWhicheverRunReadThem) {
     SeededRun subject(8);
-    subject.run.start({});
+    subject.run.start();
     subject.advanceTo(ReadValues, 5);
     const auto first = subject.run.numbersRead();
-    subject.run.start({});
+    subject.run.start();
     EXPECT_EQ(subject.run.numbersToRead(), std::nullopt);
-    subject.run.start({}, SortRun::Numbers::Last);
+    subject.run.start(SortRun::Numbers::Last);
     EXPECT_EQ(subject.run.numbersToRead(), first);
     subject.advanceTo(ReadValues, 5);
     EXPECT_EQ(subject.run.numbersRead(), first);
     EXPECT_EQ(subject.drawn, 10);
 
-    subject.run.start({});
-    subject.run.start({}, SortRun::Numbers::Kept);
+    subject.run.start();
+    subject.run.start(SortRun::Numbers::Kept);
     EXPECT_EQ(subject.run.numbersToRead(), std::nullopt);
     subject.advanceTo(ReadValues, 5);
     EXPECT_EQ(subject.drawn, 20);

@@ -48,7 +48,7 @@ struct GivenRun {
     explicit GivenRun(const std::vector<int>& given)
         : n(static_cast<int>(given.size())), run([] { return 0; }) {
         run.setNumberChoice({NumberChoice::Kind::Given, given});
-        run.start({});
+        run.start();
     }
     // Steps to the end; the states after every step.
     std::vector<SortRunState> finish() {
@@ -254,7 +254,7 @@ TEST(RunTrace, KeepsTheStepsTakenBackAndForgetsThemAtANewStart) {
     EXPECT_EQ(subject.run.trace().size(), steps);
     subject.run.advance(subject.n);
     EXPECT_EQ(subject.run.trace().size(), steps);
-    subject.run.start({}, SortRun::Numbers::Kept);
+    subject.run.start(SortRun::Numbers::Kept);
     EXPECT_EQ(subject.run.trace().size(), 0);
 }
 
