@@ -3,8 +3,14 @@
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
 #include "shell/LanguageSwitcher.h"
+#include "shell/MainWindow.h"
+#include "shell/TraceDock.h"
+#include "shell/TraceTableModel.h"
+#include "shell/TraceViews.h"
 
+#include <QAction>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -12,7 +18,7 @@
 // What each walkthrough costs on the virtual clock: one step of the animated
 // run at 100 and 200 % and in English, one step back late in a run, the
 // flowchart and the listing drawn alone, a whole construction and a whole run
-// of ten numbers at the fastest speed.
+// of ten numbers at the fastest speed, and a jump along the trace table.
 
 namespace {
 
@@ -157,6 +163,52 @@ void BM_WholeRunOfTen(benchmark::State& state) {
         benchmark::Counter(double(virtualMs) / 1000.0, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeRunOfTen)->Unit(benchmark::kMillisecond);
+
+// Choosing a row of the trace table in the shown window: from the last row
+// of a run of ten numbers in their worst case to the first (range 0), or
+// from the first to the last (range 1), until the window has painted it.
+// The jump back before the next one is not measured.
+void BM_TraceTableJump(benchmark::State& state) {
+    QTemporaryDir settingsFolder;
+    QSettings settings(settingsFolder.filePath(QStringLiteral("bench.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    ManualClock clock;
+    MainWindow window(clock, seed, settings, languages);
+    TForm1& form = window.picture();
+    form.TrackBar1->setValue(10);
+    form.setNumberChoice({NumberChoice::Kind::WorstCase, {}});
+    window.findChild<QAction*>(QStringLiteral("traceTableAction"))->trigger();
+    window.show();
+    form.Button3->click();
+    form.setPaused(true);
+    while (form.Button4->isEnabled()) {
+        form.Button4->click();
+    }
+    TraceDock& dock = *window.traceViews().dock();
+    const int last = dock.model().rowCount() - 1;
+    const auto choose = [&dock](int row) {
+        dock.table()->selectionModel()->setCurrentIndex(dock.model().index(row, 0),
+                                                        QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+        QApplication::processEvents();
+    };
+    const bool toFirst = state.range(0) == 0;
+    choose(toFirst ? last : 0);
+    for (auto _ : state) {
+        choose(toFirst ? 0 : last);
+        state.PauseTiming();
+        choose(toFirst ? last : 0);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = last + 1;
+}
+BENCHMARK(BM_TraceTableJump)
+    ->ArgName("to_last")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include "shell/DisplayOpening.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
+#include "shell/TraceCsv.h"
+#include "shell/TraceExport.h"
+#include "shell/Worksheet.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -38,6 +41,19 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[], QSettings& se
     return std::make_unique<QApplication>(argc, argv);
 }
 
+// The chart, or the trace table or the worksheet of the run the window
+// would show first; whether it was written.
+bool writeExport(const CommandLine::Outcome& commandLine, std::uint32_t seed) {
+    if (commandLine.action == CommandLine::Action::ExportChart) {
+        return !ChartExport::write(commandLine.exportPath, commandLine.exportScale);
+    }
+    const auto run = TraceExport::wholeRun(commandLine.values, seed);
+    if (commandLine.action == CommandLine::Action::ExportTrace) {
+        return !TraceCsv::writeFile(run->trace(), commandLine.exportPath);
+    }
+    return !Worksheet(*run->numbersRead()).writePdf(commandLine.exportPath);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,17 +73,24 @@ int main(int argc, char* argv[]) {
         CommandLine::print(answer);
         return answer.exitCode;
     }
-    if (commandLine.action == CommandLine::Action::ExportChart) {
-        // The chart is drawn off screen: no display is needed or opened.
+    const auto seed =
+        commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    if (commandLine.action == CommandLine::Action::ExportChart ||
+        commandLine.action == CommandLine::Action::ExportTrace ||
+        commandLine.action == CommandLine::Action::ExportWorksheet) {
+        // The chart, the table and the worksheet are made off screen: no
+        // display is needed or opened.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication application(argc, argv);
         Fonts::registerTahoma();
-        // The chart's texts and a failure's message in the language the
-        // window would open in.
+        // Their texts and a failure's message in the language the window
+        // would open in.
         LanguageSwitcher languages(settings);
         languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
-        if (ChartExport::write(commandLine.exportPath, commandLine.exportScale)) {
-            std::fputs(CommandLine::exportFailureText(commandLine.exportPath).toUtf8().constData(),
+        if (!writeExport(commandLine, seed)) {
+            std::fputs(CommandLine::exportFailureText(commandLine.action, commandLine.exportPath)
+                           .toUtf8()
+                           .constData(),
                        stderr);
             return CommandLine::writeFailure;
         }
@@ -80,8 +103,6 @@ int main(int argc, char* argv[]) {
     LanguageSwitcher languages(settings);
     languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
     QtClock clock;
-    const auto seed =
-        commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     MainWindow window(clock, seed, settings, languages);
     if (commandLine.zoomPercent) {
         window.setZoomPercent(*commandLine.zoomPercent);

@@ -49,10 +49,10 @@ TEST(CommandLineTest, HelpAndVersionPrintCzechTextAndExit) {
         QStringList arguments;
         QString beginning;
     } rows[] = {
-        {commandLine({"--help"}), QStringLiteral("Použití: trideni [volba]")},
-        {commandLine({"-h"}), QStringLiteral("Použití: trideni [volba]")},
-        {commandLine({"-help"}), QStringLiteral("Použití: trideni [volba]")},
-        {commandLine({"--version", "--help"}), QStringLiteral("Použití: trideni [volba]")},
+        {commandLine({"--help"}), QStringLiteral("Použití: trideni [volby]")},
+        {commandLine({"-h"}), QStringLiteral("Použití: trideni [volby]")},
+        {commandLine({"-help"}), QStringLiteral("Použití: trideni [volby]")},
+        {commandLine({"--version", "--help"}), QStringLiteral("Použití: trideni [volby]")},
         {commandLine({"--version"}), QStringLiteral("Třídění čísel podle velikosti (trideni) ")},
         {commandLine({"-v"}), QStringLiteral("Třídění čísel podle velikosti (trideni) ")},
     };
@@ -183,6 +183,44 @@ TEST(CommandLineTest, ZoomAndChartExportOptions) {
     }
 }
 
+// The run's trace table and its worksheet are written without a window, one
+// file at a time.
+TEST(CommandLineTest, TraceAndWorksheetExportOptions) {
+    const struct {
+        QStringList arguments;
+        CommandLine::Action action;
+        const char* path;
+    } exports[] = {
+        {commandLine({"--export-trace", "run.csv", "--values", "9,3,7"}),
+         CommandLine::Action::ExportTrace, "run.csv"},
+        {commandLine({"--export-worksheet=list.pdf", "--seed", "4"}),
+         CommandLine::Action::ExportWorksheet, "list.pdf"},
+    };
+    for (const auto& row : exports) {
+        const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
+        EXPECT_EQ(outcome.action, row.action);
+        EXPECT_EQ(outcome.exportPath, QString::fromLatin1(row.path));
+    }
+    const struct {
+        QStringList arguments;
+        QString problem;
+    } mistakes[] = {
+        {commandLine({"--export-trace"}),
+         QStringLiteral("volba „--export-trace“ potřebuje hodnotu")},
+        {commandLine({"--values", "1,2", "--export-worksheet"}),
+         QStringLiteral("volba „--export-worksheet“ potřebuje hodnotu")},
+        {commandLine({"--export-chart", "a.png", "--export-trace", "b.csv"}),
+         QStringLiteral("volbu „--export-chart“ nelze spojit s „--export-trace“")},
+        {commandLine({"--export-worksheet", "a.pdf", "--export-trace", "b.csv"}),
+         QStringLiteral("volbu „--export-trace“ nelze spojit s „--export-worksheet“")},
+        {commandLine({"--export-trace", "b.csv", "--scale", "2"}),
+         QStringLiteral("volba „--scale“ patří k „--export-chart“")},
+    };
+    for (const auto& row : mistakes) {
+        expectRefused(row.arguments, row.problem);
+    }
+}
+
 // The language of a mistake: a well-formed --lang anywhere on the line, so
 // that the program answers in it as it does to --help.
 TEST(CommandLineTest, AMistakeKeepsTheLanguageAskedFor) {
@@ -280,7 +318,9 @@ TEST(CommandLineTest, AFailureIsNamedOnOneLineStartingWithTheCommand) {
     };
     for (const auto& row : rows) {
         languages.setLanguage(row.language);
-        EXPECT_EQ(CommandLine::exportFailureText(QStringLiteral("/x/a.png")), row.exportFailure);
+        EXPECT_EQ(CommandLine::exportFailureText(CommandLine::Action::ExportChart,
+                                                 QStringLiteral("/x/a.png")),
+                  row.exportFailure);
         EXPECT_EQ(CommandLine::noDisplayText(), row.noDisplay);
     }
     languages.setLanguage(LanguageSwitcher::Language::Czech);

@@ -4,6 +4,7 @@
 #include "shell/NumbersDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -105,6 +106,9 @@ class EnglishEverywhereTest : public MainWindowFixture {
                 note(widget, menu->title());
             }
         }
+        for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            noteItems(*view);
+        }
         for (const QAction* action : window->findChildren<QAction*>()) {
             note(action, action->text());
             note(action, action->toolTip());
@@ -113,6 +117,23 @@ class EnglishEverywhereTest : public MainWindowFixture {
         note(window.get(), window->walkthroughStatusText());
         if (window->helpWindow() != nullptr) {
             note(window->helpWindow(), window->helpWindow()->plainText());
+        }
+    }
+
+    // The headers of a table and its last row, as its view shows them:
+    // each row of a table that grows step by step is its last once.
+    void noteItems(const QAbstractItemView& view) {
+        const QAbstractItemModel* model = view.model();
+        if (model == nullptr) {
+            return;
+        }
+        for (int column = 0; column < model->columnCount(); ++column) {
+            shown.insert(model->headerData(column, Qt::Horizontal).toString(),
+                         QStringLiteral("header of ") + view.objectName());
+            if (model->rowCount() > 0) {
+                shown.insert(model->index(model->rowCount() - 1, column).data().toString(),
+                             QStringLiteral("cell of ") + view.objectName());
+            }
         }
     }
 
@@ -142,6 +163,9 @@ class EnglishEverywhereTest : public MainWindowFixture {
 };
 
 TEST_F(EnglishEverywhereTest, EveryTextOfTheWholeProgramIsEnglish) {
+    for (const char* view : {"traceTableAction", "stepCaptionAction", "comparedPairAction"}) {
+        action(view)->trigger();
+    }
     collectShownTexts();
     action("constructionAction")->trigger();
     stepUntilDisabled(form().Button6);
@@ -162,6 +186,9 @@ TEST_F(EnglishEverywhereTest, EveryTextOfTheWholeProgramIsEnglish) {
     }
     action("repeatAction")->trigger();
     advance(600'000);
+    collectShownTexts();
+    window->findChild<QAbstractButton*>(QStringLiteral("tracePassSwitch"))->click();
+    action("passStartAction")->trigger();
     collectShownTexts();
 
     action("numbersAction")->trigger();

@@ -58,13 +58,31 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
     languages.setLanguage(Language::English);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sorting Numbers by Size"));
     EXPECT_EQ(texts(window->menuBar()->actions()), QStringList({"&Program", "&View", "&Help"}));
-    EXPECT_EQ(texts(window->programMenu()->actions()),
-              QStringList({"&Build the chart", "&Program in Delphi", "&Animated run", "-",
-                           "&Next step", "Step bac&k", "Pa&use", "&Restart from the beginning", "-",
-                           "Nu&mbers…", "Repeat &with the same numbers", "-", "&Save picture…",
-                           "Pr&int…", "-", "&Quit"}));
+    EXPECT_EQ(texts(window->programMenu()->actions()), QStringList({"&Build the chart",
+                                                                    "&Program in Delphi",
+                                                                    "&Animated run",
+                                                                    "-",
+                                                                    "&Next step",
+                                                                    "Step bac&k",
+                                                                    "Pa&use",
+                                                                    "&Restart from the beginning",
+                                                                    "To the ne&xt swap",
+                                                                    "To the pre&vious swap",
+                                                                    "To the en&d of the pass",
+                                                                    "To the s&tart of the pass",
+                                                                    "-",
+                                                                    "Nu&mbers…",
+                                                                    "Repeat &with the same numbers",
+                                                                    "-",
+                                                                    "&Save picture…",
+                                                                    "Pr&int…",
+                                                                    "Save the tab&le…",
+                                                                    "W&orksheet…",
+                                                                    "-",
+                                                                    "&Quit"}));
     EXPECT_EQ(texts(window->viewMenu()->actions()),
-              QStringList({"&Menu and status bar", "-", "Zoom &in", "Zoom &out",
+              QStringList({"&Menu and status bar", "-", "&Trace table", "Step &captions",
+                           "Mark the com&pared pair", "-", "Zoom &in", "Zoom &out",
                            "&Actual size (100 %)", "-", "&Full screen", "-", "&Jazyk / Language"}));
     EXPECT_EQ(texts(window->helpMenu()->actions()),
               QStringList({"&Help on the program", "&Keyboard shortcuts", "&About the program"}));
@@ -203,7 +221,7 @@ TEST_F(MainWindowLanguageTest, TheCommandLineAnswersInTheLanguage) {
     languages.setLanguage(Language::English);
     const QStringList help{QStringLiteral("trideni"), QStringLiteral("--help")};
     EXPECT_TRUE(CommandLine::parse(help).standardOutput.startsWith(
-        QStringLiteral("Usage: trideni [option]\n\nSorting Numbers by Size: a teaching")));
+        QStringLiteral("Usage: trideni [options]\n\nSorting Numbers by Size: a teaching")));
     const QStringList wrong{QStringLiteral("trideni"), QStringLiteral("--lang"),
                             QStringLiteral("de")};
     EXPECT_EQ(CommandLine::parse(wrong).standardError,

@@ -1,7 +1,10 @@
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+#include "shell/TraceDock.h"
+#include "shell/TraceTableModel.h"
 
 #include <QApplication>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +23,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 // virtual clock. Once the first runs have warmed Qt's caches, the heap must
 // stay flat: whatever a run takes it gives back. The long tier soaks for a
 // whole classroom day of eight hours of virtual time (some 1500 runs), the
-// quick tier for one hour; TRIDENI_SOAK_MINUTES sets the length.
+// quick tier for one hour; TRIDENI_SOAK_MINUTES sets the length. The trace
+// table stands beside the picture and follows every step, and after each run
+// the teacher goes back to its first row and on to its last again.
 
 namespace {
 
@@ -65,6 +70,15 @@ TEST(SoakTest, RunsBackToBackKeepTheHeapFlat) {
     ManualClock clock;
     TForm1 form(clock, 5150);
     form.show();
+    TraceDock table(form, nullptr);
+    table.show();
+    form.setWalkthroughObserver(
+        [&table](Walkthrough, WalkthroughEvent) { table.walkthroughEvent(); });
+    const auto chooseRow = [&table](int row) {
+        table.table()->selectionModel()->setCurrentIndex(table.model().index(row, 0),
+                                                         QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+    };
     showEveryNumberOnEveryCell(form);
     form.TrackBar1->setValue(10);
     form.TrackBar2->setValue(20);
@@ -76,6 +90,11 @@ TEST(SoakTest, RunsBackToBackKeepTheHeapFlat) {
         form.Button3->click();
         clock.advanceWhileArmed(form.Timer3);
         ASSERT_EQ(form.RunStep, 19) << "run " << runs;
+        const int lastRow = table.model().rowCount() - 1;
+        ASSERT_EQ(lastRow + 1, form.sortRun().stepsTaken());
+        chooseRow(0);
+        chooseRow(lastRow);
+        ASSERT_EQ(form.RunStep, 19) << "run " << runs << " back at its end";
         // The message loop gets its turn between runs: repaints, deferred work.
         QApplication::processEvents();
         ++runs;

@@ -3,14 +3,22 @@
 #include "ArrowProbes.h"
 
 #include "app/TForm1.h"
+#include "model/RunNumbers.h"
+#include "model/RunSteps.h"
 #include "platform/ManualClock.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
 #include "shell/NumberText.h"
+#include "shell/TraceDock.h"
+#include "shell/TraceTableModel.h"
+#include "shell/TraceViews.h"
 #include "shell/ZoomSteps.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 #include <sstream>
@@ -60,6 +68,12 @@ const char* kindName(Kind kind) {
         return "full screen on or off";
     case Kind::Language:
         return "language";
+    case Kind::ToggleTable:
+        return "show or hide the trace table";
+    case Kind::ChooseRow:
+        return "choose a row of the trace table";
+    case Kind::MoveRun:
+        return "bigger step";
     }
     return "?";
 }
@@ -162,6 +176,8 @@ std::string StressEvent::describe() const {
     case Kind::SetSpeed:
     case Kind::AdvanceTime:
     case Kind::Zoom:
+    case Kind::ChooseRow:
+    case Kind::MoveRun:
         out << ' ' << value;
         break;
     case Kind::Language:
@@ -185,6 +201,7 @@ std::string StressEvent::describe() const {
     case Kind::Restart:
     case Kind::RepeatRun:
     case Kind::FullScreen:
+    case Kind::ToggleTable:
         break;
     }
     return out.str();
@@ -282,6 +299,8 @@ StressEvent StressEventSource::choose() {
         m_burstLeft = between(1, 10);
     } else if (roll <= 63) {
         event.kind = between(1, 3) == 1 ? Kind::Restart : Kind::TogglePause;
+    } else if (roll <= 65) {
+        chooseTableEvent(event);
     } else if (roll <= 99) {
         event.kind = Kind::AdvanceTime;
         m_burstLeft = between(1, 40);
@@ -289,6 +308,23 @@ StressEvent StressEventSource::choose() {
         event.kind = Kind::ProcessEvents;
     }
     return event;
+}
+
+// A teacher shows the table now and then, and moves along it a few rows, or
+// by a bigger step, at a time.
+void StressEventSource::chooseTableEvent(StressEvent& event) {
+    const int roll = between(1, 4);
+    if (roll == 1) {
+        event.kind = Kind::ToggleTable;
+    } else if (roll <= 3) {
+        event.kind = Kind::ChooseRow;
+        event.value = between(0, 999);
+        m_burstLeft = between(1, 8);
+    } else {
+        event.kind = Kind::MoveRun;
+        event.value = between(0, 3);
+        m_burstLeft = between(1, 4);
+    }
 }
 
 int StressEventSource::between(int low, int high) {
@@ -399,7 +435,14 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     case Kind::Zoom:
     case Kind::FullScreen:
     case Kind::Language:
+    case Kind::ToggleTable:
         applyToWindow(event);
+        break;
+    case Kind::ChooseRow:
+        chooseRow(event);
+        break;
+    case Kind::MoveRun:
+        m_form.moveRunTo(static_cast<RunLandmarks::Landmark>(event.value));
         break;
     }
     afterEach();
@@ -420,9 +463,37 @@ void StressDriver::applyToWindow(const StressEvent& event) {
         m_languages->setLanguage(event.value == 0 ? LanguageSwitcher::Language::Czech
                                                   : LanguageSwitcher::Language::English);
         break;
+    case Kind::ToggleTable:
+        m_window->findChild<QAction*>(QStringLiteral("traceTableAction"))->trigger();
+        break;
     default:
         break;
     }
+}
+
+// As a user: a row is chosen only in a table that is shown and takes it,
+// by a click on it or by a key.
+void StressDriver::chooseRow(const StressEvent& event) {
+    if (m_window == nullptr) {
+        return;
+    }
+    const TraceDock& dock = *m_window->traceViews().dock();
+    if (dock.isHidden() || !dock.table()->isEnabled()) {
+        return;
+    }
+    QTableView& table = *dock.table();
+    const int rows = dock.model().rowCount();
+    if (event.value < 600) {
+        if (rows > 0) {
+            table.selectionModel()->setCurrentIndex(dock.model().index(event.value * rows / 600, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+        }
+        return;
+    }
+    const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    QTest::keyClick(&table, keys[event.value % 6]);
 }
 
 // Typed numbers are read as the dialog reads them; a refused text changes
@@ -542,8 +613,43 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
             [] { return "a finished listing walkthrough can still step"; });
 
     followRun(form, broken);
+    checkTable(form, broken);
     m_previousRunStep = form.RunStep;
     return broken;
+}
+
+// The table holds no row for a step the run has not taken, and follows the
+// run: its current row is the run's step, and it can be chosen from while
+// the run is the walkthrough in hand.
+void FormInvariants::checkTable(TForm1& form, std::vector<std::string>& broken) {
+    const SortRun& run = form.sortRun();
+    const int rows = run.trace().size();
+    if (rows < m_traceRows) {
+        m_mostStepsTaken = 0;
+    }
+    m_traceRows = rows;
+    m_mostStepsTaken = std::max(m_mostStepsTaken, run.stepsTaken());
+    if (rows > m_mostStepsTaken || rows > RunSteps::mostSteps(RunNumbers::most)) {
+        broken.push_back("the trace holds " + text(rows) + " rows after at most " +
+                         text(m_mostStepsTaken) + " steps");
+    }
+    if (m_table == nullptr || m_table->model().rows() != TraceTableModel::Rows::Steps) {
+        return;
+    }
+    const TraceTableModel& model = m_table->model();
+    if (model.rowCount() != rows) {
+        broken.push_back("the trace table shows " + text(model.rowCount()) + " rows of " +
+                         text(rows));
+    }
+    const int current = m_table->table()->currentIndex().row();
+    if (run.stepsTaken() > 0 && current != run.stepsTaken() - 1) {
+        broken.push_back("the trace table's current row " + text(current) + " is not step " +
+                         text(run.stepsTaken()));
+    }
+    if (m_table->table()->isEnabled() != form.canMoveRun()) {
+        broken.push_back(
+            "the trace table takes rows while the run cannot move, or not while it can");
+    }
 }
 
 // Follows the run through its steps: the numbers drawn at step 2, the item
@@ -562,6 +668,7 @@ void FormInvariants::followRun(TForm1& form, std::vector<std::string>& broken) {
     if (m_previousRunStep == 2 && step == 3) {
         m_passItemCount = form.ItemCount;
     }
+    followMove(form);
     if (step != 19 || m_previousRunStep == 19) {
         return;
     }
@@ -585,6 +692,36 @@ void FormInvariants::followRun(TForm1& form, std::vector<std::string>& broken) {
     std::sort(drawn.begin(), drawn.end());
     if (result != drawn) {
         broken.push_back("p[1..10] after the run is not a permutation of the numbers drawn");
+    }
+}
+
+// A move along the run's steps passes over the steps followed above without
+// showing them: what they did is in the run's record of its steps, the
+// numbers read at step 2 and the item count the last pass started with (one
+// less than its first loop index).
+void FormInvariants::followMove(TForm1& form) {
+    using namespace RunSteps;
+    const int before = m_previousLastStep;
+    const int now = form.sortRun().state().lastStep;
+    m_previousLastStep = now;
+    const bool followed =
+        now <= before || now == before + 1 || (before == Compare && now == LoopEnd) ||
+        (before == LoopEnd && now == LoopStart) || (before == AskSwap && now == ClearSwapFlag);
+    if (followed) {
+        return;
+    }
+    const RunTrace& trace = form.sortRun().trace();
+    if (trace.size() >= 2 && trace.after(2).lastStep == RunSteps::ReadValues) {
+        for (int k = 1; k <= 10; ++k) {
+            m_drawnValues[k - 1] = trace.after(2).values[k];
+        }
+        m_haveDrawnValues = true;
+    }
+    for (int taken = form.sortRun().stepsTaken(); taken >= 1; --taken) {
+        if (trace.after(taken).lastStep == RunSteps::ClearSwapFlag) {
+            m_passItemCount = trace.after(taken).loopIndex - 1;
+            break;
+        }
     }
 }
 

@@ -14,6 +14,7 @@ class LanguageSwitcher;
 class MainWindow;
 class ManualClock;
 class TForm1;
+class TraceDock;
 
 // One thing a user (or the passing of time) does to the window.
 struct StressEvent {
@@ -35,6 +36,9 @@ struct StressEvent {
         Zoom,          // value: the zoom in per cent, one of the zoom steps
         FullScreen,    // full screen on or off
         Language,      // value: 0 Czech, 1 English
+        ToggleTable,   // the trace table shown or hidden
+        ChooseRow,     // value: below 600 a row at that share of the table, else a key
+        MoveRun,       // value: a bigger step, 0 to 3 (RunLandmarks::Landmark)
     };
 
     Kind kind = Kind::AdvanceTime;
@@ -61,6 +65,7 @@ class StressEventSource {
 
   private:
     StressEvent choose();
+    void chooseTableEvent(StressEvent& event);
     int between(int low, int high);
     int advanceAmount();
     QPoint pointOnImage();
@@ -73,8 +78,8 @@ class StressEventSource {
 
 // Applies events to a window, delivering every timer tick one moment at a
 // time so that each tick can be checked like any other event. The zoom,
-// full screen and language are the main window's; the picture alone
-// ignores them.
+// full screen, the language and the trace table are the main window's; the
+// picture alone ignores them.
 class StressDriver {
   public:
     StressDriver(TForm1& form, ManualClock& clock);
@@ -86,6 +91,7 @@ class StressDriver {
 
   private:
     void chooseNumbers(const StressEvent& event);
+    void chooseRow(const StressEvent& event);
     void sendMouse(QEvent::Type type, Qt::MouseButton button, int x, int y);
     // The earliest moment, no later than target, at which a timer of the
     // window is due; target when none is.
@@ -108,6 +114,8 @@ class FormInvariants {
   public:
     // The broken rules, empty when all hold. Call after every event.
     std::vector<std::string> check(TForm1& form);
+    // The trace table to check as well.
+    void watchTable(const TraceDock* table) { m_table = table; }
     // Call once the window has been closed.
     std::vector<std::string> checkClosed(TForm1& form, const ManualClock& clock);
 
@@ -117,11 +125,19 @@ class FormInvariants {
   private:
     void followRun(TForm1& form, std::vector<std::string>& broken);
     void checkFinishedRun(TForm1& form, std::vector<std::string>& broken);
+    void followMove(TForm1& form);
+    void checkTable(TForm1& form, std::vector<std::string>& broken);
 
     int m_previousRunStep = 0;
+    int m_previousLastStep = 0;
     bool m_haveDrawnValues = false;
     std::array<int, 10> m_drawnValues{};
     int m_passItemCount = 0;
     int m_completedRuns = 0;
     std::int64_t m_checks = 0;
+    const TraceDock* m_table = nullptr;
+    // The rows of the run's trace at the last check, and the most steps the
+    // run has taken since they last became fewer.
+    int m_traceRows = 0;
+    int m_mostStepsTaken = 0;
 };

@@ -5,6 +5,8 @@
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
 #include "shell/NumberText.h"
+#include "shell/TraceDock.h"
+#include "shell/TraceViews.h"
 #include "shell/ZoomSteps.h"
 
 #include <QSettings>
@@ -124,6 +126,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     StressEventSource user(seed);
     StressDriver driver(*window, languages, clock);
     FormInvariants invariants;
+    invariants.watchTable(window->traceViews().dock());
     if (seed % 2 == 0) {
         window->show();
     }
@@ -258,7 +261,7 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 17u);
+    EXPECT_EQ(kinds.size(), 20u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(zooms.size(), ZoomSteps::percents.size());
     EXPECT_EQ(languages, (std::set<int>{0, 1}));

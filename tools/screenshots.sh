@@ -7,6 +7,9 @@
 #   docs/fullscreen.png    the same exchange in full screen on a projector's
 #                          screen of 1920 x 1080, the whole screen
 #   docs/english.png       the animated run in English, on an English desktop
+#   docs/trace-table.png   the trace table beside the picture, the caption
+#                          under it and the compared pair framed, in the
+#                          middle of an exchange of 9 3 7 5 1 8 2
 # usage: tools/screenshots.sh [BUILD_DIR]
 # Without BUILD_DIR it builds the program first, as tools/run.sh does.
 set -euo pipefail
@@ -130,6 +133,34 @@ take_help() {
     save help.png
 }
 
+caption_shown() {
+    window_wider_than "$1" && [ "$(window_size | cut -dx -f2)" -gt "$2" ]
+}
+
+window_wider_than() {
+    [ "$(window_size | cut -dx -f1)" -gt "$1" ]
+}
+
+# The table, the caption and the frame switched on from the View menu, and
+# the run moved by bigger steps to its third exchange.
+take_trace_table() {
+    local size width height
+    size=$(window_size)
+    width=${size%x*}
+    height=${size#*x}
+    press ctrl+t
+    menu z k
+    menu z p
+    wait_for "the table and the caption beside and under the picture" 10 \
+        caption_shown $((width + 200)) $((height + 20))
+    click_button "${RUN_BUTTON[@]}"
+    press p ctrl+Right ctrl+Right ctrl+Right F8 F8 F8
+    sleep 1
+    shoot_window
+    cp "$SHOT" "$WINDOW_SHOT"
+    save trace-table.png
+}
+
 mkdir -p "$ROOT/docs"
 start_display
 start_program "$program"
@@ -140,3 +171,6 @@ take_help
 stop_program
 start_program "$program" en
 take_exchange english.png
+stop_program
+start_program "$program" -- --values 9,3,7,5,1,8,2 --seed 1
+take_trace_table

@@ -313,7 +313,12 @@ MIT License
         <translation>there is no display to open the window on</translation>
     </message>
     <message>
-        <source>Použití: %1 [volba]
+        <source>volbu %1 nelze spojit s %2</source>
+        <extracomment>%1 and %2 are options.</extracomment>
+        <translation>option %1 cannot be used with %2</translation>
+    </message>
+    <message>
+        <source>Použití: %1 [volby]
 
 %2: výukový program, který vysvětluje jeden třídicí
 algoritmus vývojovým diagramem, výpisem procedury a animovaným výpočtem.
@@ -334,9 +339,16 @@ Volby:
                    zapíše hotový diagram s výpisem jako obrázek v měřítku N
                    (1 až 8, bez volby 4), aniž otevře okno, a skončí;
                    formát určí přípona jména souboru: png, jpg, bmp a další
+  --export-trace SOUBOR.csv
+                   zapíše trasovací tabulku celého animovaného výpočtu
+                   (čísla podle --values, nebo --seed) jako CSV, aniž otevře
+                   okno, a skončí
+  --export-worksheet SOUBOR.pdf
+                   zapíše pracovní list k týmž číslům jako PDF, aniž otevře
+                   okno, a skončí
 
 Chybu v příkazové řádce a chybějící grafickou obrazovku program ohlásí
-jedním řádkem a skončí s návratovým kódem 2; obrázek, který nelze zapsat,
+jedním řádkem a skončí s návratovým kódem 2; soubor, který nelze zapsat,
 ohlásí jedním řádkem a skončí s kódem 1.
 
 Klávesy v okně:
@@ -357,13 +369,18 @@ Klávesy v okně:
   Ctrl+P           vytiskne diagram s výpisem na jednu stránku
   Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla
   R                animovaný výpočet znovu se stejnými čísly
+  Ctrl+T           ukáže nebo skryje trasovací tabulku výpočtu
+  Ctrl+Right, Ctrl+Left
+                   animovaný výpočet na další, předchozí záměnu
+  Ctrl+Down, Ctrl+Up
+                   animovaný výpočet na konec, začátek průchodu
   F1               nápověda k programu, i se všemi klávesami
   Ctrl+Q           konec
 
 Podrobnosti: man %1
 </source>
         <extracomment>%1 is the command, %2 the program&apos;s name. Keep the options&apos; and keys&apos; names.</extracomment>
-        <translation>Usage: %1 [option]
+        <translation>Usage: %1 [options]
 
 %2: a teaching program that explains one sorting
 algorithm with a flowchart, a procedure listing and an animated run.
@@ -385,9 +402,16 @@ Options:
                    at scale N (1 to 8, 4 by default) without opening a window,
                    and exits; the file name&apos;s suffix gives the format: png,
                    jpg, bmp and others
+  --export-trace FILE.csv
+                   writes the trace table of the whole animated run (its
+                   numbers from --values, or --seed) as CSV without opening a
+                   window, and exits
+  --export-worksheet FILE.pdf
+                   writes a worksheet for the same numbers as PDF without
+                   opening a window, and exits
 
 A mistake on the command line and a missing display are reported with one
-line and the exit status 2; a picture that cannot be written, with one line
+line and the exit status 2; a file that cannot be written, with one line
 and the exit status 1.
 
 Keys in the window:
@@ -406,11 +430,37 @@ Keys in the window:
   Ctrl+P           prints the flowchart with its listing on one page
   Ctrl+E           chooses where the animated run takes its numbers from
   R                the animated run again with the same numbers
+  Ctrl+T           shows or hides the run&apos;s trace table
+  Ctrl+Right, Ctrl+Left
+                   the animated run to the next, the previous swap
+  Ctrl+Down, Ctrl+Up
+                   the animated run to the end, the start of the pass
   F1               the program&apos;s help, with all the keys
   Ctrl+Q           quit
 
 Details: man %1
 </translation>
+    </message>
+    <message>
+        <source>tabulku nelze zapsat do souboru %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>the trace table cannot be written to the file %1</translation>
+    </message>
+    <message>
+        <source>pracovní list nelze zapsat do souboru %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>the worksheet cannot be written to the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedPairFrame</name>
+    <message>
+        <source>Porovnávaná dvojice</source>
+        <translation>Compared pair</translation>
+    </message>
+    <message>
+        <source>Rámeček kolem dvou čísel, která se právě porovnávají nebo vyměňují</source>
+        <translation>A frame around the two numbers being compared or swapped</translation>
     </message>
 </context>
 <context>
@@ -873,6 +923,100 @@ Details: man %1
     </message>
 </context>
 <context>
+    <name>StepSentence</name>
+    <message>
+        <source>Začátek algoritmu.</source>
+        <translation>The algorithm begins.</translation>
+    </message>
+    <message>
+        <source>Spojka 1: výpočet pokračuje v druhém sloupci diagramu.</source>
+        <translation>Connector 1: the run goes on in the chart&apos;s second column.</translation>
+    </message>
+    <message>
+        <source>Navážu spojkou 1 v druhém sloupci.</source>
+        <translation>Carry on from connector 1 in the second column.</translation>
+    </message>
+    <message>
+        <source>Spojka 2: výpočet pokračuje ve třetím sloupci diagramu.</source>
+        <translation>Connector 2: the run goes on in the chart&apos;s third column.</translation>
+    </message>
+    <message>
+        <source>Navážu spojkou 2 ve třetím sloupci.</source>
+        <translation>Carry on from connector 2 in the third column.</translation>
+    </message>
+    <message>
+        <source>Konec algoritmu.</source>
+        <translation>The algorithm ends.</translation>
+    </message>
+    <message>
+        <source>Zhasnu zvýraznění v diagramu i ve výpisu.</source>
+        <translation>Clear the marks in the chart and the listing.</translation>
+    </message>
+    <message>
+        <source>Snížím i na %1: na řadě je dvojice p[%1] a p[%2].</source>
+        <translation>Decrease i to %1: the pair p[%1] and p[%2] is next.</translation>
+    </message>
+    <message>
+        <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 &gt; %4, proto je prohodím.</source>
+        <extracomment>%3 and %4 are the values of p[i] and p[i-1].</extracomment>
+        <translation>Compare p[%1] = %3 with p[%2] = %4: %3 &gt; %4, so swap them.</translation>
+    </message>
+    <message>
+        <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 není větší než %4, proto je nechám.</source>
+        <translation>Compare p[%1] = %3 with p[%2] = %4: %3 is not greater than %4, so leave them.</translation>
+    </message>
+    <message>
+        <source>Odložím p[%1] = %2 do pomocné proměnné: pp := %2.</source>
+        <translation>Put p[%1] = %2 aside in the helper variable: pp := %2.</translation>
+    </message>
+    <message>
+        <source>Posunu p[%2] do p[%1]: p[%1] := %3.</source>
+        <translation>Move p[%2] down into p[%1]: p[%1] := %3.</translation>
+    </message>
+    <message>
+        <source>Vrátím odložené číslo do p[%1]: p[%1] := pp = %2.</source>
+        <translation>Put the number set aside into p[%1]: p[%1] := pp = %2.</translation>
+    </message>
+    <message>
+        <source>Konec cyklu: i = %1 je větší než 2, pokračuji další dvojicí.</source>
+        <translation>End of the loop: i = %1 is greater than 2, so go on with the next pair.</translation>
+    </message>
+    <message>
+        <source>Konec cyklu: i = 2, průchod polem skončil.</source>
+        <translation>End of the loop: i = 2, the pass through the array is over.</translation>
+    </message>
+    <message>
+        <source>Načtu čísla do pole p: %1.</source>
+        <translation>Read the numbers into the array p: %1.</translation>
+    </message>
+    <message>
+        <source>Začínám %1. průchod: zmena := false a i := n + 1 = %2.</source>
+        <extracomment>%1 is the pass&apos;s number, %2 is n + 1.</extracomment>
+        <translation>Begin pass %1: zmena := false and i := n + 1 = %2.</translation>
+    </message>
+    <message>
+        <source>Zapamatuji si, že došlo k záměně: zmena := true.</source>
+        <translation>Note that a swap took place: zmena := true.</translation>
+    </message>
+    <message>
+        <source>Byla v průchodu záměna? Ano (zmena = true), proto projdu pole znovu.</source>
+        <translation>Was there a swap in the pass? Yes (zmena = true), so go through the array again.</translation>
+    </message>
+    <message>
+        <source>Byla v průchodu záměna? Ne (zmena = false), čísla jsou seřazena.</source>
+        <translation>Was there a swap in the pass? No (zmena = false), so the numbers are in order.</translation>
+    </message>
+    <message>
+        <source>Vypíšu seřazená čísla: %1.</source>
+        <translation>Print the sorted numbers: %1.</translation>
+    </message>
+    <message>
+        <source>Výpočet skončil: %1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 count the passes, the comparisons and the exchanges.</extracomment>
+        <translation>The run is over: %1, %2, %3.</translation>
+    </message>
+</context>
+<context>
     <name>SymbolGeometry</name>
     <message>
         <source>    začátek</source>
@@ -981,6 +1125,157 @@ Details: man %1
     </message>
 </context>
 <context>
+    <name>TraceColumns</name>
+    <message>
+        <source>krok</source>
+        <extracomment>The trace table&apos;s column of the step&apos;s number.</extracomment>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>blok</source>
+        <translation>block</translation>
+    </message>
+    <message>
+        <source>řádek</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>porovnání</source>
+        <translation>comparisons</translation>
+    </message>
+    <message>
+        <source>záměny</source>
+        <translation>swaps</translation>
+    </message>
+    <message>
+        <source>co krok udělal</source>
+        <translation>what the step did</translation>
+    </message>
+    <message>
+        <source>průchod</source>
+        <extracomment>The trace table by passes: the column of the pass&apos;s number.</extracomment>
+        <translation>pass</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCsv</name>
+    <message>
+        <source>Tabulku nelze zapsat do souboru „%1“.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The table cannot be written to the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceDock</name>
+    <message>
+        <source>Trasovací tabulka</source>
+        <translation>Trace table</translation>
+    </message>
+    <message>
+        <source>Po průchodech</source>
+        <translation>By passes</translation>
+    </message>
+    <message>
+        <source>Jeden řádek za každý průchod polem, jak jej píše učitel na tabuli</source>
+        <translation>One row for each pass through the array, as a teacher writes it on the board</translation>
+    </message>
+    <message>
+        <source>Trasovací tabulka výpočtu</source>
+        <translation>Trace table of the run</translation>
+    </message>
+    <message>
+        <source>Řádek za každý krok výpočtu; výběr řádku přenese výpočet do tohoto kroku</source>
+        <translation>A row for each step of the run; choosing a row takes the run to that step</translation>
+    </message>
+</context>
+<context>
+    <name>TraceViews</name>
+    <message>
+        <source>&amp;Trasovací tabulka</source>
+        <translation>&amp;Trace table</translation>
+    </message>
+    <message>
+        <source>Tabulka kroků výpočtu vedle obrazu; výběrem řádku se výpočet přenese do toho kroku</source>
+        <translation>A table of the run&apos;s steps beside the picture; choosing a row takes the run to that step</translation>
+    </message>
+    <message>
+        <source>&amp;Komentář kroků</source>
+        <translation>Step &amp;captions</translation>
+    </message>
+    <message>
+        <source>Pod obrazem řekne větou, co udělal právě provedený krok</source>
+        <translation>Says under the picture, in a sentence, what the step just taken did</translation>
+    </message>
+    <message>
+        <source>Zvýraznit &amp;porovnávanou dvojici</source>
+        <translation>Mark the com&amp;pared pair</translation>
+    </message>
+    <message>
+        <source>Orámuje dvě čísla, která se právě porovnávají nebo vyměňují</source>
+        <translation>Frames the two numbers being compared or swapped</translation>
+    </message>
+    <message>
+        <source>Na da&amp;lší záměnu</source>
+        <translation>To the ne&amp;xt swap</translation>
+    </message>
+    <message>
+        <source>Na předchozí zá&amp;měnu</source>
+        <translation>To the pre&amp;vious swap</translation>
+    </message>
+    <message>
+        <source>Provede výpočet až k první operaci další záměny a pozastaví jej</source>
+        <translation>Runs on to the first operation of the next swap and pauses</translation>
+    </message>
+    <message>
+        <source>Vrátí výpočet k první operaci předchozí záměny a pozastaví jej</source>
+        <translation>Goes back to the first operation of the previous swap and pauses</translation>
+    </message>
+    <message>
+        <source>Provede výpočet až k poslednímu kroku průchodu a pozastaví jej</source>
+        <translation>Runs on to the last step of the pass and pauses</translation>
+    </message>
+    <message>
+        <source>Vrátí výpočet k prvnímu kroku průchodu a pozastaví jej</source>
+        <translation>Goes back to the first step of the pass and pauses</translation>
+    </message>
+    <message>
+        <source>Uložit ta&amp;bulku…</source>
+        <translation>Save the tab&amp;le…</translation>
+    </message>
+    <message>
+        <source>Uloží trasovací tabulku výpočtu jako soubor CSV</source>
+        <translation>Saves the run&apos;s trace table as a CSV file</translation>
+    </message>
+    <message>
+        <source>Uložit tabulku</source>
+        <translation>Save the table</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Na konec p&amp;růchodu</source>
+        <translation>To the en&amp;d of the pass</translation>
+    </message>
+    <message>
+        <source>Na začátek průc&amp;hodu</source>
+        <translation>To the s&amp;tart of the pass</translation>
+    </message>
+    <message>
+        <source>Pra&amp;covní list…</source>
+        <translation>W&amp;orksheet…</translation>
+    </message>
+    <message>
+        <source>Vytiskne pracovní list s čísly výpočtu, tabulkou k vyplnění a řešením</source>
+        <translation>Prints a worksheet with the run&apos;s numbers, a table to fill in and the answers</translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
+        <translation>Worksheet</translation>
+    </message>
+</context>
+<context>
     <name>WalkthroughActions</name>
     <message>
         <source>Krok &amp;zpět</source>
@@ -1043,6 +1338,52 @@ Details: man %1
         <source>, krok %1</source>
         <extracomment>After a walkthrough&apos;s name: the number of the step it has taken last.</extracomment>
         <translation>, step %1</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>ano</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>ne</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>průchod</source>
+        <extracomment>The worksheet&apos;s columns: the pass, i, p[i], p[i-1], whether the pair is swapped, the array after the step and zmena.</extracomment>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>výměna</source>
+        <translation>swap</translation>
+    </message>
+    <message>
+        <source>pole potom</source>
+        <translation>array after</translation>
+    </message>
+    <message>
+        <source>%1: pracovní list</source>
+        <translation>%1: worksheet</translation>
+    </message>
+    <message>
+        <source>Čísla: %1 (n = %2)</source>
+        <extracomment>%1 is the numbers, %2 how many there are.</extracomment>
+        <translation>Numbers: %1 (n = %2)</translation>
+    </message>
+    <message>
+        <source>Projděte algoritmus s těmito čísly a do tabulky zapište každé porovnání p[i] &gt; p[i-1]: průchod, i, obě čísla, zda se vymění (ano, nebo ne), celé pole po tomto kroku a hodnotu zmena.</source>
+        <translation>Work through the algorithm with these numbers and write each comparison p[i] &gt; p[i-1] in the table: the pass, i, both numbers, whether they are swapped (yes or no), the whole array after the step and the value of zmena.</translation>
+    </message>
+    <message>
+        <source>Řešení</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Pracovní list nelze zapsat do souboru „%1“.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The worksheet cannot be written to the file &quot;%1&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -217,6 +217,16 @@ class TForm1 : public QWidget {
     // The menu actions and keys for the calls above.
     WalkthroughActions* walkthroughActions() const { return m_walkthroughActions; }
 
+    // --- The run at any of its steps ----------------------------------------------
+    // The run moved to a step counted from its start, or to a landmark, as
+    // stepping there would leave the picture; the automatic steps pause.
+    bool canMoveRun() const { return m_walkthroughs.canMoveRun(); }
+    void moveRunTo(int steps) { m_walkthroughs.moveRunTo(steps); }
+    void moveRunTo(RunLandmarks::Landmark landmark) { m_walkthroughs.moveRunTo(landmark); }
+    // The frame around the pair that the run's comparison or exchange concerns.
+    bool comparedPairMarked() const { return m_run.comparedPairMarked(); }
+    void setComparedPairMarked(bool marked) { m_run.setComparedPairMarked(marked); }
+
   protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

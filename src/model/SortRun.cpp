@@ -8,6 +8,7 @@ using namespace RunSteps;
 
 SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) {
     m_history.reserve(mostSteps(RunNumbers::most));
+    m_trace.reserve(mostSteps(RunNumbers::most));
 }
 
 void SortRun::start(Numbers numbers) {
@@ -30,6 +31,7 @@ void SortRun::start(Numbers numbers) {
     m_state.heldValueShown = false;
     m_state.blinking = {};
     m_state.pace = RunPace::Normal;
+    m_trace.begin(m_state);
 }
 
 RunStepChange SortRun::advance(int itemCount) {
@@ -49,12 +51,22 @@ RunStepChange SortRun::advance(int itemCount) {
     if (change.pace) {
         m_state.pace = *change.pace;
     }
+    m_trace.record(stepsTaken(), m_state, itemCount);
     return change;
 }
 
 void SortRun::stepBack() {
     if (canStepBack()) {
         m_state = m_history.pop();
+    }
+}
+
+void SortRun::moveTo(int steps, int itemCount) {
+    while (stepsTaken() > steps && canStepBack()) {
+        stepBack();
+    }
+    while (stepsTaken() < steps && m_state.lastStep != Finish) {
+        advance(itemCount);
     }
 }
 

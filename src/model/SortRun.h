@@ -2,6 +2,7 @@
 
 #include "model/NumberChoice.h"
 #include "model/RunStepChange.h"
+#include "model/RunTrace.h"
 #include "model/SortRunState.h"
 #include "model/StepHistory.h"
 
@@ -53,6 +54,12 @@ class SortRun {
     void stepBack();
     // How many steps the run has taken since its start.
     int stepsTaken() const { return m_history.size(); }
+    // The states after the steps taken since the start, and after those
+    // taken back since.
+    const RunTrace& trace() const { return m_trace; }
+    // Back or on to `steps` steps from the start, as stepping there one step
+    // at a time would; it goes no further on than the run's last step.
+    void moveTo(int steps, int itemCount);
 
     const SortRunState& state() const { return m_state; }
 
@@ -65,6 +72,7 @@ class SortRun {
     NumberSource m_drawNumber;
     SortRunState m_state;
     StepHistory<SortRunState> m_history;
+    RunTrace m_trace;
     NumberChoice m_choice;
     // The choice in force when this run started, and the one the numbers
     // read last came from.

@@ -147,8 +147,13 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption exportChart(QStringLiteral("export-chart"), {},
                                          QStringLiteral("soubor"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("n"));
+    const QCommandLineOption exportTrace(QStringLiteral("export-trace"), {},
+                                         QStringLiteral("soubor"));
+    const QCommandLineOption exportWorksheet(QStringLiteral("export-worksheet"), {},
+                                             QStringLiteral("soubor"));
     for (const QCommandLineOption* option :
-         {&help, &version, &language, &values, &seed, &zoom, &fullScreen, &exportChart, &scale}) {
+         {&help, &version, &language, &values, &seed, &zoom, &fullScreen, &exportChart, &scale,
+          &exportTrace, &exportWorksheet}) {
         parser.addOption(*option);
     }
     const auto asked = languageAskedFor(arguments);
@@ -157,7 +162,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         if (const auto option = optionWithoutValue(
                 arguments,
                 {QStringLiteral("values"), QStringLiteral("seed"), QStringLiteral("zoom"),
-                 QStringLiteral("export-chart"), QStringLiteral("scale")})) {
+                 QStringLiteral("export-chart"), QStringLiteral("scale"),
+                 QStringLiteral("export-trace"), QStringLiteral("export-worksheet")})) {
             return refuse(tr("volba %1 potřebuje hodnotu").arg(quoted(*option)));
         }
         const QStringList unknown = parser.unknownOptionNames();
@@ -236,22 +242,46 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         }
         outcome.exportScale = *factor;
     }
-    if (parser.isSet(exportChart)) {
-        if (!PictureExport::formatOf(parser.value(exportChart))) {
+    // One file at a time.
+    const std::pair<const QCommandLineOption*, Action> exports[] = {
+        {&exportChart, Action::ExportChart},
+        {&exportTrace, Action::ExportTrace},
+        {&exportWorksheet, Action::ExportWorksheet}};
+    QString exporting;
+    for (const auto& [option, action] : exports) {
+        if (!parser.isSet(*option)) {
+            continue;
+        }
+        const QString name = QStringLiteral("--") + option->names().first();
+        if (!exporting.isEmpty()) {
+            //: %1 and %2 are options.
+            return refuse(tr("volbu %1 nelze spojit s %2").arg(quoted(exporting), quoted(name)));
+        }
+        if (action == Action::ExportChart && !PictureExport::formatOf(parser.value(*option))) {
             //: %1 is the file's name, %2 the list of the suffixes a picture can have.
             return refuse(tr("jméno souboru %1 nekončí příponou obrázku: %2")
-                              .arg(quoted(parser.value(exportChart)), PictureExport::suffixList()));
+                              .arg(quoted(parser.value(*option)), PictureExport::suffixList()));
         }
-        outcome.action = Action::ExportChart;
-        outcome.exportPath = parser.value(exportChart);
+        exporting = name;
+        outcome.action = action;
+        outcome.exportPath = parser.value(*option);
     }
     outcome.language = requested;
     return outcome;
 }
 
-QString CommandLine::exportFailureText(const QString& path) {
-    //: %1 is the file's path.
-    return errorLine(tr("obrázek nelze zapsat do souboru %1").arg(quoted(path)));
+QString CommandLine::exportFailureText(Action action, const QString& path) {
+    switch (action) {
+    case Action::ExportTrace:
+        //: %1 is the file's path.
+        return errorLine(tr("tabulku nelze zapsat do souboru %1").arg(quoted(path)));
+    case Action::ExportWorksheet:
+        //: %1 is the file's path.
+        return errorLine(tr("pracovní list nelze zapsat do souboru %1").arg(quoted(path)));
+    default:
+        //: %1 is the file's path.
+        return errorLine(tr("obrázek nelze zapsat do souboru %1").arg(quoted(path)));
+    }
 }
 
 QString CommandLine::noDisplayText() {
@@ -266,7 +296,7 @@ void CommandLine::print(const Outcome& outcome) {
 
 QString CommandLine::helpText() {
     //: %1 is the command, %2 the program's name. Keep the options' and keys' names.
-    return tr("Použití: %1 [volba]\n"
+    return tr("Použití: %1 [volby]\n"
               "\n"
               "%2: výukový program, který vysvětluje jeden třídicí\n"
               "algoritmus vývojovým diagramem, výpisem procedury a animovaným výpočtem.\n"
@@ -287,9 +317,16 @@ QString CommandLine::helpText() {
               "                   zapíše hotový diagram s výpisem jako obrázek v měřítku N\n"
               "                   (1 až 8, bez volby 4), aniž otevře okno, a skončí;\n"
               "                   formát určí přípona jména souboru: png, jpg, bmp a další\n"
+              "  --export-trace SOUBOR.csv\n"
+              "                   zapíše trasovací tabulku celého animovaného výpočtu\n"
+              "                   (čísla podle --values, nebo --seed) jako CSV, aniž otevře\n"
+              "                   okno, a skončí\n"
+              "  --export-worksheet SOUBOR.pdf\n"
+              "                   zapíše pracovní list k týmž číslům jako PDF, aniž otevře\n"
+              "                   okno, a skončí\n"
               "\n"
               "Chybu v příkazové řádce a chybějící grafickou obrazovku program ohlásí\n"
-              "jedním řádkem a skončí s návratovým kódem 2; obrázek, který nelze zapsat,\n"
+              "jedním řádkem a skončí s návratovým kódem 2; soubor, který nelze zapsat,\n"
               "ohlásí jedním řádkem a skončí s kódem 1.\n"
               "\n"
               "Klávesy v okně:\n"
@@ -310,6 +347,11 @@ QString CommandLine::helpText() {
               "  Ctrl+P           vytiskne diagram s výpisem na jednu stránku\n"
               "  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla\n"
               "  R                animovaný výpočet znovu se stejnými čísly\n"
+              "  Ctrl+T           ukáže nebo skryje trasovací tabulku výpočtu\n"
+              "  Ctrl+Right, Ctrl+Left\n"
+              "                   animovaný výpočet na další, předchozí záměnu\n"
+              "  Ctrl+Down, Ctrl+Up\n"
+              "                   animovaný výpočet na konec, začátek průchodu\n"
               "  F1               nápověda k programu, i se všemi klávesami\n"
               "  Ctrl+Q           konec\n"
               "\n"

@@ -21,7 +21,7 @@ class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
   public:
-    enum class Action { OpenWindow, ExportChart, Exit };
+    enum class Action { OpenWindow, ExportChart, ExportTrace, ExportWorksheet, Exit };
 
     struct Outcome {
         Action action = Action::OpenWindow;
@@ -35,7 +35,9 @@ class CommandLine {
         std::optional<int> zoomPercent;
         // --fullscreen: the window opens in full screen.
         bool fullScreen = false;
-        // --export-chart FILE [--scale N]: the chart is written, no window.
+        // --export-chart FILE [--scale N]: the chart is written, no window;
+        // --export-trace FILE and --export-worksheet FILE: the run's trace
+        // table and its worksheet.
         QString exportPath;
         int exportScale = 4;
         // The language --lang asked for, this time only.
@@ -52,7 +54,7 @@ class CommandLine {
     static QString versionText();
     // The one line for the error output when --export-chart cannot write its
     // file, and when there is no display to open the window on.
-    static QString exportFailureText(const QString& path);
+    static QString exportFailureText(Action action, const QString& path);
     static QString noDisplayText();
 
     // Exit code of a refused command line, and of a window that has no

@@ -7,9 +7,9 @@
 #include "shell/HiddenMenuKeys.h"
 #include "shell/ProgramMenu.h"
 #include "shell/StatusLine.h"
+#include "shell/TraceViews.h"
 #include "shell/ViewMenu.h"
 #include "shell/WindowFitting.h"
-#include "shell/ZoomSteps.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,6 +40,7 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     createHelpMenu();
     m_hiddenMenuKeys = std::make_unique<HiddenMenuKeys>(*this);
     m_statusLine = std::make_unique<StatusLine>(*this, *m_picture, m_walkthroughStatus);
+    m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
     retranslate();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
@@ -73,6 +74,7 @@ void MainWindow::setZoomPercent(int percent) {
 
 void MainWindow::applyZoom(int percent) {
     m_picture->setZoomPercent(percent);
+    m_traceViews->setZoomPercent(percent);
     fitWindowToPicture();
 }
 
@@ -93,7 +95,7 @@ void MainWindow::enterPictureFullScreen() {
     showBars(false);
     const QScreen* shown = screen();
     const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
-    applyZoom(ZoomSteps::largestFitting(TForm1::pictureSize, area));
+    applyZoom(m_traceViews->largestFittingZoom(area));
     showFullScreen();
     // A window manager gives a full-screen window the whole screen; in a
     // session without one (a kiosk, a bare X server) the window takes it.
@@ -156,6 +158,7 @@ void MainWindow::retranslate() {
     retranslateHelpMenu();
     m_hiddenMenuKeys->retranslate();
     m_statusLine->retranslate();
+    m_traceViews->retranslate();
 }
 
 void MainWindow::retranslateHelpMenu() {
@@ -180,9 +183,14 @@ void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
     case WalkthroughEvent::SteppedBack:
         m_walkthroughStatus.steppedBack(walkthrough);
         break;
+    case WalkthroughEvent::Moved:
+        m_walkthroughStatus.moved(walkthrough, m_picture->sortRun().stepsTaken(),
+                                  !m_picture->stepButton(walkthrough)->isEnabled());
+        break;
     }
     m_statusLine->showWalkthroughs();
     m_programMenu->updateActions();
+    m_traceViews->walkthroughEvent();
 }
 
 void MainWindow::showAbout() {
@@ -223,10 +231,13 @@ void MainWindow::fitWindowToPicture() {
         return;
     }
     const int bars =
-        barsShown() ? menuBar()->sizeHint().height() + statusBar()->sizeHint().height() : 0;
+        (barsShown() ? menuBar()->sizeHint().height() + statusBar()->sizeHint().height() : 0) +
+        m_traceViews->heightBelowPicture(zoomPercent());
     const QRect area = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
-    resize(WindowFitting::windowSize(m_picture->sizeHint(), bars, area.size() - frame,
+    // The trace table stands beside the picture; the picture keeps its room.
+    const QSize beside(m_traceViews->widthBesidePicture(), 0);
+    resize(WindowFitting::windowSize(m_picture->sizeHint() + beside, bars, area.size() - frame,
                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     if (isVisible()) {
         move(WindowFitting::keptOnScreen(frameGeometry(), area).topLeft());

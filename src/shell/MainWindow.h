@@ -21,6 +21,7 @@ class ProgramMenu;
 class QSettings;
 class StatusLine;
 class TForm1;
+class TraceViews;
 class ViewMenu;
 
 // The desktop window around the picture: the unchanged TForm1 in the middle,
@@ -73,6 +74,8 @@ class MainWindow : public QMainWindow {
     // The help window, opened at a section (empty: the top).
     void showHelp(const QString& section = {});
     HelpWindow* helpWindow() const { return m_helpWindow; }
+    // The run's trace table, the caption under the picture and their commands.
+    TraceViews& traceViews() const { return *m_traceViews; }
 
   protected:
     bool event(QEvent* event) override;
@@ -103,6 +106,7 @@ class MainWindow : public QMainWindow {
     QAction* m_aboutAction = nullptr;
     std::unique_ptr<HiddenMenuKeys> m_hiddenMenuKeys;
     std::unique_ptr<StatusLine> m_statusLine;
+    std::unique_ptr<TraceViews> m_traceViews;
     struct WindowView {
         int zoomPercent;
         bool barsShown;

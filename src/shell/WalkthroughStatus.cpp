@@ -61,6 +61,12 @@ void WalkthroughStatus::steppedBack(Walkthrough walkthrough) {
     m_ended = false;
 }
 
+void WalkthroughStatus::moved(Walkthrough walkthrough, int steps, bool ended) {
+    m_current = walkthrough;
+    m_steps[indexOf(walkthrough)] = steps;
+    m_ended = ended;
+}
+
 int WalkthroughStatus::steps(Walkthrough walkthrough) const {
     return m_steps[indexOf(walkthrough)];
 }

@@ -19,6 +19,8 @@ class WalkthroughStatus {
     void stepped(Walkthrough walkthrough, bool ended);
     // One step taken back: the walkthrough is at the step before, not ended.
     void steppedBack(Walkthrough walkthrough);
+    // Moved to any of its steps at once: `steps` from its start.
+    void moved(Walkthrough walkthrough, int steps, bool ended);
 
     // The walkthrough the menu's "Krok dál" steps: the one started or
     // stepped last; none before the first start or step.

@@ -7,6 +7,7 @@
 #include "model/ValueCellColumn.h"
 #include "picture/ArrowGeometry.h"
 #include "picture/ChartImage.h"
+#include "picture/ComparedPairFrame.h"
 #include "picture/LoopIndexField.h"
 #include "picture/NotesPanel.h"
 #include "picture/SpeedControl.h"
@@ -60,7 +61,8 @@ QString traceText(const Trace& trace) {
 RunSide::RunSide(Stage& stage, Clock& clock, QPushButton& stepButton,
                  SortRun::NumberSource drawNumber)
     : WalkthroughSide(Walkthrough::Run, stage, clock, 15000, stepButton),
-      m_model(std::move(drawNumber)) {}
+      m_model(std::move(drawNumber)),
+      m_pairFrame(new ComparedPairFrame(stage.picture, stage.cells)) {}
 
 int RunSide::paceInterval(RunPace pace) const {
     const int speed = m_stage.speed.speed();
@@ -256,7 +258,7 @@ void RunSide::showReturnedState(const WalkthroughStart& start) {
     } else {
         m_stage.cells.paintEmpty(11);
     }
-    showValues(false);
+    showValues(state.lastStep == Finish);
 }
 
 // Moving n in the middle of a run would sort numbers that were never shown,
@@ -265,6 +267,7 @@ void RunSide::showReturnedState(const WalkthroughStart& start) {
 // walkthrough's button starts that one. The other walkthroughs' "Krok dál"
 // leave the run where it stands, and so does stepping back to its start.
 void RunSide::steppingChanged(bool begun) {
+    showComparedPair();
     const bool inProgress = begun && stepButton().isEnabled();
     if (inProgress == m_inProgress) {
         return;
@@ -283,4 +286,52 @@ void RunSide::steppingChanged(bool begun) {
         slider.setStatusTip(m_itemCountStatusTip);
     }
     slider.setEnabled(!inProgress);
+}
+
+void RunSide::moveTo(int steps, const WalkthroughStart& start) {
+    m_model.moveTo(steps, itemCount());
+    showMovedState(start);
+}
+
+void RunSide::moveTo(RunLandmarks::Landmark landmark, const WalkthroughStart& start) {
+    RunLandmarks::moveTo(m_model, landmark, itemCount());
+    showMovedState(start);
+}
+
+// The picture as the steps up to the new one leave it, drawn once.
+void RunSide::showMovedState(const WalkthroughStart& start) {
+    holdItemCount();
+    wipeArrowsOfMove();
+    const SortRunState& state = m_model.state();
+    timer().setInterval(paceInterval(state.pace));
+    stepButton().setEnabled(state.lastStep != Finish);
+    showReturnedState(start);
+}
+
+// Whatever the arrows left on the surface goes, wherever they stood; the
+// arrows of the step moved to blink from now on.
+void RunSide::wipeArrowsOfMove() {
+    using Arrow = TransferArrows::Arrow;
+    TransferArrows& arrows = m_stage.arrows;
+    arrows.stopAll();
+    const BlinkingArrows& now = m_model.state().blinking;
+    arrows.timer(Arrow::Right).setEnabled(now.right);
+    arrows.timer(Arrow::Down).setEnabled(now.down);
+    arrows.timer(Arrow::Left).setEnabled(now.left);
+}
+
+void RunSide::setComparedPairMarked(bool marked) {
+    m_comparedPairMarked = marked;
+    showComparedPair();
+}
+
+// From the comparison to the end of the exchange it decides, while the run
+// can go on and its cells are shown.
+void RunSide::showComparedPair() {
+    const SortRunState& state = m_model.state();
+    const bool concerned = state.lastStep >= Compare && state.lastStep <= MarkSwap;
+    const ImageView* cell = m_stage.cells.cell(state.loopIndex);
+    const bool shown = m_comparedPairMarked && concerned && stepButton().isEnabled() &&
+                       cell != nullptr && cell->isVisibleTo(&m_stage.picture);
+    m_pairFrame->showPair(shown ? state.loopIndex : 0);
 }

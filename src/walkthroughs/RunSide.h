@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/NumberChoice.h"
+#include "model/RunLandmarks.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
 #include "walkthroughs/WalkthroughSide.h"
 
 #include <QString>
+
+class ComparedPairFrame;
 
 // "Animovaný výpočet": the sort run on numbers step by step, each step shown
 // on the chart, the listing, the value cells and the arrows between them.
@@ -32,6 +35,16 @@ class RunSide : public WalkthroughSide {
     // started with its button; n cannot change meanwhile.
     bool inProgress() const { return m_inProgress; }
 
+    // Back or on to `steps` steps from the run's start, or to a landmark of
+    // the run, shown as stepping there would have left the picture.
+    void moveTo(int steps, const WalkthroughStart& start);
+    void moveTo(RunLandmarks::Landmark landmark, const WalkthroughStart& start);
+    // The frame around the pair that the current comparison or exchange
+    // concerns, while the run is in progress.
+    void setComparedPairMarked(bool marked);
+    bool comparedPairMarked() const { return m_comparedPairMarked; }
+    const ComparedPairFrame& comparedPairFrame() const { return *m_pairFrame; }
+
   private:
     // Sets n to the run's own count where its numbers decide it.
     void holdItemCount();
@@ -44,9 +57,14 @@ class RunSide : public WalkthroughSide {
     void writeTrace(bool listSortedValues);
     void wipeStoppedArrows(const BlinkingArrows& before, int loopIndexBefore);
     void showReturnedState(const WalkthroughStart& start);
+    void showMovedState(const WalkthroughStart& start);
+    void wipeArrowsOfMove();
+    void showComparedPair();
 
     SortRun m_model;
     bool m_inProgress = false;
+    ComparedPairFrame* m_pairFrame;
+    bool m_comparedPairMarked = false;
     // The hints of the n slider while a run is not holding it.
     QString m_itemCountToolTip;
     QString m_itemCountStatusTip;

@@ -6,5 +6,6 @@ enum class Walkthrough { Construction, Listing, Run };
 
 // What happened to a walkthrough: its start button was used (or it was
 // started again from its beginning), one step was taken by its timer or its
-// "Krok dál", or one step was taken back.
-enum class WalkthroughEvent { Started, Stepped, SteppedBack };
+// "Krok dál", one step was taken back, or it was moved along its steps to
+// any step at once.
+enum class WalkthroughEvent { Started, Stepped, SteppedBack, Moved };

@@ -2,6 +2,7 @@
 
 #include "picture/Stage.h"
 #include "picture/TransferArrows.h"
+#include "walkthroughs/RunSide.h"
 #include "walkthroughs/WalkthroughSide.h"
 
 #include <QPushButton>
@@ -129,6 +130,43 @@ void WalkthroughList::restart() {
     start(*m_active, SortRun::Numbers::Kept);
     notify(*m_active, WalkthroughEvent::Started);
     setPaused(paused);
+}
+
+bool WalkthroughList::canMoveRun() const {
+    return !m_closed && m_active == Walkthrough::Run && hasBegun(Walkthrough::Run);
+}
+
+void WalkthroughList::moveRunTo(int steps) {
+    if (!canMoveRun()) {
+        return;
+    }
+    holdForMove();
+    runSide().moveTo(steps, startOf(Walkthrough::Run));
+    afterMove();
+}
+
+void WalkthroughList::moveRunTo(RunLandmarks::Landmark landmark) {
+    if (!canMoveRun()) {
+        return;
+    }
+    holdForMove();
+    runSide().moveTo(landmark, startOf(Walkthrough::Run));
+    afterMove();
+}
+
+// The list is made with the run's side in the run's place.
+RunSide& WalkthroughList::runSide() const {
+    return static_cast<RunSide&>(side(Walkthrough::Run));
+}
+
+void WalkthroughList::holdForMove() {
+    side(Walkthrough::Run).timer().stop();
+    m_paused = m_started.at(slot(Walkthrough::Run));
+}
+
+void WalkthroughList::afterMove() {
+    notify(Walkthrough::Run, WalkthroughEvent::Moved);
+    steppingChanged();
 }
 
 void WalkthroughList::close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RunLandmarks.h"
 #include "model/SortRun.h"
 #include "walkthroughs/Walkthrough.h"
 #include "walkthroughs/WalkthroughStart.h"
@@ -8,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class RunSide;
 class WalkthroughSide;
 struct Stage;
 
@@ -61,6 +63,14 @@ class WalkthroughList {
         m_steppingListener = std::move(listener);
     }
 
+    // The animated run moved along its steps, as stepping there would leave
+    // it: to a step counted from its start, or to a landmark. The automatic
+    // steps pause, as with a step back. Possible while the run is the active
+    // walkthrough.
+    bool canMoveRun() const;
+    void moveRunTo(int steps);
+    void moveRunTo(RunLandmarks::Landmark landmark);
+
     // The window is closing: nothing can be stepped any more.
     void close();
 
@@ -69,6 +79,10 @@ class WalkthroughList {
     const WalkthroughStart& startOf(Walkthrough walkthrough) const;
     void begin(Walkthrough walkthrough);
     void steppingChanged();
+    RunSide& runSide() const;
+    // Stops the run's timer for a move, and pauses it if it was started.
+    void holdForMove();
+    void afterMove();
 
     Stage& m_stage;
     std::array<WalkthroughSide*, 3> m_sides;

@@ -10,6 +10,8 @@
 # suffix as a mistake, or says in one line why it could not write and exits
 # 1; with --lang en in English, and the chart too. Every line of a mistake or
 # a failure starts with "trideni: ".
+# --export-trace and --export-worksheet write the run's trace table as CSV and
+# its worksheet as PDF the same way.
 # usage: command_line_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -37,7 +39,7 @@ for option in --help -h; do
     run "$option"
     [ "$status" -eq 0 ] || fail "$option exits with $status: $err"
     [ -z "$err" ] || fail "$option writes to the error output: $err"
-    [[ "$out" == "Použití: trideni [volba]"* ]] || fail "$option prints: $out"
+    [[ "$out" == "Použití: trideni [volby]"* ]] || fail "$option prints: $out"
     grep -q -- '--version' <<<"$out" || fail "$option does not list --version"
 done
 
@@ -79,7 +81,7 @@ check_refused_in_english "unknown option \"--bogus\"" --bogus --lang=en
 DESKTOP_LOCALE=en_GB.UTF-8 check_refused_in_english \
     "value \"abc\" of option \"--seed\" is not a whole number from 0 to 4294967295" --seed abc
 DESKTOP_LOCALE=en_GB.UTF-8 run --help
-[[ "$out" == "Usage: trideni [option]"* ]] || fail "--help on an English desktop prints: $out"
+[[ "$out" == "Usage: trideni [options]"* ]] || fail "--help on an English desktop prints: $out"
 
 # Asked for the window, with no display to open it on.
 for language in cs en; do
@@ -140,4 +142,45 @@ export_chart "$scratch/czech.png" --scale 1 --lang cs
     fail "--export-chart --lang en writes a picture of $(png_size "$scratch/english.png")"
 ! cmp -s "$scratch/english.png" "$scratch/czech.png" ||
     fail "--export-chart --lang en writes the Czech chart"
-echo "the command line is read before any display is opened, the window says it has none, and the chart is exported without one"
+
+# export WHAT ARGUMENT...: --export-WHAT with the arguments, as export_chart.
+export_file() {
+    local what=$1
+    shift
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
+        XDG_CONFIG_HOME="$scratch/config" LC_ALL="${DESKTOP_LOCALE:-C.UTF-8}" LANGUAGE="" \
+        "$program" "--export-$what" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    err=$(cat "$scratch/err")
+}
+
+# 9, 3, 7 sort in 30 steps: a header line and a line for each, CR LF ended.
+export_file trace "$scratch/run.csv" --values 9,3,7
+[ "$status" -eq 0 ] || fail "--export-trace exits with $status: $err"
+[ -z "$err" ] || fail "--export-trace writes to the error output: $err"
+[ "$(wc -l <"$scratch/run.csv")" -eq 31 ] ||
+    fail "--export-trace --values 9,3,7 writes $(wc -l <"$scratch/run.csv") lines"
+[ "$(head -c 12 "$scratch/run.csv")" = "krok,blok,ř" ] ||
+    fail "--export-trace starts with: $(head -c 40 "$scratch/run.csv")"
+last=$(tail -n 1 "$scratch/run.csv" | tr -d '\r')
+[ "$last" = '30,,,2,9,7,3,7,false,4,1,"Výpočet skončil: 2 průchody, 4 porovnání, 1 záměna."' ] ||
+    fail "--export-trace ends with: $last"
+export_file trace "$scratch/english.csv" --values 9,3,7 --lang en
+[ "$(head -c 10 "$scratch/english.csv")" = "step,block" ] ||
+    fail "--export-trace --lang en starts with: $(head -c 40 "$scratch/english.csv")"
+export_file trace "$scratch/seeded.csv" --seed 4242
+export_file trace "$scratch/again.csv" --seed 4242
+cmp -s "$scratch/seeded.csv" "$scratch/again.csv" || fail "--export-trace --seed 4242 differs"
+export_file trace "$scratch/missing/run.csv"
+[ "$status" -eq 1 ] || fail "--export-trace into a missing folder exits with $status"
+[ "$err" = "trideni: tabulku nelze zapsat do souboru „$scratch/missing/run.csv“" ] ||
+    fail "--export-trace into a missing folder writes: $err"
+export_file worksheet "$scratch/list.pdf" --values 9,3,7 --lang en
+[ "$status" -eq 0 ] || fail "--export-worksheet exits with $status: $err"
+[ "$(head -c 5 "$scratch/list.pdf")" = "%PDF-" ] || fail "--export-worksheet writes no PDF"
+export_file worksheet "$scratch/missing/list.pdf" --lang en
+[ "$status" -eq 1 ] || fail "--export-worksheet into a missing folder exits with $status"
+[ "$err" = "trideni: the worksheet cannot be written to the file \"$scratch/missing/list.pdf\"" ] ||
+    fail "--export-worksheet --lang en into a missing folder writes: $err"
+echo "the command line is read before any display is opened, the window says it has none, and" \
+    "the chart, the trace table and the worksheet are exported without one"

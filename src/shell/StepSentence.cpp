@@ -1,0 +1,100 @@
+#include "shell/StepSentence.h"
+
+#include "shell/NumberText.h"
+#include "shell/RunStatusText.h"
+
+using Kind = StepDescription::Kind;
+
+// The steps that pass from one block to the next and change nothing.
+QString StepSentence::passingOn(Kind kind) {
+    switch (kind) {
+    case Kind::Start:
+        return tr("Začátek algoritmu.");
+    case Kind::LeaveColumn1:
+        return tr("Spojka 1: výpočet pokračuje v druhém sloupci diagramu.");
+    case Kind::EnterColumn2:
+        return tr("Navážu spojkou 1 v druhém sloupci.");
+    case Kind::LeaveColumn2:
+        return tr("Spojka 2: výpočet pokračuje ve třetím sloupci diagramu.");
+    case Kind::EnterColumn3:
+        return tr("Navážu spojkou 2 ve třetím sloupci.");
+    case Kind::End:
+        return tr("Konec algoritmu.");
+    case Kind::ClearMarks:
+        return tr("Zhasnu zvýraznění v diagramu i ve výpisu.");
+    default:
+        return {};
+    }
+}
+
+// The steps of a pair: %1 is i, %2 is i - 1.
+QString StepSentence::aboutPair(const StepDescription& step) {
+    const int i = step.loopIndex;
+    switch (step.kind) {
+    case Kind::LoopStart:
+        return tr("Snížím i na %1: na řadě je dvojice p[%1] a p[%2].").arg(i).arg(i - 1);
+    case Kind::CompareSwap:
+        //: %3 and %4 are the values of p[i] and p[i-1].
+        return tr("Porovnám p[%1] = %3 a p[%2] = %4: %3 > %4, proto je prohodím.")
+            .arg(i)
+            .arg(i - 1)
+            .arg(step.value)
+            .arg(step.previousValue);
+    case Kind::CompareKeep:
+        return tr("Porovnám p[%1] = %3 a p[%2] = %4: %3 není větší než %4, proto je nechám.")
+            .arg(i)
+            .arg(i - 1)
+            .arg(step.value)
+            .arg(step.previousValue);
+    case Kind::HoldValue:
+        return tr("Odložím p[%1] = %2 do pomocné proměnné: pp := %2.").arg(i).arg(step.value);
+    case Kind::MoveDown:
+        return tr("Posunu p[%2] do p[%1]: p[%1] := %3.").arg(i).arg(i - 1).arg(step.value);
+    case Kind::PutBack:
+        return tr("Vrátím odložené číslo do p[%1]: p[%1] := pp = %2.").arg(i - 1).arg(step.value);
+    case Kind::NextPair:
+        return tr("Konec cyklu: i = %1 je větší než 2, pokračuji další dvojicí.").arg(i);
+    case Kind::PassOver:
+        return tr("Konec cyklu: i = 2, průchod polem skončil.");
+    default:
+        return {};
+    }
+}
+
+QString StepSentence::aboutRun(const StepDescription& step) {
+    switch (step.kind) {
+    case Kind::ReadValues:
+        return tr("Načtu čísla do pole p: %1.").arg(NumberText::write(step.numbers));
+    case Kind::ClearSwapFlag:
+        //: %1 is the pass's number, %2 is n + 1.
+        return tr("Začínám %1. průchod: zmena := false a i := n + 1 = %2.")
+            .arg(step.pass)
+            .arg(step.loopIndex);
+    case Kind::MarkSwap:
+        return tr("Zapamatuji si, že došlo k záměně: zmena := true.");
+    case Kind::NextPass:
+        return tr("Byla v průchodu záměna? Ano (zmena = true), proto projdu pole znovu.");
+    case Kind::Sorted:
+        return tr("Byla v průchodu záměna? Ne (zmena = false), čísla jsou seřazena.");
+    case Kind::Print:
+        return tr("Vypíšu seřazená čísla: %1.").arg(NumberText::write(step.numbers));
+    case Kind::Finish:
+        //: %1, %2 and %3 count the passes, the comparisons and the exchanges.
+        return tr("Výpočet skončil: %1, %2, %3.")
+            .arg(RunStatusText::passes(step.statistics.pass),
+                 RunStatusText::comparisons(step.statistics.comparisons),
+                 RunStatusText::exchanges(step.statistics.exchanges));
+    default:
+        return {};
+    }
+}
+
+QString StepSentence::of(const StepDescription& step) {
+    if (QString sentence = passingOn(step.kind); !sentence.isEmpty()) {
+        return sentence;
+    }
+    if (QString sentence = aboutPair(step); !sentence.isEmpty()) {
+        return sentence;
+    }
+    return aboutRun(step);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class RunTrace;
+
+// The trace table as a CSV file (RFC 4180, UTF-8): a header row, then one
+// line per step the trace holds, the step's sentence in the last column, in
+// the language in force.
+namespace TraceCsv {
+
+// A field as the format quotes it: in double quotes, doubled inside, when it
+// holds a comma, a quote or a line break.
+QString field(const QString& text);
+QByteArray write(const RunTrace& trace);
+// Writes the file whole or not at all; on failure, the one line to show.
+std::optional<QString> writeFile(const RunTrace& trace, const QString& path);
+
+} // namespace TraceCsv

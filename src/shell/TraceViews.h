@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/RunLandmarks.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class MainWindow;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QSettings;
+class StepCaption;
+class TForm1;
+class TraceDock;
+
+// What the main window shows of the run's trace beside the picture, and its
+// commands: the trace table (a dock on the right, Ctrl+T), the caption line
+// with the step's sentence under the picture, the frame around the compared
+// pair, the bigger steps along the run (to the next or previous exchange, to
+// the end or the start of the pass) and saving the table. The three views
+// are entries of the View menu and are remembered; the picture itself stays
+// as it is.
+class TraceViews {
+    Q_DECLARE_TR_FUNCTIONS(TraceViews)
+
+  public:
+    TraceViews(MainWindow& window, QSettings& settings, std::function<void()> roomChanged);
+    ~TraceViews();
+    TraceViews(const TraceViews&) = delete;
+    TraceViews& operator=(const TraceViews&) = delete;
+
+    TraceDock* dock() const { return m_dock; }
+    StepCaption* caption() const { return m_caption; }
+
+    // After every event of a walkthrough: the table, the caption and the
+    // commands follow the run.
+    void walkthroughEvent();
+    void retranslate();
+    // The caption's text grows with the picture's zoom.
+    void setZoomPercent(int percent);
+
+    // The room the views take beside and under the picture in the window.
+    int widthBesidePicture() const;
+    int heightBelowPicture(int zoomPercent) const;
+    // The largest zoom step at which the picture and the caption under it
+    // fit into a screen.
+    int largestFittingZoom(QSize screen) const;
+
+  private:
+    void addViewActions(QMenu* menu);
+    void addMoveActions(QMenu* menu);
+    void addSaveAction(QMenu* menu);
+    QAction* addToggle(QMenu* menu, QAction* before, const char* objectName,
+                       const QKeySequence& shortcut, std::function<void(bool)> handler);
+    void showCaption(bool shown);
+    void markComparedPair(bool marked);
+    void updateCaption();
+    void updateActions();
+    void saveTable();
+    // The numbers of the run in hand, or of the one the choice in force
+    // will sort; none while neither is known.
+    std::optional<std::vector<int>> worksheetNumbers() const;
+    void printWorksheet();
+
+    MainWindow& m_window;
+    TForm1& m_picture;
+    QSettings& m_settings;
+    std::function<void()> m_roomChanged;
+    TraceDock* m_dock;
+    QDockWidget* m_captionDock;
+    StepCaption* m_caption;
+    QAction* m_tableAction = nullptr;
+    QAction* m_captionAction = nullptr;
+    QAction* m_pairAction = nullptr;
+    std::array<QAction*, 4> m_moveActions{};
+    QAction* m_saveTableAction = nullptr;
+    QAction* m_worksheetAction = nullptr;
+    int m_zoomPercent = 100;
+};

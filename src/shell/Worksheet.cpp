@@ -1,0 +1,209 @@
+#include "shell/Worksheet.h"
+
+#include "model/TraceRows.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/ChartExport.h"
+#include "shell/NumberText.h"
+#include "shell/TraceColumns.h"
+#include "shell/TraceExport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+
+// The page's margin, and the chart's share of the width between the margins.
+constexpr double marginCm = 1.5;
+constexpr double chartShare = 0.85;
+// The chart and listing drawn four times as fine as on the screen.
+constexpr double chartScale = 4;
+const QString chartResource = QStringLiteral("worksheet://chart.png");
+// Room in a blank cell for a pupil's hand, in the screen's pixels.
+constexpr double blankRowHeight = 26;
+constexpr double screenDpi = 96;
+constexpr std::uint32_t anySeed = 1;
+constexpr int pageNumberPixels = 11;
+// The columns' widths: the array takes what the others leave.
+constexpr int columnPercents[] = {14, 5, 8, 10, 12, 39, 12};
+
+QTextCharFormat headingFormat() {
+    QTextCharFormat format;
+    format.setFontPointSize(14);
+    format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+QTextCharFormat bodyFormat() {
+    QTextCharFormat format;
+    format.setFontPointSize(9);
+    return format;
+}
+
+QStringList cellsOf(const ComparisonRow& row) {
+    return {QString::number(row.pass),
+            QString::number(row.loopIndex),
+            QString::number(row.value),
+            QString::number(row.previousValue),
+            row.exchanged ? Worksheet::tr("ano") : Worksheet::tr("ne"),
+            NumberText::write(row.values),
+            TraceColumns::flag(row.swapFlag)};
+}
+
+QTextTableFormat tableFormat() {
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setCellPadding(3);
+    format.setCellSpacing(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QList<QTextLength> widths;
+    for (const int percent : columnPercents) {
+        widths << QTextLength(QTextLength::PercentageLength, percent);
+    }
+    format.setColumnWidthConstraints(widths);
+    return format;
+}
+
+} // namespace
+
+Worksheet::Worksheet(std::vector<int> numbers)
+    : m_numbers(std::move(numbers)),
+      m_rows(TraceRows::comparisons(TraceExport::wholeRun(m_numbers, anySeed)->trace())),
+      m_chart(ChartExport::render(chartScale, static_cast<int>(m_numbers.size()))) {}
+
+QStringList Worksheet::headers() {
+    //: The worksheet's columns: the pass, i, p[i], p[i-1], whether the pair
+    //: is swapped, the array after the step and zmena.
+    return {tr("průchod"), QStringLiteral("i"), QStringLiteral("p[i]"), QStringLiteral("p[i-1]"),
+            tr("výměna"),  tr("pole potom"),    QStringLiteral("zmena")};
+}
+
+// Laid out on an A4 page in the screen's pixels; printing scales it to the
+// device's page.
+std::unique_ptr<QTextDocument> Worksheet::layOut() const {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const QSizeF page = QPageSize(QPageSize::A4).sizePixels(static_cast<int>(screenDpi));
+    document->setPageSize(page);
+    const double margin = marginCm / 2.54 * screenDpi;
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setMargin(margin);
+    document->rootFrame()->setFrameFormat(frame);
+    document->addResource(QTextDocument::ImageResource, QUrl(chartResource), m_chart);
+    QTextCursor cursor(document.get());
+    writeFront(cursor, page.width() - 2 * margin);
+    writeTable(cursor, false);
+    writeTable(cursor, true);
+    return document;
+}
+
+// The chart beside its listing, and the numbers to sort.
+void Worksheet::writeFront(QTextCursor& cursor, double contentWidth) const {
+    cursor.insertText(tr("%1: pracovní list").arg(ApplicationInfo::title()), headingFormat());
+    cursor.insertBlock();
+    QTextImageFormat chart;
+    chart.setName(chartResource);
+    chart.setWidth(contentWidth * chartShare);
+    chart.setHeight(contentWidth * chartShare * m_chart.height() / m_chart.width());
+    cursor.insertImage(chart);
+    cursor.insertBlock();
+    //: %1 is the numbers, %2 how many there are.
+    cursor.insertText(
+        tr("Čísla: %1 (n = %2)").arg(NumberText::write(m_numbers)).arg(m_numbers.size()),
+        headingFormat());
+    cursor.insertBlock();
+    cursor.insertText(tr("Projděte algoritmus s těmito čísly a do tabulky zapište každé "
+                         "porovnání p[i] > p[i-1]: průchod, i, obě čísla, zda se vymění "
+                         "(ano, nebo ne), celé pole po tomto kroku a hodnotu zmena."),
+                      bodyFormat());
+}
+
+// The blank table for the pupils, or the answer key from a page of its own.
+void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
+    if (filledIn) {
+        QTextBlockFormat newPage;
+        newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.insertBlock(newPage);
+        cursor.insertText(tr("Řešení"), headingFormat());
+    }
+    // The table follows on the same page.
+    cursor.insertBlock(QTextBlockFormat());
+    const QStringList header = headers();
+    QTextTable* table = cursor.insertTable(static_cast<int>(m_rows.size()) + 1,
+                                           static_cast<int>(header.size()), tableFormat());
+    QTextCharFormat bold = bodyFormat();
+    bold.setFontWeight(QFont::Bold);
+    for (int column = 0; column < header.size(); ++column) {
+        table->cellAt(0, column).firstCursorPosition().insertText(header[column], bold);
+    }
+    QTextBlockFormat room;
+    room.setLineHeight(blankRowHeight, QTextBlockFormat::MinimumHeight);
+    for (std::size_t k = 0; k < m_rows.size(); ++k) {
+        const int row = static_cast<int>(k) + 1;
+        const QStringList cells = cellsOf(m_rows[k]);
+        for (int column = 0; column < header.size(); ++column) {
+            QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
+            if (filledIn) {
+                cell.insertText(cells[column], bodyFormat());
+            } else {
+                cell.setBlockFormat(room);
+            }
+        }
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+void Worksheet::print(QPagedPaintDevice& device) const {
+    const std::unique_ptr<QTextDocument> document = layOut();
+    const QSizeF page = document->pageSize();
+    const int pages = document->pageCount();
+    const double margin = marginCm / 2.54 * screenDpi;
+    QPainter painter(&device);
+    // A PDF file would otherwise hold the chart as a JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const double scale = std::min(device.width() / page.width(), device.height() / page.height());
+    painter.scale(scale, scale);
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0) {
+            device.newPage();
+        }
+        const QRectF shown(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -shown.top());
+        document->drawContents(&painter, shown);
+        painter.restore();
+        QFont numberFont = document->defaultFont();
+        numberFont.setPixelSize(pageNumberPixels);
+        painter.setFont(numberFont);
+        painter.drawText(QRectF(0, page.height() - margin, page.width() - margin, margin / 2),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1 / %2").arg(index + 1).arg(pages));
+    }
+}
+
+std::optional<QString> Worksheet::writePdf(const QString& path) const {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        writer.setTitle(tr("%1: pracovní list").arg(ApplicationInfo::title()));
+        writer.setCreator(ApplicationInfo::title());
+        print(writer);
+    }
+    if (!file.isOpen() || !file.commit()) {
+        //: %1 is the file's path.
+        return tr("Pracovní list nelze zapsat do souboru „%1“.").arg(path);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,173 @@
+#include "shell/TraceCsv.h"
+#include "model/PlainRunWalk.h"
+#include "model/SortRun.h"
+#include "shell/LanguageSwitcher.h"
+#include "shell/TraceExport.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+// A CSV file read back by the format's own rules, apart from the writer:
+// fields split at commas outside quotes, quotes doubled inside them, lines
+// ended by CR LF.
+std::vector<QStringList> readCsv(const QByteArray& bytes) {
+    const QString text = QString::fromUtf8(bytes);
+    std::vector<QStringList> lines;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text[k];
+        if (quoted) {
+            if (c == '"' && k + 1 < text.size() && text[k + 1] == '"') {
+                field += '"';
+                ++k;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields << field;
+            field.clear();
+        } else if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') {
+            fields << field;
+            field.clear();
+            lines.push_back(fields);
+            fields.clear();
+            ++k;
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.isEmpty() && fields.isEmpty()) << "the last line is not ended";
+    return lines;
+}
+
+std::vector<std::vector<int>> numberCases() {
+    std::vector<std::vector<int>> cases;
+    std::mt19937 random(2024);
+    for (int n = 2; n <= 10; ++n) {
+        for (int seed = 0; seed < 3; ++seed) {
+            std::vector<int> numbers;
+            for (int k = 0; k < n; ++k) {
+                numbers.push_back(static_cast<int>(random() % 100));
+            }
+            cases.push_back(numbers);
+        }
+        std::vector<int> distinct(static_cast<std::size_t>(n));
+        std::iota(distinct.begin(), distinct.end(), 10);
+        cases.push_back(distinct); // the worst case
+        std::reverse(distinct.begin(), distinct.end());
+        cases.push_back(distinct); // the best case
+    }
+    return cases;
+}
+
+int number(const QString& field) {
+    bool ok = false;
+    const int value = field.toInt(&ok);
+    EXPECT_TRUE(ok) << field.toStdString();
+    return value;
+}
+
+TEST(TraceCsv, EveryLineHoldsTheStateAfterItsStepAndTheCountsOfAPlainWalk) {
+    for (const std::vector<int>& numbers : numberCases()) {
+        SCOPED_TRACE(::testing::PrintToString(numbers));
+        const int n = static_cast<int>(numbers.size());
+        const auto run = TraceExport::wholeRun(numbers, 1);
+        const std::vector<QStringList> lines = readCsv(TraceCsv::write(run->trace()));
+        const std::vector<PlainStep> walk = walkPlainly(numbers);
+        ASSERT_EQ(lines.size(), walk.size() + 1);
+        ASSERT_EQ(lines[0].size(), n + 9);
+        EXPECT_EQ(lines[0][4], QStringLiteral("p[1]"));
+        EXPECT_EQ(lines[0][n + 8], QStringLiteral("co krok udělal"));
+        for (std::size_t k = 0; k < walk.size(); ++k) {
+            SCOPED_TRACE(k + 1);
+            const QStringList& line = lines[k + 1];
+            const PlainStep& step = walk[k];
+            ASSERT_EQ(line.size(), n + 9);
+            EXPECT_EQ(number(line[0]), static_cast<int>(k) + 1);
+            EXPECT_EQ(number(line[3]), step.i);
+            for (int v = 0; v < n; ++v) {
+                EXPECT_EQ(number(line[4 + v]), step.p[static_cast<std::size_t>(v)]);
+            }
+            EXPECT_EQ(number(line[n + 4]), step.pp);
+            EXPECT_EQ(line[n + 5], step.zmena ? QStringLiteral("true") : QStringLiteral("false"));
+            EXPECT_EQ(number(line[n + 6]), step.comparisons);
+            EXPECT_EQ(number(line[n + 7]), step.exchanges);
+            EXPECT_FALSE(line[n + 8].isEmpty());
+        }
+    }
+}
+
+TEST(TraceCsv, QuotesAFieldOnlyWhenItHoldsACommaAQuoteOrALineBreak) {
+    const struct {
+        const char* text;
+        const char* field;
+    } table[] = {
+        {"9", "9"},
+        {"Konec algoritmu.", "Konec algoritmu."},
+        {"a, b", "\"a, b\""},
+        {"say \"yes\"", "\"say \"\"yes\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(TraceCsv::field(QString::fromUtf8(row.text)), QString::fromUtf8(row.field));
+    }
+}
+
+TEST(TraceCsv, WritesTheHeaderAndTheSentencesInTheLanguageInForce) {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    const auto run = TraceExport::wholeRun(std::vector<int>{7, 9}, 1);
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    const std::vector<QStringList> english = readCsv(TraceCsv::write(run->trace()));
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    const std::vector<QStringList> czech = readCsv(TraceCsv::write(run->trace()));
+    EXPECT_EQ(english[0].first(), QStringLiteral("step"));
+    EXPECT_EQ(czech[0].first(), QStringLiteral("krok"));
+    // Step 5 compares p[2] = 9 with p[1] = 7.
+    EXPECT_EQ(english[5].last(),
+              QStringLiteral("Compare p[2] = 9 with p[1] = 7: 9 > 7, so swap them."));
+    EXPECT_EQ(czech[5].last(),
+              QStringLiteral("Porovnám p[2] = 9 a p[1] = 7: 9 > 7, proto je prohodím."));
+}
+
+TEST(TraceCsv, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
+    QTemporaryDir folder;
+    const auto run = TraceExport::wholeRun(std::vector<int>{7, 9}, 1);
+    const QString path = folder.filePath(QStringLiteral("missing/run.csv"));
+    const auto failure = TraceCsv::writeFile(run->trace(), path);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains(path));
+    EXPECT_FALSE(QFile::exists(path));
+    const QString written = folder.filePath(QStringLiteral("run.csv"));
+    EXPECT_FALSE(TraceCsv::writeFile(run->trace(), written).has_value());
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), TraceCsv::write(run->trace()));
+}
+
+// The window's first run on a seed draws the same numbers.
+TEST(TraceExport, ASeedGivesTheNumbersTheWindowDrawsFromIt) {
+    const auto run = TraceExport::wholeRun(std::nullopt, 4242);
+    ASSERT_TRUE(run->numbersRead().has_value());
+    EXPECT_EQ(static_cast<int>(run->numbersRead()->size()), TraceExport::startItemCount);
+    const auto again = TraceExport::wholeRun(std::nullopt, 4242);
+    EXPECT_EQ(run->numbersRead(), again->numbersRead());
+}
+
+} // namespace

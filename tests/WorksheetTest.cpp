@@ -1,0 +1,190 @@
+#include "shell/Worksheet.h"
+#include "model/PlainRunWalk.h"
+#include "shell/LanguageSwitcher.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+
+// The worksheet read back from its PDF file as a person or a program would:
+// pdftotext for its text, pdfinfo for its pages, pdftoppm for its look.
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool popplerInstalled() {
+    for (const char* tool : {"pdftotext", "pdfinfo", "pdftoppm"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A worksheet written to a PDF file and read back.
+struct WrittenWorksheet {
+    explicit WrittenWorksheet(const std::vector<int>& numbers)
+        : path(folder.filePath(QStringLiteral("worksheet.pdf"))) {
+        EXPECT_FALSE(Worksheet(numbers).writePdf(path).has_value());
+    }
+    int pages() const {
+        const QRegularExpression count(QStringLiteral("Pages:\\s+(\\d+)"));
+        return count.match(run(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
+    }
+    QString pageText(int page) const {
+        return run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-raw"), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    }
+
+    QTemporaryDir folder;
+    QString path;
+};
+
+// The lines of the answer key: pass, i, p[i], p[i-1], ano or ne, the array
+// and zmena.
+QString keyLine(const PlainComparison& row) {
+    QStringList words{QString::number(row.pass), QString::number(row.i), QString::number(row.value),
+                      QString::number(row.previousValue),
+                      row.exchanged ? QStringLiteral("ano") : QStringLiteral("ne")};
+    for (const int value : row.values) {
+        words << QString::number(value);
+    }
+    words << (row.zmena ? QStringLiteral("true") : QStringLiteral("false"));
+    return words.join(' ');
+}
+
+const QString header = QStringLiteral("průchod i p[i] p[i-1] výměna pole potom zmena");
+
+std::vector<std::vector<int>> numberCases() {
+    std::vector<std::vector<int>> cases;
+    std::mt19937 random(77);
+    for (int n = 2; n <= 10; ++n) {
+        std::vector<int> numbers;
+        for (int k = 0; k < n; ++k) {
+            numbers.push_back(static_cast<int>(random() % 100));
+        }
+        cases.push_back(numbers);
+    }
+    std::vector<int> ascending(10);
+    std::iota(ascending.begin(), ascending.end(), 90);
+    cases.push_back(ascending);               // the worst case: 90 comparisons
+    cases.push_back({99, 80, 61, 42, 23, 4}); // the best case
+    return cases;
+}
+
+TEST(WorksheetTest, ItsRowsAreTheRunsComparisonsBlankThenFilledInOnPagesOfTheirOwn) {
+    if (!popplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    for (const std::vector<int>& numbers : numberCases()) {
+        SCOPED_TRACE(::testing::PrintToString(numbers));
+        const WrittenWorksheet sheet(numbers);
+        const int pages = sheet.pages();
+        ASSERT_GE(pages, 2);
+        // The blank table runs from the first page to the page before the
+        // answer key, its header on each of them, and no answer in it.
+        int keyPage = 0;
+        for (int page = 1; page <= pages && keyPage == 0; ++page) {
+            const QString text = sheet.pageText(page);
+            if (text.startsWith(QStringLiteral("Řešení"))) {
+                keyPage = page;
+                break;
+            }
+            EXPECT_TRUE(text.contains(header)) << "page " << page;
+            EXPECT_FALSE(text.contains(QStringLiteral(" ano "))) << "page " << page;
+        }
+        ASSERT_GT(keyPage, 1);
+        EXPECT_TRUE(sheet.pageText(1).contains(QStringLiteral("(n = %1)").arg(numbers.size())));
+        // The key: exactly the comparisons of a plain sort, in order.
+        QStringList keyLines;
+        for (int page = keyPage; page <= pages; ++page) {
+            const QString text = sheet.pageText(page);
+            EXPECT_TRUE(text.contains(header)) << "page " << page;
+            for (const QString& line : text.split('\n')) {
+                if (line.endsWith(QStringLiteral(" true")) ||
+                    line.endsWith(QStringLiteral(" false"))) {
+                    keyLines << line;
+                }
+            }
+        }
+        const std::vector<PlainComparison> comparisons = plainComparisons(numbers);
+        ASSERT_EQ(keyLines.size(), static_cast<qsizetype>(comparisons.size()));
+        for (std::size_t k = 0; k < comparisons.size(); ++k) {
+            EXPECT_EQ(keyLines[qsizetype(k)], keyLine(comparisons[k])) << "comparison " << k + 1;
+        }
+    }
+}
+
+TEST(WorksheetTest, TheFirstPageShowsTheChartAndTheNumbers) {
+    if (!popplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    const WrittenWorksheet sheet({9, 3, 7, 5});
+    const QString prefix = sheet.folder.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
+         QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), sheet.path, prefix});
+    const QImage page(prefix + QStringLiteral("-1.png"));
+    ASSERT_FALSE(page.isNull());
+    // The chart and its listing fill the upper half of the page with lines
+    // and letters, in its left and its right half alike.
+    const auto inked = [&page](int left, int right) {
+        int count = 0;
+        for (int y = page.height() / 10; y < page.height() / 2; ++y) {
+            for (int x = left; x < right; ++x) {
+                count += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int area = page.width() * page.height() / 2;
+    EXPECT_GT(inked(0, page.width() / 2), area / 100);
+    EXPECT_GT(inked(page.width() / 2, page.width()), area / 200);
+    EXPECT_TRUE(sheet.pageText(1).contains(QStringLiteral("Čísla: 9 3 7 5 (n = 4)")));
+}
+
+TEST(WorksheetTest, AnEnglishWorksheetHasNoCzechWordInIt) {
+    if (!popplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
+    LanguageSwitcher languages(settings);
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    const WrittenWorksheet sheet({9, 3, 7});
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    QString text;
+    for (int page = 1; page <= sheet.pages(); ++page) {
+        text += sheet.pageText(page);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Answers")));
+    EXPECT_TRUE(text.contains(QStringLiteral("pass i p[i] p[i-1] swap array after zmena")));
+    const QRegularExpression czechLetter(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
+    EXPECT_FALSE(text.contains(czechLetter)) << text.toStdString();
+}
+
+TEST(WorksheetTest, AFileThatCannotBeWrittenIsReported) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/worksheet.pdf"));
+    const auto failure = Worksheet({9, 3, 7}).writePdf(path);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, QStringLiteral("Pracovní list nelze zapsat do souboru „%1“.").arg(path));
+}
+
+} // namespace
