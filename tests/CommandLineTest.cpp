@@ -214,7 +214,7 @@ TEST(CommandLineTest, TraceAndWorksheetExportOptions) {
         {commandLine({"--export-worksheet", "a.pdf", "--export-trace", "b.csv"}),
          QStringLiteral("volbu „--export-trace“ nelze spojit s „--export-worksheet“")},
         {commandLine({"--export-trace", "b.csv", "--scale", "2"}),
-         QStringLiteral("volba „--scale“ patří k „--export-chart“")},
+         QStringLiteral("volba „--scale“ platí jen spolu s volbou „--export-chart“")},
     };
     for (const auto& row : mistakes) {
         expectRefused(row.arguments, row.problem);
