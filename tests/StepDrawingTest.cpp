@@ -303,16 +303,16 @@ std::string languageName(LanguageSwitcher::Language language) {
 INSTANTIATE_TEST_SUITE_P(LanguagesAndZooms, PictureOverlapTest,
                          ::testing::Combine(::testing::Values(LanguageSwitcher::Language::Czech,
                                                               LanguageSwitcher::Language::English),
-                                            ::testing::Values(100, 200)),
+                                            ::testing::Values(100, 150, 200, 250)),
                          [](const auto& info) {
                              return languageName(std::get<0>(info.param)) + "At" +
                                     std::to_string(std::get<1>(info.param));
                          });
 
 // A whole run of the worst case, each step beside the same step of a second
-// window that draws the chart and the listing whole each time: a language
-// switch, even to the language in force, draws the picture again and leaves
-// the next step to draw it whole.
+// window that draws the chart and the listing whole each time: written again
+// in its language, as a language switch writes it, the window draws the
+// picture again from its record and leaves the next step to draw it whole.
 class WholeRunRedrawTest
     : public LanguageFixture,
       public ::testing::WithParamInterface<std::tuple<int, int, LanguageSwitcher::Language>> {
