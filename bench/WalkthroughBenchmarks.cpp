@@ -1,6 +1,10 @@
 #include "BenchApplication.h"
 
 #include "app/TForm1.h"
+#include "flowchart/ChartView.h"
+#include "flowchart/PictureRecord.h"
+#include "listing/ListingView.h"
+#include "platform/ImageView.h"
 #include "platform/ManualClock.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
@@ -16,9 +20,11 @@
 #include <memory>
 
 // What each walkthrough costs on the virtual clock: one step of the animated
-// run at 100 and 200 % and in English, one step back late in a run, the
-// flowchart and the listing drawn alone, a whole construction and a whole run
-// of ten numbers at the fastest speed, and a jump along the trace table.
+// run at 100, 200 and 300 % and in English, one step back late in a run, the
+// flowchart and the listing drawn alone, whole and with the highlight or the
+// mark moving, a whole construction, a whole run of ten numbers at the
+// fastest speed, on random numbers and on the longest run there is, and a
+// jump along the trace table.
 
 namespace {
 
@@ -59,7 +65,7 @@ void runSteps(benchmark::State& state, TForm1& form) {
 }
 
 // One step of the animated run at a zoom in per cent: at 200 % every surface
-// holds four times the pixels.
+// holds four times the pixels, at 300 % nine times.
 void BM_RunStep(benchmark::State& state) {
     BenchWindow window;
     window.form->setZoomPercent(static_cast<int>(state.range(0)));
@@ -69,6 +75,7 @@ BENCHMARK(BM_RunStep)
     ->ArgName("zoom")
     ->Arg(100)
     ->Arg(200)
+    ->Arg(300)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -118,23 +125,59 @@ BENCHMARK(BM_RunStepInEnglish)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The chart and the listing on an image of their own, as the window's image
+// holds them.
+struct ChartSurface {
+    ChartSurface() : view(nullptr) { view.resize(560, 572); }
+
+    ImageView view;
+    PictureRecord record;
+    ChartView chart{view, record};
+    ListingView listing{view, record};
+};
+
+// The flowchart drawn whole: n alternates between 9 and 10, so that every
+// drawing is of another chart, as after a change of n or of the language.
 void BM_DrawSortFlowchart(benchmark::State& state) {
-    BenchWindow window;
+    ChartSurface surface;
     const int block = static_cast<int>(state.range(0));
+    int drawings = 0;
     for (auto _ : state) {
-        window.form->DrawSortFlowchart(block);
+        surface.chart.drawChart(block, 9 + ++drawings % 2);
     }
 }
 BENCHMARK(BM_DrawSortFlowchart)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawListing(benchmark::State& state) {
-    BenchWindow window;
-    const int line = static_cast<int>(state.range(0));
+// The highlight moving between block 5 and block 12, n staying.
+void BM_MoveChartHighlight(benchmark::State& state) {
+    ChartSurface surface;
+    int drawings = 0;
     for (auto _ : state) {
-        window.form->DrawListing(line);
+        surface.chart.drawChart(++drawings % 2 == 0 ? 5 : 12, 10);
+    }
+}
+BENCHMARK(BM_MoveChartHighlight)->Unit(benchmark::kMicrosecond);
+
+// The listing drawn whole, n alternating between 9 and 10.
+void BM_DrawListing(benchmark::State& state) {
+    ChartSurface surface;
+    const int line = static_cast<int>(state.range(0));
+    int drawings = 0;
+    for (auto _ : state) {
+        surface.listing.draw(9 + ++drawings % 2, line);
     }
 }
 BENCHMARK(BM_DrawListing)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The mark moving between line 10 and line 16, n staying.
+void BM_MoveListingMark(benchmark::State& state) {
+    ChartSurface surface;
+    int drawings = 0;
+    for (auto _ : state) {
+        surface.listing.draw(10, ++drawings % 2 == 0 ? 10 : 16);
+    }
+}
+BENCHMARK(BM_MoveListingMark)->Unit(benchmark::kMicrosecond);
 
 void BM_ConstructionWalkthrough(benchmark::State& state) {
     BenchWindow window;
@@ -148,8 +191,13 @@ void BM_ConstructionWalkthrough(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructionWalkthrough)->Unit(benchmark::kMillisecond);
 
+// A whole run of ten numbers; with the worst case, numbers in ascending order,
+// every pair is exchanged in every pass but the last.
 void BM_WholeRunOfTen(benchmark::State& state) {
     BenchWindow window;
+    if (state.range(0) == 1) {
+        window.form->setNumberChoice({NumberChoice::Kind::WorstCase, {}});
+    }
     std::int64_t steps = 0;
     std::int64_t virtualMs = 0;
     for (auto _ : state) {
@@ -162,7 +210,7 @@ void BM_WholeRunOfTen(benchmark::State& state) {
     state.counters["virtual_s"] =
         benchmark::Counter(double(virtualMs) / 1000.0, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WholeRunOfTen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRunOfTen)->ArgName("worst_case")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Choosing a row of the trace table in the shown window: from the last row
 // of a run of ten numbers in their worst case to the first (range 0), or

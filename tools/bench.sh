@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) in build-bench and runs them all: one step of
-# the animated run at 100 and 200 %, the flowchart and the listing drawn alone,
-# a whole construction and a whole run on the virtual clock; start-up to the
-# first painted window against a bare Qt window; the idle program's processor
-# time at 100 and 200 %.
+# the animated run at 100, 200 and 300 %, the flowchart and the listing drawn
+# alone, whole and with the highlight or mark moving, a whole construction and
+# whole runs on the virtual clock; start-up to the first painted window against
+# a bare Qt window; the idle program's processor time at 100 and 200 %.
 # Extra arguments go to every benchmark program (e.g. --benchmark_filter=Run).
 # Results also go to build-bench/results/*.json. Windows are offscreen unless
 # DISPLAY is set; with xvfb-run installed, start-up and idle run on a virtual

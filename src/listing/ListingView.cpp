@@ -29,26 +29,54 @@ void blankLoopHeader(Canvas& canvas) {
     canvas.setPenColor(Qt::black);
 }
 
+bool isListingLine(int line) {
+    return line >= 1 && line <= ListingPanel::lineCount;
+}
+
 } // namespace
 
 void ListingView::draw(int itemCount, int activeLine) {
-    using namespace ListingPanel;
     m_record.noteListing({itemCount, activeLine});
+    Canvas& canvas = m_image.canvas();
+    if (m_shown && m_shown->itemCount == itemCount) {
+        moveMark(canvas, m_shown->activeLine, activeLine);
+    } else {
+        drawWhole(canvas, itemCount, activeLine);
+    }
+    m_shown = Shown{itemCount, activeLine};
+}
+
+// Every line plain, then the marked one again over its own cell.
+void ListingView::drawWhole(Canvas& canvas, int itemCount, int activeLine) {
+    using namespace ListingPanel;
     for (int k = 1; k <= lineCount; ++k) {
         m_lines.set(k, listingLine(k, itemCount));
     }
-    Canvas& canvas = m_image.canvas();
     blankLoopHeader(canvas);
     for (int k = 1; k <= lineCount; ++k) {
-        const QPoint at = lineAnchor(k);
-        canvas.textOut(at.x(), at.y(), m_lines[k]);
+        drawLine(canvas, k, Mark::None);
     }
-    if (activeLine > 0) {
-        canvas.setBrushColor(QColor(255, 255, 0));
+    if (isListingLine(activeLine)) {
+        drawLine(canvas, activeLine, Mark::Marked);
     }
-    if (activeLine >= 1 && activeLine <= lineCount) {
-        const QPoint at = lineAnchor(activeLine);
-        canvas.textOut(at.x(), at.y(), m_lines[activeLine]);
+}
+
+void ListingView::moveMark(Canvas& canvas, int fromLine, int toLine) {
+    if (fromLine == toLine) {
+        return;
     }
+    if (isListingLine(fromLine)) {
+        drawLine(canvas, fromLine, Mark::None);
+    }
+    if (isListingLine(toLine)) {
+        drawLine(canvas, toLine, Mark::Marked);
+    }
+}
+
+// A line's text cell is filled yellow when it is marked, white otherwise.
+void ListingView::drawLine(Canvas& canvas, int line, Mark mark) {
+    const QPoint at = ListingPanel::lineAnchor(line);
+    canvas.setBrushColor(mark == Mark::Marked ? QColor(255, 255, 0) : QColor(Qt::white));
+    canvas.textOut(at.x(), at.y(), m_lines[line]);
     canvas.setBrushColor(Qt::white);
 }

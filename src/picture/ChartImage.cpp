@@ -7,17 +7,27 @@ void ChartImage::drawSortFlowchart(int activeBlock, int itemCount) {
     m_listing.draw(itemCount, 5);
 }
 
+void ChartImage::empty() {
+    // The brush is white and the pen black here: every routine that draws on
+    // the image leaves them so.
+    const QSize size = m_image.logicalSize();
+    m_image.canvas().rectangle(0, 0, size.width(), size.height());
+    m_record.noteEmptied();
+    forgetShown();
+}
+
 void ChartImage::redraw() {
     if (m_record.isBlank()) {
         return;
     }
     const PictureRecord drawn = m_record;
+    forgetShown();
     Canvas& canvas = m_image.canvas();
     canvas.setPenColor(Qt::white);
     canvas.rectangle(0, 0, m_image.logicalSize().width(), m_image.logicalSize().height());
     canvas.setPenColor(Qt::black);
     if (drawn.emptied()) {
-        m_chart.empty();
+        empty();
     }
     m_chart.drawRecordedBlocks(drawn);
     if (const auto listing = drawn.listing()) {
@@ -30,6 +40,11 @@ void ChartImage::redrawForItemCount(int itemCount) {
     redraw();
 }
 
+void ChartImage::forgetShown() {
+    m_chart.forgetShown();
+    m_listing.forgetShown();
+}
+
 std::optional<Canvas::Snapshot> ChartImage::snapshot() {
     if (!m_image.hasSurface()) {
         return std::nullopt;
@@ -38,6 +53,7 @@ std::optional<Canvas::Snapshot> ChartImage::snapshot() {
 }
 
 void ChartImage::restore(const std::optional<Canvas::Snapshot>& shown) {
+    forgetShown();
     if (shown) {
         m_image.canvas().restore(*shown);
     } else {

@@ -19,9 +19,12 @@ class ChartImage {
     ChartView& chart() { return m_chart; }
     ListingView& listing() { return m_listing; }
 
-    // The whole chart with the active block highlighted, and under it the
-    // listing with its first statement marked.
+    // The chart with the active block highlighted, and under it the listing
+    // with its first statement marked.
     void drawSortFlowchart(int activeBlock, int itemCount);
+    // The image becomes white with a black frame, the listing gone with the
+    // chart.
+    void empty();
     // The picture drawn again from its record on a blank image, so that no
     // pixel of a longer text in the other language is left beside a shorter
     // one.
@@ -29,6 +32,10 @@ class ChartImage {
     // The picture drawn again as it stands, for another n: the loop block's
     // range and the listing's loop line say the new n.
     void redrawForItemCount(int itemCount);
+    // The chart and the listing are drawn whole the next time they are drawn,
+    // and only where they change after that: the one call for anything that
+    // wants the picture drawn afresh once, such as a jump to another state.
+    void forgetShown();
 
     // What the image shows; none while it has never been drawn on.
     std::optional<Canvas::Snapshot> snapshot();

@@ -39,6 +39,7 @@ void ValueCells::paintEmpty(int k) {
     canvas.setBrushColor(QColor(230, 240, 240));
     canvas.ellipse(0, 0, size.width(), size.height());
     canvas.setPenColor(Qt::blue);
+    m_shownValues.set(k, std::nullopt);
     CellAccessibility::announceCellEmpty(cell, k);
 }
 
@@ -53,9 +54,13 @@ void ValueCells::reset(bool hide) {
 
 void ValueCells::write(int k, int value) {
     ImageView* cell = m_cells[k];
+    if (m_shownValues[k] == value) {
+        return;
+    }
     Canvas& canvas = cell->canvas();
     canvas.textOut(7, 5, QStringLiteral("    "));
     canvas.textOut(7, 5, QString::number(value));
+    m_shownValues.set(k, value);
     CellAccessibility::announceCellValue(cell, k, value);
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/OneBased.h"
 
+#include <optional>
+
 class ImageView;
 class PictureZoom;
 class QWidget;
@@ -23,7 +25,8 @@ class ValueCells {
     // Every cell empty, and hidden if asked.
     void reset(bool hide);
     // The four spaces first cover the number written there before; the text
-    // background is the disc's own colour.
+    // background is the disc's own colour. A cell that shows the number
+    // already is left as it is.
     void write(int k, int value);
     // Shows cells 1..count and hides the rest of the column; the held cell
     // stays as it is.
@@ -46,4 +49,6 @@ class ValueCells {
   private:
     PictureZoom& m_zoom;
     OneBased<ImageView*, 11> m_cells;
+    // The number each cell shows; none on an empty disc.
+    OneBased<std::optional<int>, 11> m_shownValues;
 };

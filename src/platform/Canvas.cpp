@@ -240,8 +240,11 @@ void Canvas::square(const Pixels& target, QPoint device, int side, QRgb color) c
     }
 }
 
-void Canvas::plot(const Pixels& target, int x, int y, QRgb color) const {
-    square(target, {toDevice(x), toDevice(y)}, m_lineWidth, color);
+// Only where a logical pixel is one device pixel: the pixel itself.
+void Canvas::plot(const Pixels& target, int x, int y, QRgb color) {
+    if (x >= 0 && y >= 0 && x < target.width && y < target.height) {
+        reinterpret_cast<QRgb*>(target.bits + y * target.stride)[x] = color;
+    }
 }
 
 // Bresenham's line from one point towards another, the last point left out.

@@ -139,7 +139,7 @@ class Canvas {
     const QImage& ellipseMask(QSize deviceBox);
     QRect deviceRect(const QRect& logical) const;
     void fillDevice(const QRect& device, QRgb color);
-    void plot(const Pixels& target, int x, int y, QRgb color) const;
+    static void plot(const Pixels& target, int x, int y, QRgb color);
     void square(const Pixels& target, QPoint device, int side, QRgb color) const;
     void thinLine(QPoint from, QPoint to, QColor color);
     void deviceLine(QPoint from, QPoint to, QColor color);

@@ -23,7 +23,7 @@ void ConstructionSide::start(SortRun::Numbers) {
     m_stage.heldCaption.hide();
     m_stage.cells.hideColumn(itemCount());
     m_stage.cells.cell(11)->hide();
-    m_stage.image.chart().empty();
+    m_stage.image.empty();
     timer().start();
 }
 
