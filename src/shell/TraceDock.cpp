@@ -127,6 +127,9 @@ bool TraceDock::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_table) {
         return QDockWidget::eventFilter(watched, event);
     }
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
+        return QDockWidget::eventFilter(watched, event);
+    }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::ShortcutOverride && isRowKey(*key)) {
         event->accept();
