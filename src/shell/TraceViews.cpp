@@ -106,9 +106,12 @@ TraceViews::TraceViews(MainWindow& window, QSettings& settings, std::function<vo
     walkthroughEvent();
 }
 
-// The docks outlive the views by a moment, as children of the window.
+// The docks and the table's entry (the dock's own toggle) outlive the views
+// by a moment, as children of the window, and are hidden as it closes.
 TraceViews::~TraceViews() {
     QObject::disconnect(m_dock, nullptr, &m_window, nullptr);
+    QObject::disconnect(m_tableAction, nullptr, &m_window, nullptr);
+    QObject::disconnect(m_captionDock, nullptr, &m_window, nullptr);
 }
 
 QAction* TraceViews::addToggle(QMenu* menu, QAction* before, const char* objectName,
