@@ -14,14 +14,11 @@ fi
 
 # shellcheck source=xdriver.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
+# shellcheck source=accessibility.sh
+source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
 
 program=$1
 FAILURE_SHOT=${2:-}
-READER=$(dirname "${BASH_SOURCE[0]}")/accessible_text.py
-readonly READER
-readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-# Debian's own Python, which has the D-Bus module.
-readonly PYTHON=/usr/bin/python3
 readonly SEED=4242
 
 # The line of the status bar, as its label tells assistive technology;
@@ -71,24 +68,7 @@ start_with() {
     set_fastest_speed
 }
 
-absent_tools=$(missing_tools)
-[ -x "$BUS_LAUNCHER" ] || absent_tools+="at-spi-bus-launcher "
-"$PYTHON" -c 'import dbus' 2>/dev/null || absent_tools+="python3-dbus "
-[ -n "${TRIDENI_PRIVATE_SESSION:-}" ] || absent_tools+="dbus-run-session "
-if [ -n "$absent_tools" ]; then
-    echo "SKIP: the numbers test needs $absent_tools" >&2
-    exit 77
-fi
-# The bus's socket goes into a runtime folder of the test's own: in the
-# shared default one, tests running at the same time would take each
-# other's bus.
-mkdir -p -m 700 "$XDRIVER_DIR/runtime"
-XDG_RUNTIME_DIR=$XDRIVER_DIR/runtime "$BUS_LAUNCHER" --launch-immediately \
-    >"$XDRIVER_DIR/bus.log" 2>&1 &
-bus_pid=$!
-trap 'kill "$bus_pid" 2>/dev/null || true; stop_session' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_display
+start_accessible_display "the numbers test"
 
 start_with --seed "$SEED"
 wait_for "the status bar to be read" 20 status_known

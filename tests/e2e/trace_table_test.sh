@@ -17,13 +17,11 @@ fi
 XDRIVER_SCREEN=1600x900
 # shellcheck source=xdriver.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
+# shellcheck source=accessibility.sh
+source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
 
 program=$1
 FAILURE_SHOT=${2:-}
-READER=$(dirname "${BASH_SOURCE[0]}")/accessible_text.py
-readonly READER
-readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-readonly PYTHON=/usr/bin/python3
 
 # The sentences of the first steps of the run of 9, 3, 7.
 readonly SENTENCES=(
@@ -69,22 +67,7 @@ caption_step() {
     return 1
 }
 
-absent_tools=$(missing_tools)
-[ -x "$BUS_LAUNCHER" ] || absent_tools+="at-spi-bus-launcher "
-"$PYTHON" -c 'import dbus' 2>/dev/null || absent_tools+="python3-dbus "
-[ -n "${TRIDENI_PRIVATE_SESSION:-}" ] || absent_tools+="dbus-run-session "
-if [ -n "$absent_tools" ]; then
-    echo "SKIP: the trace table test needs $absent_tools" >&2
-    exit 77
-fi
-# The bus's socket goes into a runtime folder of the test's own.
-mkdir -p -m 700 "$XDRIVER_DIR/runtime"
-XDG_RUNTIME_DIR=$XDRIVER_DIR/runtime "$BUS_LAUNCHER" --launch-immediately \
-    >"$XDRIVER_DIR/bus.log" 2>&1 &
-bus_pid=$!
-trap 'kill "$bus_pid" 2>/dev/null || true; stop_session' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_display
+start_accessible_display "the trace table test"
 
 start_program "$program" -- --values 9,3,7 --seed 1
 width_alone=$(window_size | cut -dx -f1)

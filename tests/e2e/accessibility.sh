@@ -1,0 +1,35 @@
+# shellcheck shell=bash
+# Sourced after xdriver.sh by the end-to-end tests that read the window over
+# the accessibility bus: the reader, and a bus of the test's own.
+# shellcheck disable=SC2034 # READER and PYTHON are for the scripts that source this file
+
+READER=$(dirname "${BASH_SOURCE[0]}")/accessible_text.py
+readonly READER
+readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+# Debian's own Python, which has the D-Bus module.
+readonly PYTHON=/usr/bin/python3
+
+# start_accessible_display WHAT: skips the test (exit 77) when a tool is
+# missing, naming WHAT needs it; else starts the accessibility bus, which
+# the session's end stops, and the display.
+start_accessible_display() {
+    local absent_tools
+    absent_tools=$(missing_tools)
+    [ -x "$BUS_LAUNCHER" ] || absent_tools+="at-spi-bus-launcher "
+    "$PYTHON" -c 'import dbus' 2>/dev/null || absent_tools+="python3-dbus "
+    [ -n "${TRIDENI_PRIVATE_SESSION:-}" ] || absent_tools+="dbus-run-session "
+    if [ -n "$absent_tools" ]; then
+        echo "SKIP: $1 needs $absent_tools" >&2
+        exit 77
+    fi
+    # The bus's socket goes into a runtime folder of the test's own: in the
+    # shared default one, tests running at the same time would take each
+    # other's bus.
+    mkdir -p -m 700 "$XDRIVER_DIR/runtime"
+    XDG_RUNTIME_DIR=$XDRIVER_DIR/runtime "$BUS_LAUNCHER" --launch-immediately \
+        >"$XDRIVER_DIR/bus.log" 2>&1 &
+    bus_pid=$!
+    trap 'kill "$bus_pid" 2>/dev/null || true; stop_session' EXIT
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_display
+}
