@@ -117,12 +117,15 @@ void MainWindow::leavePictureFullScreen() {
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
-                                   const QKeySequence& shortcut, std::function<void()> handler) {
+                                   const QKeySequence& shortcut, std::function<void()> handler,
+                                   QAction* before) {
     auto* action = new QAction(text, this);
     action->setObjectName(objectName);
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-    menu->addAction(action);
+    if (handler) {
+        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    }
+    menu->insertAction(before, action);
     // Added to the window as well, so that the key works with the menu bar hidden.
     addAction(action);
     return action;

@@ -47,9 +47,11 @@ class MainWindow : public QMainWindow {
     QMenu* viewMenu() const;
     QMenu* helpMenu() const { return m_helpMenu; }
     // An action in a menu whose shortcut also works while the menu bar is
-    // hidden; named for tests and later features by `objectName`.
+    // hidden; named for tests and later features by `objectName`. It goes
+    // before `before`, or last; without a handler the caller connects it.
     QAction* addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
-                           const QKeySequence& shortcut, std::function<void()> handler);
+                           const QKeySequence& shortcut, std::function<void()> handler,
+                           QAction* before = nullptr);
 
     // The menu bar and the status bar are shown or hidden together; hidden,
     // the window is exactly the picture.

@@ -116,14 +116,11 @@ TraceViews::~TraceViews() {
 
 QAction* TraceViews::addToggle(QMenu* menu, QAction* before, const char* objectName,
                                const QKeySequence& shortcut, std::function<void(bool)> handler) {
-    auto* action = new QAction(&m_window);
-    action->setObjectName(QString::fromLatin1(objectName));
-    action->setShortcut(shortcut);
+    QAction* action =
+        m_window.addMenuAction(menu, QString::fromLatin1(objectName), {}, shortcut, {}, before);
     action->setCheckable(true);
     QObject::connect(action, &QAction::triggered, &m_window,
                      [handler = std::move(handler)](bool checked) { handler(checked); });
-    menu->insertAction(before, action);
-    m_window.addAction(action);
     return action;
 }
 
@@ -147,31 +144,21 @@ void TraceViews::addMoveActions(QMenu* menu) {
     QAction* before = actionAfter(menu, "restartAction");
     for (std::size_t k = 0; k < m_moveActions.size(); ++k) {
         const MoveEntry& entry = moveEntries[k];
-        auto* action = new QAction(&m_window);
-        action->setObjectName(QString::fromLatin1(entry.objectName));
-        action->setShortcut(QKeySequence(entry.key));
         TForm1& picture = m_picture;
         const Landmark landmark = entry.landmark;
-        QObject::connect(action, &QAction::triggered, &m_window,
-                         [&picture, landmark] { picture.moveRunTo(landmark); });
-        menu->insertAction(before, action);
-        m_window.addAction(action);
-        m_moveActions[k] = action;
+        m_moveActions[k] = m_window.addMenuAction(
+            menu, QString::fromLatin1(entry.objectName), {}, QKeySequence(entry.key),
+            [&picture, landmark] { picture.moveRunTo(landmark); }, before);
     }
 }
 
 // After printing the picture.
 void TraceViews::addSaveAction(QMenu* menu) {
     QAction* before = actionAfter(menu, "printAction");
-    m_saveTableAction = new QAction(&m_window);
-    m_saveTableAction->setObjectName(QStringLiteral("saveTableAction"));
-    QObject::connect(m_saveTableAction, &QAction::triggered, &m_window, [this] { saveTable(); });
-    menu->insertAction(before, m_saveTableAction);
-    m_worksheetAction = new QAction(&m_window);
-    m_worksheetAction->setObjectName(QStringLiteral("worksheetAction"));
-    QObject::connect(m_worksheetAction, &QAction::triggered, &m_window,
-                     [this] { printWorksheet(); });
-    menu->insertAction(before, m_worksheetAction);
+    m_saveTableAction = m_window.addMenuAction(
+        menu, QStringLiteral("saveTableAction"), {}, {}, [this] { saveTable(); }, before);
+    m_worksheetAction = m_window.addMenuAction(
+        menu, QStringLiteral("worksheetAction"), {}, {}, [this] { printWorksheet(); }, before);
     // A choice of numbers made meanwhile may give the worksheet its numbers.
     QObject::connect(menu, &QMenu::aboutToShow, &m_window, [this] { updateActions(); });
 }
