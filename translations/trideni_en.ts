@@ -587,8 +587,8 @@ Details: man %1
         <translation>&amp;Save picture…</translation>
     </message>
     <message>
-        <source>Uloží obraz programu, jak právě vypadá, jako obrázek PNG</source>
-        <translation>Saves the program&apos;s picture, as it looks now, as a PNG image</translation>
+        <source>Uloží obraz programu, jak právě vypadá, jako obrázek</source>
+        <translation>Saves the program&apos;s picture, as it looks now, as an image</translation>
     </message>
     <message>
         <source>T&amp;isk…</source>

@@ -142,8 +142,7 @@ void ProgramMenu::retranslateOtherActions() {
     m_repeatAction->setStatusTip(
         tr("Spustí animovaný výpočet znovu se stejnými čísly jako posledně"));
     m_savePictureAction->setText(tr("&Uložit obrázek…"));
-    m_savePictureAction->setStatusTip(
-        tr("Uloží obraz programu, jak právě vypadá, jako obrázek PNG"));
+    m_savePictureAction->setStatusTip(tr("Uloží obraz programu, jak právě vypadá, jako obrázek"));
     m_printAction->setText(tr("T&isk…"));
     m_printAction->setStatusTip(tr("Vytiskne hotový vývojový diagram s výpisem na jednu stránku"));
     m_quitAction->setText(tr("&Konec"));
