@@ -7,7 +7,6 @@
 using namespace RunSteps;
 
 SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) {
-    m_history.reserve(mostSteps(RunNumbers::most));
     m_trace.reserve(mostSteps(RunNumbers::most));
 }
 
@@ -23,7 +22,7 @@ void SortRun::start(Numbers numbers) {
         m_readFreshNumbers = !m_numbers;
         break;
     }
-    m_history.clear();
+    m_stepsTaken = 0;
     m_state.runStep = 0;
     m_state.statistics = {};
     m_state.lastStep = 0;
@@ -35,7 +34,7 @@ void SortRun::start(Numbers numbers) {
 }
 
 RunStepChange SortRun::advance(int itemCount) {
-    m_history.push(m_state);
+    ++m_stepsTaken;
     const int step = ++m_state.runStep;
     m_state.lastStep = step;
     RunStepChange change;
@@ -57,7 +56,8 @@ RunStepChange SortRun::advance(int itemCount) {
 
 void SortRun::stepBack() {
     if (canStepBack()) {
-        m_state = m_history.pop();
+        --m_stepsTaken;
+        m_state = m_trace.after(m_stepsTaken);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "model/RunStepChange.h"
 #include "model/RunTrace.h"
 #include "model/SortRunState.h"
-#include "model/StepHistory.h"
 
 #include <array>
 #include <functional>
@@ -50,10 +49,10 @@ class SortRun {
 
     // Whether a step of this run can be taken back, and taking it back: the
     // state becomes exactly the one before the last step.
-    bool canStepBack() const { return !m_history.empty(); }
+    bool canStepBack() const { return m_stepsTaken > 0; }
     void stepBack();
     // How many steps the run has taken since its start.
-    int stepsTaken() const { return m_history.size(); }
+    int stepsTaken() const { return m_stepsTaken; }
     // The states after the steps taken since the start, and after those
     // taken back since.
     const RunTrace& trace() const { return m_trace; }
@@ -71,8 +70,10 @@ class SortRun {
 
     NumberSource m_drawNumber;
     SortRunState m_state;
-    StepHistory<SortRunState> m_history;
+    // The state before each step taken is the trace's state after the one
+    // before it, so stepping back reads it there.
     RunTrace m_trace;
+    int m_stepsTaken = 0;
     NumberChoice m_choice;
     // The choice in force when this run started, and the one the numbers
     // read last came from.
