@@ -227,6 +227,10 @@ class TForm1 : public QWidget {
     bool comparedPairMarked() const { return m_run.comparedPairMarked(); }
     void setComparedPairMarked(bool marked) { m_run.setComparedPairMarked(marked); }
 
+    // --- The program the run executes and the chart and listing show ----------------
+    void setProgramFault(ProgramFault fault) { m_run.setFault(fault); }
+    ProgramFault programFault() const { return m_run.model().fault(); }
+
   protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

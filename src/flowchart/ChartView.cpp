@@ -25,6 +25,13 @@ template <typename Chart> const Chart* ChartView::shown(int itemCount) const {
     return chart != nullptr && chart->itemCount == itemCount ? chart : nullptr;
 }
 
+void ChartView::setFault(ProgramFault fault) {
+    if (fault != m_fault) {
+        m_fault = fault;
+        forgetShown();
+    }
+}
+
 void ChartView::drawChart(int activeBlock, int itemCount) {
     BlockPainter painter(m_image.canvas(), grid);
     if (const ListingChart* chart = shown<ListingChart>(itemCount)) {
@@ -101,5 +108,5 @@ void ChartView::drawRecordedBlocks(const PictureRecord& drawn) {
 void ChartView::drawBlock(BlockPainter& painter, int block, int highlight, int itemCount,
                           SortChart::Wording wording) {
     m_record.noteBlock(block, {wording, highlight, itemCount});
-    SortChart::drawSortBlock(painter, block, highlight, itemCount, wording);
+    SortChart::drawSortBlock(painter, block, highlight, itemCount, wording, m_fault);
 }

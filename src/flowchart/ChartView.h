@@ -41,6 +41,10 @@ class ChartView {
     void drawConstructionStep(const ConstructionStep& step, int itemCount);
     // Draws again every block that a record holds, as it was last drawn.
     void drawRecordedBlocks(const PictureRecord& drawn);
+    // The program the chart shows from the next drawing on: the right one, or
+    // one with a planted fault in one block's text.
+    void setFault(ProgramFault fault);
+    ProgramFault fault() const { return m_fault; }
     // The image no longer shows what this view drew last (it was drawn on by
     // others, or put back as it stood before): the next chart is drawn whole.
     void forgetShown() { m_shown = {}; }
@@ -75,5 +79,6 @@ class ChartView {
     ImageView& m_image;
     PictureRecord& m_record;
     OneBased<int, 50> m_blockHighlight;
+    ProgramFault m_fault = ProgramFault::None;
     std::variant<std::monostate, ListingChart, BuiltChart> m_shown;
 };

@@ -35,9 +35,48 @@ QString printText() {
     return QCoreApplication::translate("SortChart", "       tisk");
 }
 
+std::optional<SortBlock> rightBlock(int block, int itemCount, Wording wording);
+
+// The faulty block's text, written as the right one is, so that nothing but
+// the text tells it apart.
+void plantFault(SortBlock& row, ProgramFault fault, int itemCount, Wording wording) {
+    switch (fault) {
+    case ProgramFault::None:
+        break;
+    case ProgramFault::ReversedComparison:
+        row.middleText = QStringLiteral("p[i] < p[i-1]");
+        break;
+    case ProgramFault::SwapFlagNeverCleared:
+        row.middleText = ProgramNames::swapFlag() + QStringLiteral(":=true");
+        break;
+    case ProgramFault::SwapFlagNeverSet:
+        row.middleText = statement(ProgramNames::swapFlag() + QStringLiteral(":=false"), wording);
+        break;
+    case ProgramFault::LoopDownToOne:
+        row.middleText = QStringLiteral("downto 1 do");
+        break;
+    case ProgramFault::LoopStartsBelowN:
+        row.topText = QStringLiteral(" i := ") + QString::number(itemCount - 1);
+        break;
+    case ProgramFault::ExchangeWithoutHeldValue:
+        row.middleText = statement(QStringLiteral("p[i-1]:=p[i]"), wording);
+        break;
+    }
+}
+
 } // namespace
 
-std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording) {
+std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording, ProgramFault fault) {
+    std::optional<SortBlock> row = rightBlock(block, itemCount, wording);
+    if (row && block == ProgramFaults::faultyBlock(fault)) {
+        plantFault(*row, fault, itemCount, wording);
+    }
+    return row;
+}
+
+namespace {
+
+std::optional<SortBlock> rightBlock(int block, int itemCount, Wording wording) {
     switch (block) {
     case 1:
         return SortBlock{Symbol::StartTerminal, 1, 1, {}, 0, {}, {}, {}};
@@ -105,6 +144,8 @@ std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording) {
     return std::nullopt;
 }
 
+} // namespace
+
 void drawBlock(BlockPainter& painter, const SortBlock& block, int highlight) {
     const int c = block.column;
     const int r = block.row;
@@ -148,9 +189,9 @@ void drawBlock(BlockPainter& painter, const SortBlock& block, int highlight) {
     }
 }
 
-void drawSortBlock(BlockPainter& painter, int block, int highlight, int itemCount,
-                   Wording wording) {
-    if (const auto row = sortBlock(block, itemCount, wording)) {
+void drawSortBlock(BlockPainter& painter, int block, int highlight, int itemCount, Wording wording,
+                   ProgramFault fault) {
+    if (const auto row = sortBlock(block, itemCount, wording, fault)) {
         drawBlock(painter, *row, highlight);
     }
 }

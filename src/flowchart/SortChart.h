@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ProgramFault.h"
+
 #include <QString>
 
 #include <array>
@@ -48,12 +50,15 @@ struct SortBlock {
 };
 
 // Block `block` for the item count n shown in the loop start; nothing for a
-// number outside 1 to 17.
-std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording);
+// number outside 1 to 17. A planted fault changes the text of its block, and
+// nothing else: the block is drawn as any other.
+std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording,
+                                   ProgramFault fault = ProgramFault::None);
 
 // Draws one block through its symbol routine; a number outside 1 to 17 draws
 // nothing.
 void drawBlock(BlockPainter& painter, const SortBlock& block, int highlight);
-void drawSortBlock(BlockPainter& painter, int block, int highlight, int itemCount, Wording wording);
+void drawSortBlock(BlockPainter& painter, int block, int highlight, int itemCount, Wording wording,
+                   ProgramFault fault = ProgramFault::None);
 
 } // namespace SortChart

@@ -4,9 +4,47 @@
 
 namespace ListingPanel {
 
+namespace {
+
+QString rightLine(int k, int itemCount);
+
+QString faultyLine(ProgramFault fault, int itemCount) {
+    using namespace ProgramNames;
+    switch (fault) {
+    case ProgramFault::None:
+        break;
+    case ProgramFault::ReversedComparison:
+        return QStringLiteral("        if p[i] < pp then");
+    case ProgramFault::SwapFlagNeverCleared:
+        return QStringLiteral("     %1 := true;").arg(swapFlag());
+    case ProgramFault::SwapFlagNeverSet:
+        return QStringLiteral("              %1 := false;").arg(swapFlag());
+    case ProgramFault::LoopDownToOne:
+        return QStringLiteral("     for i := ") + QString::number(itemCount) +
+               QStringLiteral(" downto 1 do");
+    case ProgramFault::LoopStartsBelowN:
+        return QStringLiteral("     for i := ") + QString::number(itemCount - 1) +
+               QStringLiteral(" downto 2 do");
+    case ProgramFault::ExchangeWithoutHeldValue:
+        return QStringLiteral("              p[i-1] := p[i];");
+    }
+    return {};
+}
+
+} // namespace
+
+QString listingLine(int k, int itemCount, ProgramFault fault) {
+    if (fault != ProgramFault::None && k == ProgramFaults::faultyListingLine(fault)) {
+        return faultyLine(fault, itemCount);
+    }
+    return rightLine(k, itemCount);
+}
+
+namespace {
+
 // The lines are Pascal; only the names of the flag, the procedures and the
 // array are words of the reader's language.
-QString listingLine(int k, int itemCount) {
+QString rightLine(int k, int itemCount) {
     using namespace ProgramNames;
     switch (k) {
     case 1:
@@ -54,10 +92,12 @@ QString listingLine(int k, int itemCount) {
     return {};
 }
 
-std::array<QString, lineCount> listingLines(int itemCount) {
+} // namespace
+
+std::array<QString, lineCount> listingLines(int itemCount, ProgramFault fault) {
     std::array<QString, lineCount> lines;
     for (int k = 1; k <= lineCount; ++k) {
-        lines[k - 1] = listingLine(k, itemCount);
+        lines[k - 1] = listingLine(k, itemCount, fault);
     }
     return lines;
 }

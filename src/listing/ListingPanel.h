@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ProgramFault.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -13,9 +15,10 @@ constexpr int lineCount = 20;
 // The line that names the item count n in its loop header.
 constexpr int loopHeaderLine = 9;
 
-// Line k (1 to 20) of the listing for n items; empty outside 1 to 20.
-QString listingLine(int k, int itemCount);
-std::array<QString, lineCount> listingLines(int itemCount);
+// Line k (1 to 20) of the listing for n items; empty outside 1 to 20. A
+// planted fault changes the line of its statement, written as the right one.
+QString listingLine(int k, int itemCount, ProgramFault fault = ProgramFault::None);
+std::array<QString, lineCount> listingLines(int itemCount, ProgramFault fault = ProgramFault::None);
 
 // The top-left corner of line k on the image: the lines are 15 px apart.
 QPoint lineAnchor(int k);

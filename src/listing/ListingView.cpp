@@ -35,6 +35,13 @@ bool isListingLine(int line) {
 
 } // namespace
 
+void ListingView::setFault(ProgramFault fault) {
+    if (fault != m_fault) {
+        m_fault = fault;
+        forgetShown();
+    }
+}
+
 void ListingView::draw(int itemCount, int activeLine) {
     m_record.noteListing({itemCount, activeLine});
     Canvas& canvas = m_image.canvas();
@@ -50,7 +57,7 @@ void ListingView::draw(int itemCount, int activeLine) {
 void ListingView::drawWhole(Canvas& canvas, int itemCount, int activeLine) {
     using namespace ListingPanel;
     for (int k = 1; k <= lineCount; ++k) {
-        m_lines.set(k, listingLine(k, itemCount));
+        m_lines.set(k, listingLine(k, itemCount, m_fault));
     }
     blankLoopHeader(canvas);
     for (int k = 1; k <= lineCount; ++k) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/OneBased.h"
+#include "model/ProgramFault.h"
 
 #include <QString>
 
@@ -23,6 +24,9 @@ class ListingView {
 
     // activeLine 0 marks no line.
     void draw(int itemCount, int activeLine);
+    // The program the listing shows from the next drawing on.
+    void setFault(ProgramFault fault);
+    ProgramFault fault() const { return m_fault; }
     // The image no longer shows what this view drew last (it was drawn on by
     // others, or put back as it stood before): the next listing is drawn
     // whole.
@@ -46,4 +50,5 @@ class ListingView {
     PictureRecord& m_record;
     OneBased<QString, 50> m_lines;
     std::optional<Shown> m_shown;
+    ProgramFault m_fault = ProgramFault::None;
 };

@@ -43,7 +43,7 @@ void moveTo(SortRun& run, Landmark landmark, int itemCount) {
         }
         return;
     }
-    while (run.state().lastStep != Finish) {
+    while (!run.isOver()) {
         run.advance(itemCount);
         if (run.state().lastStep == tableStep(landmark)) {
             return;

@@ -30,11 +30,22 @@ void SortRun::start(Numbers numbers) {
     m_state.heldValueShown = false;
     m_state.blinking = {};
     m_state.pace = RunPace::Normal;
+    m_state.halt = RunHalt::None;
     m_trace.begin(m_state);
 }
 
+bool SortRun::isOver() const {
+    return m_state.lastStep == Finish || m_state.halt != RunHalt::None;
+}
+
 RunStepChange SortRun::advance(int itemCount) {
+    if (m_state.halt != RunHalt::None) {
+        RunStepChange change;
+        change.ended = true;
+        return change;
+    }
     ++m_stepsTaken;
+    m_state.fault = m_fault;
     const int step = ++m_state.runStep;
     m_state.lastStep = step;
     RunStepChange change;
@@ -65,7 +76,7 @@ void SortRun::moveTo(int steps, int itemCount) {
     while (stepsTaken() > steps && canStepBack()) {
         stepBack();
     }
-    while (stepsTaken() < steps && m_state.lastStep != Finish) {
+    while (stepsTaken() < steps && !isOver()) {
         advance(itemCount);
     }
 }
@@ -124,31 +135,23 @@ void SortRun::performStep(int step, int itemCount, RunStepChange& change) {
         readValues(itemCount);
         break;
     case ClearSwapFlag:
-        s.swapFlag = false;
-        s.loopIndex = itemCount + 1;
+        s.swapFlag = m_fault == ProgramFault::SwapFlagNeverCleared;
+        s.loopIndex = ProgramFaults::loopFirst(m_fault, itemCount) + 1;
         ++s.statistics.pass;
         break;
     case LoopStart:
-        // The next pair down: the held-value cell moves beside it.
-        --s.loopIndex;
-        s.shownLoopIndex = s.loopIndex;
-        change.loopIndex = s.loopIndex;
+        startLoop(change);
         break;
     case Compare:
-        ++s.statistics.comparisons;
-        if (!(s.values[s.loopIndex] > s.values[s.loopIndex - 1])) {
-            s.runStep = pairInOrderJump;
-        }
+        compare(change);
         break;
     case LoopEnd:
-        if (s.loopIndex > 2) {
+        if (s.loopIndex > ProgramFaults::loopLast(m_fault)) {
             s.runStep = nextPairJump;
         }
         break;
     case AskSwap:
-        if (s.swapFlag) {
-            s.runStep = nextPassJump;
-        }
+        askSwap(itemCount, change);
         break;
     case Finish:
         change.ended = true;
@@ -157,6 +160,52 @@ void SortRun::performStep(int step, int itemCount, RunStepChange& change) {
         performExchangeStep(step, change);
         break;
     }
+}
+
+void SortRun::startLoop(RunStepChange& change) {
+    SortRunState& s = m_state;
+    // A loop that starts below its last index runs no pass over the pairs,
+    // as Pascal's for loop does: on to the repeat test.
+    if (m_fault != ProgramFault::None && s.loopIndex - 1 < ProgramFaults::loopLast(m_fault)) {
+        s.runStep = LoopEnd;
+        return;
+    }
+    // The next pair down: the held-value cell moves beside it.
+    --s.loopIndex;
+    s.shownLoopIndex = s.loopIndex;
+    change.loopIndex = s.loopIndex;
+}
+
+void SortRun::compare(RunStepChange& change) {
+    SortRunState& s = m_state;
+    const int i = s.loopIndex;
+    // p[0] is none of the numbers: the program stops where it would read it,
+    // as a Pascal program checking its ranges does.
+    if (m_fault != ProgramFault::None && i - 1 < 1) {
+        halt(RunHalt::MissingElement, change);
+        return;
+    }
+    ++s.statistics.comparisons;
+    if (!ProgramFaults::exchangesPair(m_fault, s.values[i], s.values[i - 1])) {
+        s.runStep = pairInOrderJump;
+    }
+}
+
+void SortRun::askSwap(int itemCount, RunStepChange& change) {
+    SortRunState& s = m_state;
+    if (!s.swapFlag) {
+        return;
+    }
+    if (m_fault != ProgramFault::None && s.statistics.pass >= ProgramFaults::passLimit(itemCount)) {
+        halt(RunHalt::PassLimit, change);
+        return;
+    }
+    s.runStep = nextPassJump;
+}
+
+void SortRun::halt(RunHalt why, RunStepChange& change) {
+    m_state.halt = why;
+    change.ended = true;
 }
 
 // The three transfers of an exchange, each shown by its blinking arrow.
@@ -182,13 +231,19 @@ void SortRun::performExchangeStep(int step, RunStepChange& change) {
         change.pace = RunPace::Normal;
         break;
     case PutBack:
-        s.values.set(i - 1, s.heldValue);
         change.stoppedArrow = Arrow::Down;
         change.eraseDownArrow = true;
+        // Without the held value, p[i-1] takes the copy just made of itself,
+        // and no value comes back from pp.
+        if (m_fault == ProgramFault::ExchangeWithoutHeldValue) {
+            s.values.set(i - 1, s.values[i]);
+            break;
+        }
+        s.values.set(i - 1, s.heldValue);
         change.startedArrow = Arrow::Left;
         break;
     case MarkSwap:
-        s.swapFlag = true;
+        s.swapFlag = m_fault != ProgramFault::SwapFlagNeverSet;
         ++s.statistics.exchanges;
         change.stoppedArrow = Arrow::Left;
         change.clearArrowStrip = true;

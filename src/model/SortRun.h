@@ -44,8 +44,16 @@ class SortRun {
     // slider decides.
     std::optional<int> itemCount() const;
 
-    // Executes the next step; itemCount is n as the slider stands now.
+    // The program the steps from now on run: the right one, or one with a
+    // planted fault.
+    void setFault(ProgramFault fault) { m_fault = fault; }
+    ProgramFault fault() const { return m_fault; }
+
+    // Executes the next step; itemCount is n as the slider stands now. A run
+    // that is over takes no more steps.
     RunStepChange advance(int itemCount);
+    // The run has taken its last step, or a faulty program stopped it.
+    bool isOver() const;
 
     // Whether a step of this run can be taken back, and taking it back: the
     // state becomes exactly the one before the last step.
@@ -67,8 +75,13 @@ class SortRun {
     void readValues(int itemCount);
     void performStep(int step, int itemCount, RunStepChange& change);
     void performExchangeStep(int step, RunStepChange& change);
+    void startLoop(RunStepChange& change);
+    void compare(RunStepChange& change);
+    void askSwap(int itemCount, RunStepChange& change);
+    void halt(RunHalt why, RunStepChange& change);
 
     NumberSource m_drawNumber;
+    ProgramFault m_fault = ProgramFault::None;
     SortRunState m_state;
     // The state before each step taken is the trace's state after the one
     // before it, so stepping back reads it there.

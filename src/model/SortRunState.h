@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/OneBased.h"
+#include "model/ProgramFault.h"
 #include "model/RunStatistics.h"
 
 // The arrows that show a transfer of a value while it blinks.
@@ -15,6 +16,11 @@ struct BlinkingArrows {
 // The pace of the run's clock: the connector steps between the columns pass
 // quickly.
 enum class RunPace { Normal, Short };
+
+// Why a faulty program's run stopped before its end: it asked for more passes
+// than any right run needs, or it compared p[1] with p[0], which the array
+// has not.
+enum class RunHalt { None, PassLimit, MissingElement };
 
 // Everything a run knows after a step: the algorithm's variables, the step
 // counter, and what the views show of the run so far.
@@ -38,6 +44,9 @@ struct SortRunState {
     bool heldValueShown = false;
     BlinkingArrows blinking;
     RunPace pace = RunPace::Normal;
+    // The program the last step ran, and whether it stopped the run.
+    ProgramFault fault = ProgramFault::None;
+    RunHalt halt = RunHalt::None;
 
     friend bool operator==(const SortRunState&, const SortRunState&) = default;
 };

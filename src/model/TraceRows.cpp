@@ -68,7 +68,9 @@ StepDescription describePassStep(const SortRunState& after) {
     case Compare:
         d.value = after.values[i];
         d.previousValue = after.values[i - 1];
-        d.kind = d.value > d.previousValue ? Kind::CompareSwap : Kind::CompareKeep;
+        d.kind = ProgramFaults::exchangesPair(after.fault, d.value, d.previousValue)
+                     ? Kind::CompareSwap
+                     : Kind::CompareKeep;
         break;
     case HoldValue:
         d.kind = Kind::HoldValue;
@@ -83,7 +85,7 @@ StepDescription describePassStep(const SortRunState& after) {
         d.value = after.values[i - 1];
         break;
     case LoopEnd:
-        d.kind = i > 2 ? Kind::NextPair : Kind::PassOver;
+        d.kind = i > ProgramFaults::loopLast(after.fault) ? Kind::NextPair : Kind::PassOver;
         break;
     default:
         d.kind = after.swapFlag ? Kind::NextPass : Kind::Sorted;
@@ -162,13 +164,14 @@ std::vector<ComparisonRow> comparisons(const RunTrace& trace) {
         const SortRunState& after = trace.after(step);
         if (after.lastStep == Compare) {
             const int i = after.loopIndex;
-            open = ComparisonRow{after.statistics.pass,
-                                 i,
-                                 after.values[i],
-                                 after.values[i - 1],
-                                 after.values[i] > after.values[i - 1],
-                                 {},
-                                 false};
+            open = ComparisonRow{
+                after.statistics.pass,
+                i,
+                after.values[i],
+                after.values[i - 1],
+                ProgramFaults::exchangesPair(after.fault, after.values[i], after.values[i - 1]),
+                {},
+                false};
         } else if (after.lastStep == LoopEnd && open) {
             open->values = valuesOf(after, trace.itemCount());
             open->swapFlag = after.swapFlag;

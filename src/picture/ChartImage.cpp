@@ -40,6 +40,15 @@ void ChartImage::redrawForItemCount(int itemCount) {
     redraw();
 }
 
+void ChartImage::setFault(ProgramFault fault) {
+    if (fault == m_chart.fault() && fault == m_listing.fault()) {
+        return;
+    }
+    m_chart.setFault(fault);
+    m_listing.setFault(fault);
+    redraw();
+}
+
 void ChartImage::forgetShown() {
     m_chart.forgetShown();
     m_listing.forgetShown();

@@ -32,6 +32,9 @@ class ChartImage {
     // The picture drawn again as it stands, for another n: the loop block's
     // range and the listing's loop line say the new n.
     void redrawForItemCount(int itemCount);
+    // The chart and the listing show the right program or one with a planted
+    // fault, drawn again at once where the image shows them.
+    void setFault(ProgramFault fault);
     // The chart and the listing are drawn whole the next time they are drawn,
     // and only where they change after that: the one call for anything that
     // wants the picture drawn afresh once, such as a jump to another state.

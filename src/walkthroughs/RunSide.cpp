@@ -69,6 +69,11 @@ int RunSide::paceInterval(RunPace pace) const {
     return pace == RunPace::Short ? shortRunInterval(speed) : normalRunInterval(speed);
 }
 
+void RunSide::setFault(ProgramFault fault) {
+    m_model.setFault(fault);
+    m_stage.image.setFault(fault);
+}
+
 void RunSide::speedChanged() {
     timer().setInterval(normalRunInterval(m_stage.speed.speed()));
 }
@@ -304,7 +309,7 @@ void RunSide::showMovedState(const WalkthroughStart& start) {
     wipeArrowsOfMove();
     const SortRunState& state = m_model.state();
     timer().setInterval(paceInterval(state.pace));
-    stepButton().setEnabled(state.lastStep != Finish);
+    stepButton().setEnabled(!m_model.isOver());
     showReturnedState(start);
 }
 

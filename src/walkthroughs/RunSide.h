@@ -25,6 +25,10 @@ class RunSide : public WalkthroughSide {
     void stepBack(const WalkthroughStart& start) override;
     void steppingChanged(bool begun) override;
 
+    // The program that the run's steps from now on run, and that the chart
+    // and the listing show: the right one, or one with a planted fault.
+    void setFault(ProgramFault fault);
+
     // The normal pace follows the speed slider.
     void speedChanged();
     // Where the numbers of the runs started from now on come from. Given
