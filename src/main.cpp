@@ -5,6 +5,7 @@
 #include "shell/ChartExport.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayOpening.h"
+#include "shell/FaultFinding.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
 #include "shell/TraceCsv.h"
@@ -47,11 +48,12 @@ bool writeExport(const CommandLine::Outcome& commandLine, std::uint32_t seed) {
     if (commandLine.action == CommandLine::Action::ExportChart) {
         return !ChartExport::write(commandLine.exportPath, commandLine.exportScale);
     }
-    const auto run = TraceExport::wholeRun(commandLine.values, seed);
+    const ProgramFault fault = commandLine.fault.value_or(ProgramFault::None);
+    const auto run = TraceExport::wholeRun(commandLine.values, seed, fault);
     if (commandLine.action == CommandLine::Action::ExportTrace) {
         return !TraceCsv::writeFile(run->trace(), commandLine.exportPath);
     }
-    return !Worksheet(*run->numbersRead()).writePdf(commandLine.exportPath);
+    return !Worksheet(*run->numbersRead(), fault).writePdf(commandLine.exportPath);
 }
 
 } // namespace
@@ -109,6 +111,9 @@ int main(int argc, char* argv[]) {
     }
     if (commandLine.values) {
         window.picture().setNumberChoice({NumberChoice::Kind::Given, *commandLine.values});
+    }
+    if (commandLine.fault) {
+        window.faultFinding().enter(*commandLine.fault);
     }
     window.show();
     if (commandLine.fullScreen) {

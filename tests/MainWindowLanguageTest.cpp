@@ -79,6 +79,10 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
                                                                     "Save the tab&le…",
                                                                     "W&orksheet…",
                                                                     "-",
+                                                                    "&Find the fault",
+                                                                    "&Choose the fault…",
+                                                                    "Show th&e fault",
+                                                                    "-",
                                                                     "&Quit"}));
     EXPECT_EQ(texts(window->viewMenu()->actions()),
               QStringList({"&Menu and status bar", "-", "&Trace table", "Step &captions",

@@ -60,6 +60,10 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
                            "Uložit ta&bulku…",
                            "Pra&covní list…",
                            "-",
+                           "Na&jdi chybu",
+                           "&Vybrat chybu…",
+                           "Ukaž ch&ybu",
+                           "-",
                            "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
               QStringList({"&Nabídka a stavový řádek", "-", "&Trasovací tabulka", "&Komentář kroků",

@@ -451,6 +451,26 @@ Details: man %1
         <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>the worksheet cannot be written to the file %1</translation>
     </message>
+    <message>
+        <source>hodnota %1 volby %2 není číslo chyby od 1 do %3</source>
+        <extracomment>%1 is the value, %2 the option, %3 the highest fault number.</extracomment>
+        <translation>value %1 of option %2 is not a fault number from 1 to %3</translation>
+    </message>
+    <message>
+        <source>
+Najdi chybu:
+  --fault N        otevře okno v režimu „Najdi chybu“ s chybou N; spolu
+                   s --export-trace a --export-worksheet zapíše výpočet
+                   programu s touto chybou. Chyby:
+</source>
+        <extracomment>Keep the option&apos;s name.</extracomment>
+        <translation>
+Find the fault:
+  --fault N        opens the window in &quot;Find the fault&quot; with fault N; with
+                   --export-trace and --export-worksheet it writes the run
+                   of the program with this fault. The faults:
+</translation>
+    </message>
 </context>
 <context>
     <name>ComparedPairFrame</name>
@@ -461,6 +481,139 @@ Details: man %1
     <message>
         <source>Rámeček kolem dvou čísel, která se právě porovnávají nebo vyměňují</source>
         <translation>A frame around the two numbers being compared or swapped</translation>
+    </message>
+</context>
+<context>
+    <name>FaultDialog</name>
+    <message>
+        <source>Vybrat chybu</source>
+        <translation>Choose the fault</translation>
+    </message>
+    <message>
+        <source>&amp;Chyba, kterou program dostane:</source>
+        <translation>The &amp;fault the program gets:</translation>
+    </message>
+</context>
+<context>
+    <name>FaultFinding</name>
+    <message>
+        <source>Na&amp;jdi chybu</source>
+        <translation>&amp;Find the fault</translation>
+    </message>
+    <message>
+        <source>Program dostane jednu chybu a žák hledá blok, který ji způsobuje</source>
+        <translation>The program gets one fault and the pupil looks for the block that causes it</translation>
+    </message>
+    <message>
+        <source>&amp;Vybrat chybu…</source>
+        <translation>&amp;Choose the fault…</translation>
+    </message>
+    <message>
+        <source>Učitel vybere, jakou chybu program dostane</source>
+        <translation>The teacher chooses which fault the program gets</translation>
+    </message>
+    <message>
+        <source>Ukaž ch&amp;ybu</source>
+        <translation>Show th&amp;e fault</translation>
+    </message>
+    <message>
+        <source>Ukáže chybný blok a vysvětlí, co chyba dělá</source>
+        <translation>Shows the faulty block and explains what the fault does</translation>
+    </message>
+    <message>
+        <source>Najdi chybu</source>
+        <translation>Find the fault</translation>
+    </message>
+    <message>
+        <source>Správně, chyba je v bloku %1.</source>
+        <translation>Right, the fault is in block %1.</translation>
+    </message>
+    <message>
+        <source>Chyba je v bloku %1.</source>
+        <translation>The fault is in block %1.</translation>
+    </message>
+    <message>
+        <source>V programu je:  %1   (ve výpisu: %3)
+Správně má být:  %2   (ve výpisu: %4)</source>
+        <extracomment>%1 is the faulty block&apos;s text, %2 the right one; %3 and %4 the same listing line.</extracomment>
+        <translation>The program has:  %1   (in the listing: %3)
+It should be:  %2   (in the listing: %4)</translation>
+    </message>
+    <message>
+        <source>Najdi chybu: ukažte na blok, který je špatně</source>
+        <translation>Find the fault: point at the block that is wrong</translation>
+    </message>
+    <message>
+        <source>Tento blok je v pořádku</source>
+        <translation>This block is all right</translation>
+    </message>
+    <message>
+        <source>Správně, chyba je v bloku %1</source>
+        <translation>Right, the fault is in block %1</translation>
+    </message>
+    <message>
+        <source>Chyba je v bloku %1</source>
+        <translation>The fault is in block %1</translation>
+    </message>
+    <message>
+        <source>%1 · špatných odpovědí: %2</source>
+        <extracomment>%1 says what the last answer was, %2 counts the wrong answers.</extracomment>
+        <translation>%1 · wrong answers: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FaultTexts</name>
+    <message>
+        <source>obrácené porovnání</source>
+        <translation>the comparison reversed</translation>
+    </message>
+    <message>
+        <source>zmena se před průchodem nenastaví na false</source>
+        <translation>swap is not set to false before a pass</translation>
+    </message>
+    <message>
+        <source>zmena se po záměně nenastaví na true</source>
+        <translation>swap is not set to true after a swap</translation>
+    </message>
+    <message>
+        <source>cyklus běží až do 1</source>
+        <translation>the loop runs down to 1</translation>
+    </message>
+    <message>
+        <source>cyklus začíná od n - 1</source>
+        <translation>the loop starts at n - 1</translation>
+    </message>
+    <message>
+        <source>záměna bez pomocné proměnné</source>
+        <translation>the swap without the helper variable</translation>
+    </message>
+    <message>
+        <source>správný program</source>
+        <translation>the right program</translation>
+    </message>
+    <message>
+        <source>Porovnání je obrácené: dvojice se prohodí, když je p[i] menší než p[i-1], takže čísla skončí seřazená vzestupně, od nejmenšího.</source>
+        <translation>The comparison is reversed: the pair is swapped when p[i] is less than p[i-1], so the numbers end in ascending order, smallest first.</translation>
+    </message>
+    <message>
+        <source>Před průchodem se zmena nastaví na true místo na false. Na konci každého průchodu je pak zmena true, i když se nic neprohodilo, a průchody se opakují bez konce; výpočet se proto zastavil sám.</source>
+        <translation>Before a pass, swap is set to true instead of false. At the end of every pass swap is then true even when nothing was swapped, and the passes repeat without end; so the run stopped by itself.</translation>
+    </message>
+    <message>
+        <source>Po záměně se zmena nastaví na false místo na true. Test „je zmena?“ pak po prvním průchodu odpoví ne a výpočet skončí, i když čísla ještě nemusí být seřazená.</source>
+        <translation>After a swap, swap is set to false instead of true. The test &quot;swap?&quot; then answers no after the first pass and the run ends, although the numbers may not be sorted yet.</translation>
+    </message>
+    <message>
+        <source>Cyklus běží až do i = 1, takže nakonec porovná p[1] s p[0]. Prvek p[0] v poli p[1..10] není, proto se výpočet na tomto kroku zastavil.</source>
+        <translation>The loop runs down to i = 1, so at last it compares p[1] with p[0]. The array p[1..10] has no element p[0], so the run stopped at this step.</translation>
+    </message>
+    <message>
+        <source>Cyklus začíná od n - 1 místo od n, takže poslední dvojici p[n], p[n-1] nikdy neporovná: číslo v p[n] zůstane, kde bylo.</source>
+        <translation>The loop starts at n - 1 instead of n, so it never compares the last pair p[n], p[n-1]: the number in p[n] stays where it was.</translation>
+    </message>
+    <message>
+        <source>Do p[i-1] se zapíše p[i], které už je kopií p[i-1], místo odložené hodnoty pp. Jedno číslo se tak ztratí a jiné je v poli dvakrát.</source>
+        <translation>p[i-1] gets p[i], which is already a copy of p[i-1], instead of the value held in pp. So one number is lost and another is in the array twice.</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1010,20 @@ Details: man %1
         <source>Seřazeno: %1</source>
         <extracomment>%1 is the sorted numbers, largest first, separated by spaces.</extracomment>
         <translation>Sorted: %1</translation>
+    </message>
+    <message>
+        <source>Výpočet zastaven: i = 1 a p[i-1] je p[0], které v poli p[1..10] není</source>
+        <translation>Run stopped: i = 1 and p[i-1] is p[0], which the array p[1..10] does not have</translation>
+    </message>
+    <message>
+        <source>Výpočet zastaven po %1. průchodu: program by průchody opakoval bez konce (správný program jich potřebuje nejvýš n = %2)</source>
+        <extracomment>%1 is the pass the run stopped in, %2 is n.</extracomment>
+        <translation>Run stopped after pass %1: the program would repeat its passes without end (the right program needs at most n = %2)</translation>
+    </message>
+    <message>
+        <source>Vypsáno: %1</source>
+        <extracomment>%1 is the numbers a faulty program printed, in the order it left them.</extracomment>
+        <translation>Printed: %1</translation>
     </message>
 </context>
 <context>

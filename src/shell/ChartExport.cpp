@@ -14,9 +14,10 @@ constexpr int stepLimit = 100;
 
 } // namespace
 
-QImage render(double scale, int itemCount) {
+QImage render(double scale, int itemCount, ProgramFault fault) {
     ManualClock clock;
     TForm1 window(clock, anySeed);
+    window.setProgramFault(fault);
     window.TrackBar1->setValue(itemCount);
     window.Button1Click();
     for (int step = 0; step < stepLimit && window.Button6->isEnabled(); ++step) {

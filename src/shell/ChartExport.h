@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ProgramFault.h"
 #include "shell/PictureExport.h"
 
 #include <QImage>
@@ -18,8 +19,9 @@ inline constexpr int minimumScale = 1;
 inline constexpr int maximumScale = 8;
 inline constexpr int defaultScale = 4;
 
-// itemCount is n, which the listing's loop line shows.
-QImage render(double scale, int itemCount = 7);
+// itemCount is n, which the listing's loop line shows; a planted fault
+// changes its block and line.
+QImage render(double scale, int itemCount = 7, ProgramFault fault = ProgramFault::None);
 // Writes the picture in the format its file name's suffix names.
 std::optional<PictureExport::WriteFailure> write(const QString& path, int scale);
 // A scale typed on the command line: a whole number from 1 to 8.

@@ -2,6 +2,7 @@
 
 #include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
+#include "shell/FaultTexts.h"
 #include "shell/NumberText.h"
 #include "shell/PictureExport.h"
 #include "shell/ZoomSteps.h"
@@ -111,6 +112,18 @@ std::optional<QString> optionWithoutValue(const QStringList& arguments,
     return std::nullopt;
 }
 
+// A fault's number, 1 to 6, written in digits alone.
+std::optional<ProgramFault> faultOf(const QString& text) {
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                                           [](QChar c) { return c.isDigit(); });
+    if (!ok || !digitsOnly || number < 1) {
+        return std::nullopt;
+    }
+    return ProgramFaults::fromNumber(number);
+}
+
 std::optional<std::uint32_t> seedOf(const QString& text) {
     bool ok = false;
     const qulonglong seed = text.toULongLong(&ok);
@@ -151,19 +164,20 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
                                          QStringLiteral("soubor"));
     const QCommandLineOption exportWorksheet(QStringLiteral("export-worksheet"), {},
                                              QStringLiteral("soubor"));
+    const QCommandLineOption fault(QStringLiteral("fault"), {}, QStringLiteral("n"));
     for (const QCommandLineOption* option :
          {&help, &version, &language, &values, &seed, &zoom, &fullScreen, &exportChart, &scale,
-          &exportTrace, &exportWorksheet}) {
+          &exportTrace, &exportWorksheet, &fault}) {
         parser.addOption(*option);
     }
     const auto asked = languageAskedFor(arguments);
     const auto refuse = [&asked](const QString& problem) { return refused(problem, asked); };
     if (!parser.parse(arguments)) {
         if (const auto option = optionWithoutValue(
-                arguments,
-                {QStringLiteral("values"), QStringLiteral("seed"), QStringLiteral("zoom"),
-                 QStringLiteral("export-chart"), QStringLiteral("scale"),
-                 QStringLiteral("export-trace"), QStringLiteral("export-worksheet")})) {
+                arguments, {QStringLiteral("values"), QStringLiteral("seed"),
+                            QStringLiteral("zoom"), QStringLiteral("export-chart"),
+                            QStringLiteral("scale"), QStringLiteral("export-trace"),
+                            QStringLiteral("export-worksheet"), QStringLiteral("fault")})) {
             return refuse(tr("volba %1 potřebuje hodnotu").arg(quoted(*option)));
         }
         const QStringList unknown = parser.unknownOptionNames();
@@ -211,8 +225,17 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
                               .arg(quoted(parser.value(seed)), quoted(QStringLiteral("--seed"))));
         }
     }
+    if (parser.isSet(fault)) {
+        outcome.fault = faultOf(parser.value(fault));
+        if (!outcome.fault) {
+            //: %1 is the value, %2 the option, %3 the highest fault number.
+            return refuse(tr("hodnota %1 volby %2 není číslo chyby od 1 do %3")
+                              .arg(quoted(parser.value(fault)), quoted(QStringLiteral("--fault")))
+                              .arg(ProgramFaults::count));
+        }
+    }
     if (parser.isSet(help)) {
-        return finished(helpText(), requested);
+        return finished(helpText() + faultHelpText(), requested);
     }
     if (parser.isSet(version)) {
         return finished(versionText(), requested);
@@ -357,6 +380,20 @@ QString CommandLine::helpText() {
               "\n"
               "Podrobnosti: man %1\n")
         .arg(ApplicationInfo::command(), ApplicationInfo::title());
+}
+
+QString CommandLine::faultHelpText() {
+    //: Keep the option's name.
+    QString text = tr("\nNajdi chybu:\n"
+                      "  --fault N        otevře okno v režimu „Najdi chybu“ s chybou N; spolu\n"
+                      "                   s --export-trace a --export-worksheet zapíše výpočet\n"
+                      "                   programu s touto chybou. Chyby:\n");
+    for (int number = 1; number <= ProgramFaults::count; ++number) {
+        text += QStringLiteral("                   %1  %2\n")
+                    .arg(number)
+                    .arg(FaultTexts::name(*ProgramFaults::fromNumber(number)));
+    }
+    return text;
 }
 
 QString CommandLine::versionText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ProgramFault.h"
 #include "shell/LanguageSwitcher.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,9 @@ class CommandLine {
         // table and its worksheet.
         QString exportPath;
         int exportScale = 4;
+        // --fault N: the window opens finding fault N; the trace table and the
+        // worksheet are those of the program with the fault.
+        std::optional<ProgramFault> fault;
         // The language --lang asked for, this time only.
         std::optional<LanguageSwitcher::Language> language;
     };
@@ -51,6 +55,8 @@ class CommandLine {
     static void print(const Outcome& outcome);
 
     static QString helpText();
+    // The faults --fault plants, by number.
+    static QString faultHelpText();
     static QString versionText();
     // The one line for the error output when --export-chart cannot write its
     // file, and when there is no display to open the window on.

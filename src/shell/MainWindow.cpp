@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/TForm1.h"
 #include "shell/ApplicationInfo.h"
+#include "shell/FaultFinding.h"
 #include "shell/HelpWindow.h"
 #include "shell/HiddenMenuKeys.h"
 #include "shell/ProgramMenu.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     m_hiddenMenuKeys = std::make_unique<HiddenMenuKeys>(*this);
     m_statusLine = std::make_unique<StatusLine>(*this, *m_picture, m_walkthroughStatus);
     m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
+    m_faultFinding = std::make_unique<FaultFinding>(*this, randomSeed, std::function<void()>{});
     retranslate();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
@@ -162,6 +164,9 @@ void MainWindow::retranslate() {
     m_hiddenMenuKeys->retranslate();
     m_statusLine->retranslate();
     m_traceViews->retranslate();
+    if (m_faultFinding) {
+        m_faultFinding->retranslate();
+    }
 }
 
 void MainWindow::retranslateHelpMenu() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class Clock;
+class FaultFinding;
 class HelpWindow;
 class HiddenMenuKeys;
 class LanguageSwitcher;
@@ -78,6 +79,8 @@ class MainWindow : public QMainWindow {
     HelpWindow* helpWindow() const { return m_helpWindow; }
     // The run's trace table, the caption under the picture and their commands.
     TraceViews& traceViews() const { return *m_traceViews; }
+    // "Najdi chybu": the run with a planted fault that the pupil finds.
+    FaultFinding& faultFinding() const { return *m_faultFinding; }
 
   protected:
     bool event(QEvent* event) override;
@@ -109,6 +112,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HiddenMenuKeys> m_hiddenMenuKeys;
     std::unique_ptr<StatusLine> m_statusLine;
     std::unique_ptr<TraceViews> m_traceViews;
+    std::unique_ptr<FaultFinding> m_faultFinding;
     struct WindowView {
         int zoomPercent;
         bool barsShown;

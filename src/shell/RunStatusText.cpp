@@ -52,8 +52,40 @@ QString finished(const std::vector<int>& sorted, const RunStatistics& statistics
            separator + passes(statistics.pass) + separator + counts(statistics);
 }
 
+namespace {
+
+// Where a faulty program's run stopped itself, and why.
+QString halted(RunHalt halt, int pass, int itemCount) {
+    if (halt == RunHalt::MissingElement) {
+        return QCoreApplication::translate(
+            "RunStatusText",
+            "Výpočet zastaven: i = 1 a p[i-1] je p[0], které v poli p[1..10] není");
+    }
+    //: %1 is the pass the run stopped in, %2 is n.
+    return QCoreApplication::translate("RunStatusText",
+                                       "Výpočet zastaven po %1. průchodu: program by průchody "
+                                       "opakoval bez konce (správný program jich potřebuje "
+                                       "nejvýš n = %2)")
+        .arg(pass)
+        .arg(itemCount);
+}
+
+// What a faulty program printed is not sorted, whatever it looks like.
+QString printed(const std::vector<int>& values, const RunStatistics& statistics) {
+    //: %1 is the numbers a faulty program printed, in the order it left them.
+    return QCoreApplication::translate("RunStatusText", "Vypsáno: %1")
+               .arg(NumberText::write(values)) +
+           separator + passes(statistics.pass) + separator + counts(statistics);
+}
+
+} // namespace
+
 QString of(const SortRun& run) {
     const SortRunState& state = run.state();
+    if (state.halt != RunHalt::None) {
+        return halted(state.halt, state.statistics.pass, run.trace().itemCount()) + separator +
+               counts(state.statistics);
+    }
     if (state.lastStep != RunSteps::Finish) {
         return progress(state.statistics);
     }
@@ -61,6 +93,9 @@ QString of(const SortRun& run) {
     const int count = run.numbersRead() ? static_cast<int>(run.numbersRead()->size()) : 0;
     for (int k = 1; k <= count; ++k) {
         sorted.push_back(state.values[k]);
+    }
+    if (state.fault != ProgramFault::None) {
+        return printed(sorted, state.statistics);
     }
     return finished(sorted, state.statistics);
 }

@@ -76,10 +76,10 @@ QTextTableFormat tableFormat() {
 
 } // namespace
 
-Worksheet::Worksheet(std::vector<int> numbers)
+Worksheet::Worksheet(std::vector<int> numbers, ProgramFault fault)
     : m_numbers(std::move(numbers)),
-      m_rows(TraceRows::comparisons(TraceExport::wholeRun(m_numbers, anySeed)->trace())),
-      m_chart(ChartExport::render(chartScale, static_cast<int>(m_numbers.size()))) {}
+      m_rows(TraceRows::comparisons(TraceExport::wholeRun(m_numbers, anySeed, fault)->trace())),
+      m_chart(ChartExport::render(chartScale, static_cast<int>(m_numbers.size()), fault)) {}
 
 QStringList Worksheet::headers() {
     //: The worksheet's columns: the pass, i, p[i], p[i-1], whether the pair

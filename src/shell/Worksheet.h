@@ -25,8 +25,9 @@ class Worksheet {
     Q_DECLARE_TR_FUNCTIONS(Worksheet)
 
   public:
-    // The numbers p[1..n] the run sorts.
-    explicit Worksheet(std::vector<int> numbers);
+    // The numbers p[1..n] the run sorts, with the program's planted fault
+    // if it has one: the chart shows it and the answer key follows it.
+    explicit Worksheet(std::vector<int> numbers, ProgramFault fault = ProgramFault::None);
 
     const std::vector<ComparisonRow>& rows() const { return m_rows; }
     // Prints the worksheet on the device's pages, each A4 page scaled to fit.

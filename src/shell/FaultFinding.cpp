@@ -1,0 +1,223 @@
+#include "shell/FaultFinding.h"
+
+#include "app/TForm1.h"
+#include "flowchart/SortChart.h"
+#include "listing/ListingPanel.h"
+#include "shell/FaultDialog.h"
+#include "shell/FaultTexts.h"
+#include "shell/MainWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace {
+
+// A block's words on one line, as the chart shows them.
+QString blockWords(int block, int itemCount, ProgramFault fault) {
+    const auto row = SortChart::sortBlock(block, itemCount, SortChart::Wording::Listing, fault);
+    if (!row) {
+        return {};
+    }
+    QStringList words;
+    for (const QString& text : {row->topText, row->middleText, row->bottomText}) {
+        if (!text.trimmed().isEmpty()) {
+            words.append(text.trimmed());
+        }
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+FaultFinding::FaultFinding(MainWindow& window, std::uint32_t seed,
+                           std::function<void()> beforeEntering)
+    : m_window(window), m_picture(window.picture()), m_random(seed),
+      m_beforeEntering(std::move(beforeEntering)), m_scoreLabel(new QLabel(&window)) {
+    m_scoreLabel->setObjectName(QStringLiteral("faultScoreLabel"));
+    window.statusBar()->addPermanentWidget(m_scoreLabel);
+    m_scoreLabel->hide();
+    addActions();
+    retranslate();
+}
+
+FaultFinding::~FaultFinding() = default;
+
+// The entries stand together before the program's last one, "Konec".
+void FaultFinding::addActions() {
+    QMenu* menu = m_window.programMenu();
+    QAction* quit = m_window.findChild<QAction*>(QStringLiteral("quitAction"));
+    m_findAction =
+        m_window.addMenuAction(menu, QStringLiteral("findFaultAction"), {}, {}, {}, quit);
+    m_findAction->setCheckable(true);
+    QObject::connect(m_findAction, &QAction::triggered, m_findAction, [this](bool on) {
+        if (on) {
+            enterWithRandomFault();
+        } else {
+            leave();
+        }
+    });
+    m_chooseAction = m_window.addMenuAction(
+        menu, QStringLiteral("chooseFaultAction"), {}, {}, [this] { chooseFault(); }, quit);
+    m_revealAction = m_window.addMenuAction(
+        menu, QStringLiteral("revealFaultAction"), {}, {}, [this] { reveal(); }, quit);
+    menu->insertSeparator(quit);
+    updateActions();
+}
+
+void FaultFinding::retranslate() {
+    m_findAction->setText(tr("Na&jdi chybu"));
+    m_findAction->setStatusTip(
+        tr("Program dostane jednu chybu a žák hledá blok, který ji způsobuje"));
+    m_chooseAction->setText(tr("&Vybrat chybu…"));
+    m_chooseAction->setStatusTip(tr("Učitel vybere, jakou chybu program dostane"));
+    m_revealAction->setText(tr("Ukaž ch&ybu"));
+    m_revealAction->setStatusTip(tr("Ukáže chybný blok a vysvětlí, co chyba dělá"));
+    showScore();
+}
+
+void FaultFinding::enterWithRandomFault() {
+    enter(*ProgramFaults::fromNumber(1 + m_random.below(ProgramFaults::count)));
+}
+
+void FaultFinding::enter(ProgramFault fault) {
+    if (fault == ProgramFault::None) {
+        leave();
+        return;
+    }
+    if (!isOn() && m_beforeEntering) {
+        m_beforeEntering();
+    }
+    m_fault = fault;
+    m_wrongAnswers = 0;
+    m_wrongBlocks.clear();
+    m_solved = false;
+    m_lastAnswer = LastAnswer::None;
+    if (m_explanationBox) {
+        m_explanationBox->close();
+    }
+    m_picture.setProgramFault(fault);
+    updateActions();
+    showScore();
+}
+
+void FaultFinding::leave() {
+    if (!isOn()) {
+        updateActions();
+        return;
+    }
+    m_fault = ProgramFault::None;
+    if (m_explanationBox) {
+        m_explanationBox->close();
+    }
+    m_picture.setProgramFault(ProgramFault::None);
+    updateActions();
+    showScore();
+}
+
+void FaultFinding::answer(int block) {
+    if (!isOn() || m_solved || block < 1 || block > SortChart::blockCount) {
+        return;
+    }
+    if (block == ProgramFaults::faultyBlock(m_fault)) {
+        solve(LastAnswer::Found);
+        return;
+    }
+    if (std::find(m_wrongBlocks.begin(), m_wrongBlocks.end(), block) == m_wrongBlocks.end()) {
+        m_wrongBlocks.push_back(block);
+    }
+    ++m_wrongAnswers;
+    m_lastAnswer = LastAnswer::Wrong;
+    showScore();
+}
+
+void FaultFinding::reveal() {
+    if (isOn() && !m_solved) {
+        solve(LastAnswer::Shown);
+    }
+}
+
+void FaultFinding::solve(LastAnswer how) {
+    m_solved = true;
+    m_lastAnswer = how;
+    updateActions();
+    showScore();
+    if (!m_explanationBox) {
+        m_explanationBox = new QMessageBox(&m_window);
+        m_explanationBox->setObjectName(QStringLiteral("faultExplanation"));
+        m_explanationBox->setIcon(QMessageBox::Information);
+        m_explanationBox->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_explanationBox->setWindowTitle(tr("Najdi chybu"));
+    m_explanationBox->setText(
+        how == LastAnswer::Found
+            ? tr("Správně, chyba je v bloku %1.").arg(ProgramFaults::faultyBlock(m_fault))
+            : tr("Chyba je v bloku %1.").arg(ProgramFaults::faultyBlock(m_fault)));
+    m_explanationBox->setInformativeText(blockTexts() + QStringLiteral("\n\n") +
+                                         FaultTexts::explanation(m_fault));
+    m_explanationBox->open();
+}
+
+// The faulty block's words beside the right ones, and the same for the
+// listing's line.
+QString FaultFinding::blockTexts() const {
+    const int n = m_picture.TrackBar1->value();
+    const int block = ProgramFaults::faultyBlock(m_fault);
+    const int line = ProgramFaults::faultyListingLine(m_fault);
+    //: %1 is the faulty block's text, %2 the right one; %3 and %4 the same listing line.
+    return tr("V programu je:  %1   (ve výpisu: %3)\nSprávně má být:  %2   (ve výpisu: %4)")
+        .arg(blockWords(block, n, m_fault), blockWords(block, n, ProgramFault::None),
+             ListingPanel::listingLine(line, n, m_fault).trimmed(),
+             ListingPanel::listingLine(line, n).trimmed());
+}
+
+QString FaultFinding::scoreText() const {
+    if (!isOn()) {
+        return {};
+    }
+    const int block = ProgramFaults::faultyBlock(m_fault);
+    QString said;
+    switch (m_lastAnswer) {
+    case LastAnswer::None:
+        said = tr("Najdi chybu: ukažte na blok, který je špatně");
+        break;
+    case LastAnswer::Wrong:
+        said = tr("Tento blok je v pořádku");
+        break;
+    case LastAnswer::Found:
+        said = tr("Správně, chyba je v bloku %1").arg(block);
+        break;
+    case LastAnswer::Shown:
+        said = tr("Chyba je v bloku %1").arg(block);
+        break;
+    }
+    //: %1 says what the last answer was, %2 counts the wrong answers.
+    return tr("%1 · špatných odpovědí: %2").arg(said).arg(m_wrongAnswers);
+}
+
+void FaultFinding::showScore() {
+    m_scoreLabel->setText(scoreText());
+    m_scoreLabel->setVisible(isOn());
+}
+
+void FaultFinding::updateActions() {
+    m_findAction->setChecked(isOn());
+    m_revealAction->setEnabled(isOn() && !m_solved);
+}
+
+void FaultFinding::chooseFault() {
+    // Made afresh each time, so that it speaks the language in force.
+    if (!m_dialog) {
+        m_dialog = new FaultDialog(&m_window);
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+        FaultDialog* dialog = m_dialog;
+        QObject::connect(dialog, &QDialog::accepted, dialog,
+                         [this, dialog] { enter(dialog->fault()); });
+    }
+    m_dialog->setFault(m_fault);
+    m_dialog->open();
+}

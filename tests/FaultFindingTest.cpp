@@ -1,0 +1,249 @@
+#include "shell/FaultFinding.h"
+#include "FormFixture.h"
+#include "MainWindowFixture.h"
+#include "flowchart/FlowGrid.h"
+#include "flowchart/SortChart.h"
+#include "listing/ListingPanel.h"
+#include "model/ProgramFault.h"
+#include "shell/CommandLine.h"
+#include "shell/TraceExport.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<ProgramFault> everyPlantedFault() {
+    std::vector<ProgramFault> faults;
+    for (int number = 1; number <= ProgramFaults::count; ++number) {
+        faults.push_back(*ProgramFaults::fromNumber(number));
+    }
+    return faults;
+}
+
+// The chart beside the listing with no block highlighted and no line marked,
+// as the listing walkthrough leaves it.
+QImage faultChartPicture(ManualClock& clock, ProgramFault fault, int itemCount, int zoom) {
+    TForm1 form(clock, 1);
+    form.setZoomPercent(zoom);
+    form.TrackBar1->setValue(itemCount);
+    form.setProgramFault(fault);
+    form.DrawSortFlowchart(0);
+    form.DrawListing(0);
+    return form.image1Canvas().image();
+}
+
+// The faulty block's box and the listing line's row, in device pixels.
+bool insideFaultyPlaces(QPoint device, ProgramFault fault, double scale) {
+    const QPoint logical(static_cast<int>(device.x() / scale),
+                         static_cast<int>(device.y() / scale));
+    const auto block =
+        SortChart::sortBlock(ProgramFaults::faultyBlock(fault), 7, SortChart::Wording::Listing);
+    const CornerBox box = blockBox(FlowGrid{}, block->column, block->row);
+    const QRect blockArea(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
+    const QPoint line = ListingPanel::lineAnchor(ProgramFaults::faultyListingLine(fault));
+    const QRect lineArea(line.x(), line.y(), 792 - line.x(), 15);
+    return blockArea.contains(logical) || lineArea.contains(logical);
+}
+
+class FaultChartPixels : public ::testing::TestWithParam<std::tuple<int, int>> {
+  protected:
+    ManualClock clock;
+};
+
+TEST_P(FaultChartPixels, TheFaultyChartDiffersOnlyInsideTheFaultyBlockAndItsListingLine) {
+    const auto [itemCount, zoom] = GetParam();
+    const double scale = zoom / 100.0;
+    const QImage right = faultChartPicture(clock, ProgramFault::None, itemCount, zoom);
+    for (const ProgramFault fault : everyPlantedFault()) {
+        SCOPED_TRACE(ProgramFaults::number(fault));
+        const QImage faulty = faultChartPicture(clock, fault, itemCount, zoom);
+        ASSERT_EQ(faulty.size(), right.size());
+        int changed = 0;
+        int outside = 0;
+        for (int y = 0; y < right.height(); ++y) {
+            for (int x = 0; x < right.width(); ++x) {
+                if (faulty.pixel(x, y) != right.pixel(x, y)) {
+                    ++changed;
+                    outside += insideFaultyPlaces({x, y}, fault, scale) ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTwoZooms, FaultChartPixels,
+                         ::testing::Values(std::tuple{7, 100}, std::tuple{2, 100},
+                                           std::tuple{10, 150}));
+
+TEST(FaultTexts, EachFaultChangesOneBlockAndOneListingLineWrittenAsTheRightOnes) {
+    struct Case {
+        ProgramFault fault;
+        const char* blockText;
+        const char* listingLine;
+    };
+    const Case cases[] = {
+        {ProgramFault::ReversedComparison, "p[i] < p[i-1]", "        if p[i] < pp then"},
+        {ProgramFault::SwapFlagNeverCleared, "zmena:=true", "     zmena := true;"},
+        {ProgramFault::SwapFlagNeverSet, "zmena:=false;", "              zmena := false;"},
+        {ProgramFault::LoopDownToOne, "downto 1 do", "     for i := 7 downto 1 do"},
+        {ProgramFault::LoopStartsBelowN, " i := 6", "     for i := 6 downto 2 do"},
+        {ProgramFault::ExchangeWithoutHeldValue, "p[i-1]:=p[i];", "              p[i-1] := p[i];"},
+    };
+    for (const Case& c : cases) {
+        const int faulty = ProgramFaults::faultyBlock(c.fault);
+        for (int block = 1; block <= SortChart::blockCount; ++block) {
+            const auto wrong = SortChart::sortBlock(block, 7, SortChart::Wording::Listing, c.fault);
+            const auto right = SortChart::sortBlock(block, 7, SortChart::Wording::Listing);
+            const QStringList texts{wrong->topText, wrong->middleText, wrong->bottomText};
+            EXPECT_EQ(block == faulty,
+                      texts != QStringList({right->topText, right->middleText, right->bottomText}));
+            if (block == faulty) {
+                EXPECT_TRUE(texts.contains(QString::fromUtf8(c.blockText)));
+                EXPECT_EQ(wrong->symbol, right->symbol);
+            }
+        }
+        for (int line = 1; line <= ListingPanel::lineCount; ++line) {
+            const QString text = ListingPanel::listingLine(line, 7, c.fault);
+            if (line == ProgramFaults::faultyListingLine(c.fault)) {
+                EXPECT_EQ(text, QString::fromUtf8(c.listingLine));
+            } else {
+                EXPECT_EQ(text, ListingPanel::listingLine(line, 7));
+            }
+        }
+    }
+}
+
+class FaultFindingTest : public MainWindowFixture {
+  protected:
+    FaultFinding& mode() const { return window->faultFinding(); }
+    QString scoreShown() const {
+        return window->findChild<QLabel*>(QStringLiteral("faultScoreLabel"))->text();
+    }
+    // Runs until the run ends or stops itself, on the virtual clock.
+    void runToItsEnd() {
+        form().TrackBar2->setValue(20);
+        form().Button3Click();
+        for (int guard = 0; guard < 5000 && form().Button4->isEnabled(); ++guard) {
+            advance(50);
+        }
+    }
+};
+
+TEST_F(FaultFindingTest, TheChartAndListingShowTheFaultWhileOnAndTheRightProgramAfter) {
+    form().Button2Click();
+    const QImage before = form().image1Canvas().image();
+    const int line = ProgramFaults::faultyListingLine(ProgramFault::ReversedComparison);
+    mode().enter(ProgramFault::ReversedComparison);
+    EXPECT_TRUE(mode().isOn());
+    EXPECT_TRUE(action("findFaultAction")->isChecked());
+    EXPECT_EQ(form().ListingLines[line], QStringLiteral("        if p[i] < pp then"));
+    EXPECT_NE(form().image1Canvas().image(), before);
+    mode().leave();
+    EXPECT_FALSE(mode().isOn());
+    EXPECT_FALSE(action("findFaultAction")->isChecked());
+    EXPECT_EQ(form().ListingLines[line], QStringLiteral("        if p[i] > pp then"));
+    EXPECT_EQ(form().image1Canvas().image(), before);
+    EXPECT_EQ(form().programFault(), ProgramFault::None);
+}
+
+TEST_F(FaultFindingTest, WrongBlocksCountAndTheFaultyBlockIsFoundOnce) {
+    mode().enter(ProgramFault::SwapFlagNeverSet);
+    mode().answer(3);
+    mode().answer(3);
+    mode().answer(12);
+    EXPECT_EQ(mode().wrongAnswers(), 3);
+    EXPECT_TRUE(scoreShown().startsWith(QStringLiteral("Tento blok je v pořádku")));
+    EXPECT_TRUE(scoreShown().endsWith(QStringLiteral("3")));
+    mode().answer(11);
+    EXPECT_TRUE(mode().isSolved());
+    ASSERT_NE(mode().explanationBox(), nullptr);
+    const QString told = mode().explanationBox()->informativeText();
+    EXPECT_TRUE(told.contains(QStringLiteral("zmena:=false;")));
+    EXPECT_TRUE(told.contains(QStringLiteral("zmena:=true;")));
+    EXPECT_FALSE(action("revealFaultAction")->isEnabled());
+    // Answers after the find change nothing.
+    mode().answer(2);
+    EXPECT_EQ(mode().wrongAnswers(), 3);
+}
+
+TEST_F(FaultFindingTest, ShowingTheFaultSolvesItWithoutAnAnswer) {
+    mode().enter(ProgramFault::ExchangeWithoutHeldValue);
+    action("revealFaultAction")->trigger();
+    EXPECT_TRUE(mode().isSolved());
+    EXPECT_EQ(mode().wrongAnswers(), 0);
+    EXPECT_TRUE(mode().explanationBox()->text().contains(QStringLiteral("10")));
+}
+
+TEST_F(FaultFindingTest, TheRandomFaultComesFromTheSeed) {
+    action("findFaultAction")->trigger();
+    const ProgramFault first = mode().fault();
+    EXPECT_NE(first, ProgramFault::None);
+    action("findFaultAction")->trigger();
+    EXPECT_FALSE(mode().isOn());
+    openWindow();
+    action("findFaultAction")->trigger();
+    EXPECT_EQ(mode().fault(), first);
+}
+
+TEST_F(FaultFindingTest, ARunThatCannotEndStopsAtItsLimitAndStepsBack) {
+    mode().enter(ProgramFault::SwapFlagNeverCleared);
+    form().setNumberChoice({NumberChoice::Kind::Given, {5, 9, 1}});
+    runToItsEnd();
+    EXPECT_FALSE(form().Button4->isEnabled());
+    EXPECT_FALSE(form().Timer3.enabled());
+    EXPECT_EQ(form().sortRun().state().halt, RunHalt::PassLimit);
+    EXPECT_EQ(form().sortRun().state().statistics.pass, 4);
+    EXPECT_TRUE(window->walkthroughStatusText().contains(QStringLiteral("zastaven")));
+    ASSERT_TRUE(form().canStepBack());
+    form().stepBack();
+    EXPECT_TRUE(form().Button4->isEnabled());
+    EXPECT_EQ(form().sortRun().state().halt, RunHalt::None);
+}
+
+TEST_F(FaultFindingTest, TheLoopDownToOneStopsWhereItWouldReadPZero) {
+    mode().enter(ProgramFault::LoopDownToOne);
+    form().setNumberChoice({NumberChoice::Kind::Given, {5, 9, 1}});
+    runToItsEnd();
+    EXPECT_EQ(form().sortRun().state().halt, RunHalt::MissingElement);
+    EXPECT_EQ(form().LoopIndex, 1);
+    EXPECT_EQ(form().BlockHighlight[5], 1);
+    EXPECT_TRUE(window->walkthroughStatusText().contains(QStringLiteral("p[0]")));
+}
+
+TEST(FaultCommandLine, AFaultNumberOutsideTheListIsRefused) {
+    const auto parse = [](std::initializer_list<const char*> args) {
+        QStringList arguments{QStringLiteral("trideni")};
+        for (const char* arg : args) {
+            arguments.append(QString::fromUtf8(arg));
+        }
+        return CommandLine::parse(arguments);
+    };
+    for (const char* wrong : {"0", "7", "-1", "x", "2.5", ""}) {
+        SCOPED_TRACE(wrong);
+        const auto outcome = parse({"--fault", wrong});
+        EXPECT_EQ(outcome.exitCode, CommandLine::usageError);
+        EXPECT_FALSE(outcome.standardError.isEmpty());
+    }
+    EXPECT_EQ(parse({"--fault", "4"}).fault, ProgramFault::LoopDownToOne);
+    const auto exporting = parse({"--fault", "2", "--export-trace", "t.csv"});
+    EXPECT_EQ(exporting.action, CommandLine::Action::ExportTrace);
+    EXPECT_EQ(exporting.fault, ProgramFault::SwapFlagNeverCleared);
+    EXPECT_TRUE(parse({"--help"}).standardOutput.contains(QStringLiteral("--fault")));
+}
+
+TEST(FaultTraceExport, TheExportedRunIsTheFaultyProgramsAndEnds) {
+    for (const ProgramFault fault : everyPlantedFault()) {
+        const auto run = TraceExport::wholeRun(std::vector<int>{3, 8, 1, 9}, 1, fault);
+        EXPECT_TRUE(run->isOver());
+        EXPECT_EQ(run->trace().after(run->stepsTaken()).fault, fault);
+    }
+}
+
+} // namespace
