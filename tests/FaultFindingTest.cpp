@@ -1,15 +1,19 @@
 #include "shell/FaultFinding.h"
 #include "FormFixture.h"
 #include "MainWindowFixture.h"
+#include "flowchart/BlockCatalogue.h"
+#include "flowchart/ChartView.h"
 #include "flowchart/FlowGrid.h"
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "model/ProgramFault.h"
+#include "picture/ChartBlockPicker.h"
 #include "shell/CommandLine.h"
 #include "shell/TraceExport.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +219,65 @@ TEST_F(FaultFindingTest, TheLoopDownToOneStopsWhereItWouldReadPZero) {
     EXPECT_EQ(form().LoopIndex, 1);
     EXPECT_EQ(form().BlockHighlight[5], 1);
     EXPECT_TRUE(window->walkthroughStatusText().contains(QStringLiteral("p[0]")));
+}
+
+// A click on a block's place, where the picture shows it at its zoom.
+void clickFaultPlace(ChartBlockPicker& picker, double zoom, int block) {
+    const GridCell cell = BlockCatalogue::blockCells().at(static_cast<std::size_t>(block - 1));
+    const QPoint centre = ChartView::grid.cellCentre(cell.column, cell.row);
+    QTest::mouseClick(
+        &picker, Qt::LeftButton, {},
+        QPoint(static_cast<int>(centre.x() * zoom), static_cast<int>(centre.y() * zoom)));
+}
+
+class FaultFindingClicks : public FaultFindingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FaultFindingClicks, AClickOnTheFaultyBlockIsRightAndOnAnyOtherWrong) {
+    window->setZoomPercent(GetParam());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const ProgramFault fault : everyPlantedFault()) {
+        SCOPED_TRACE(ProgramFaults::number(fault));
+        const int faulty = ProgramFaults::faultyBlock(fault);
+        mode().enter(fault);
+        int wrong = 0;
+        for (int block = 1; block <= SortChart::blockCount; ++block) {
+            if (block != faulty) {
+                clickFaultPlace(mode().picker(), form().Image1->zoom(), block);
+                EXPECT_EQ(mode().wrongAnswers(), ++wrong) << block;
+            }
+        }
+        EXPECT_FALSE(mode().isSolved());
+        clickFaultPlace(mode().picker(), form().Image1->zoom(), faulty);
+        EXPECT_TRUE(mode().isSolved());
+        EXPECT_EQ(mode().picker().marks().size(), std::size_t(SortChart::blockCount));
+        mode().explanationBox()->close();
+    }
+    mode().leave();
+    EXPECT_FALSE(mode().picker().isPicking());
+    EXPECT_TRUE(mode().picker().marks().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTwoZooms, FaultFindingClicks, ::testing::Values(100, 150));
+
+TEST_F(FaultFindingTest, TheKeysPointAtABlockAndEnterAnswers) {
+    window->show();
+    mode().enter(ProgramFault::ReversedComparison);
+    ChartBlockPicker& picker = mode().picker();
+    picker.selectBlock(1);
+    QTest::keyClick(&picker, Qt::Key_Down);
+    QTest::keyClick(&picker, Qt::Key_Return);
+    EXPECT_EQ(mode().wrongAnswers(), 1);
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(&picker, Qt::Key_Down);
+    }
+    QTest::keyClick(&picker, Qt::Key_Space);
+    EXPECT_TRUE(mode().isSolved());
+    // Left and right move between the columns, not the run's steps.
+    const int stepsBefore = form().sortRun().stepsTaken();
+    QTest::keyClick(&picker, Qt::Key_Right);
+    EXPECT_EQ(picker.selectedBlock(), 12);
+    EXPECT_EQ(form().sortRun().stepsTaken(), stepsBefore);
 }
 
 TEST(FaultCommandLine, AFaultNumberOutsideTheListIsRefused) {

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
+#include "picture/ChartBlockPicker.h"
 #include "shell/FaultDialog.h"
 #include "shell/FaultTexts.h"
 #include "shell/MainWindow.h"
@@ -37,7 +38,10 @@ QString blockWords(int block, int itemCount, ProgramFault fault) {
 FaultFinding::FaultFinding(MainWindow& window, std::uint32_t seed,
                            std::function<void()> beforeEntering)
     : m_window(window), m_picture(window.picture()), m_random(seed),
-      m_beforeEntering(std::move(beforeEntering)), m_scoreLabel(new QLabel(&window)) {
+      m_beforeEntering(std::move(beforeEntering)), m_scoreLabel(new QLabel(&window)),
+      m_picker(new ChartBlockPicker(m_picture, *m_picture.Image1)) {
+    m_picker->setObjectName(QStringLiteral("faultBlockPicker"));
+    m_picker->setPickedHandler([this](int block) { answer(block); });
     m_scoreLabel->setObjectName(QStringLiteral("faultScoreLabel"));
     window.statusBar()->addPermanentWidget(m_scoreLabel);
     m_scoreLabel->hide();
@@ -101,6 +105,12 @@ void FaultFinding::enter(ProgramFault fault) {
         m_explanationBox->close();
     }
     m_picture.setProgramFault(fault);
+    // Over every other part of the picture, so that the clicks on the chart
+    // reach it.
+    m_picker->raise();
+    m_picker->setPicking(true);
+    m_picker->selectBlock(0);
+    showMarks();
     updateActions();
     showScore();
 }
@@ -115,6 +125,9 @@ void FaultFinding::leave() {
         m_explanationBox->close();
     }
     m_picture.setProgramFault(ProgramFault::None);
+    m_picker->setPicking(false);
+    m_picker->selectBlock(0);
+    showMarks();
     updateActions();
     showScore();
 }
@@ -132,6 +145,7 @@ void FaultFinding::answer(int block) {
     }
     ++m_wrongAnswers;
     m_lastAnswer = LastAnswer::Wrong;
+    showMarks();
     showScore();
 }
 
@@ -144,6 +158,8 @@ void FaultFinding::reveal() {
 void FaultFinding::solve(LastAnswer how) {
     m_solved = true;
     m_lastAnswer = how;
+    m_picker->selectBlock(ProgramFaults::faultyBlock(m_fault));
+    showMarks();
     updateActions();
     showScore();
     if (!m_explanationBox) {
@@ -202,6 +218,21 @@ QString FaultFinding::scoreText() const {
 void FaultFinding::showScore() {
     m_scoreLabel->setText(scoreText());
     m_scoreLabel->setVisible(isOn());
+}
+
+// The blocks pointed at wrongly are crossed, and the faulty one ticked once
+// it is found or shown; nothing is marked while the mode is off.
+void FaultFinding::showMarks() {
+    ChartBlockPicker::Marks marks;
+    if (isOn()) {
+        for (const int block : m_wrongBlocks) {
+            marks.emplace_back(block, ChartBlockPicker::Mark::Wrong);
+        }
+        if (m_solved) {
+            marks.emplace_back(ProgramFaults::faultyBlock(m_fault), ChartBlockPicker::Mark::Right);
+        }
+    }
+    m_picker->setMarks(std::move(marks));
 }
 
 void FaultFinding::updateActions() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class ChartBlockPicker;
 class MainWindow;
 class QAction;
 class QLabel;
@@ -54,6 +55,8 @@ class FaultFinding {
     QString scoreText() const;
     // The window that says what the fault is, once it is found or shown.
     QMessageBox* explanationBox() const { return m_explanationBox; }
+    // Where the pupil points at a block, by a click or by the keys.
+    ChartBlockPicker& picker() const { return *m_picker; }
 
     void retranslate();
     // The teacher's choice of the fault, in a dialog.
@@ -66,6 +69,7 @@ class FaultFinding {
     void solve(LastAnswer how);
     QString blockTexts() const;
     void updateActions();
+    void showMarks();
 
     MainWindow& m_window;
     TForm1& m_picture;
@@ -80,6 +84,7 @@ class FaultFinding {
     QAction* m_chooseAction = nullptr;
     QAction* m_revealAction = nullptr;
     QLabel* m_scoreLabel = nullptr;
+    ChartBlockPicker* m_picker;
     QPointer<FaultDialog> m_dialog;
     QPointer<QMessageBox> m_explanationBox;
 };
