@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -41,17 +42,21 @@ QImage faultChartPicture(ManualClock& clock, ProgramFault fault, int itemCount, 
     return form.image1Canvas().image();
 }
 
-// The faulty block's box and the listing line's row, in device pixels.
+// Inside the faulty block's box, its outline left out, or in the listing
+// line's row: a text that reached the outline would give the block away.
 bool insideFaultyPlaces(QPoint device, ProgramFault fault, double scale) {
-    const QPoint logical(static_cast<int>(device.x() / scale),
-                         static_cast<int>(device.y() / scale));
     const auto block =
         SortChart::sortBlock(ProgramFaults::faultyBlock(fault), 7, SortChart::Wording::Listing);
     const CornerBox box = blockBox(FlowGrid{}, block->column, block->row);
-    const QRect blockArea(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
+    const int outline = static_cast<int>(std::ceil(scale));
+    const QRect blockInside(QPoint(static_cast<int>(box.left * scale) + outline,
+                                   static_cast<int>(box.top * scale) + outline),
+                            QPoint(static_cast<int>(box.right * scale) - outline - 1,
+                                   static_cast<int>(box.bottom * scale) - outline - 1));
     const QPoint line = ListingPanel::lineAnchor(ProgramFaults::faultyListingLine(fault));
-    const QRect lineArea(line.x(), line.y(), 792 - line.x(), 15);
-    return blockArea.contains(logical) || lineArea.contains(logical);
+    const QRect lineRow(static_cast<int>(line.x() * scale), static_cast<int>(line.y() * scale),
+                        static_cast<int>((792 - line.x()) * scale), static_cast<int>(15 * scale));
+    return blockInside.contains(device) || lineRow.contains(device);
 }
 
 class FaultChartPixels : public ::testing::TestWithParam<std::tuple<int, int>> {
@@ -95,7 +100,7 @@ TEST(FaultTexts, EachFaultChangesOneBlockAndOneListingLineWrittenAsTheRightOnes)
     const Case cases[] = {
         {ProgramFault::ReversedComparison, "p[i] < p[i-1]", "        if p[i] < pp then"},
         {ProgramFault::SwapFlagNeverCleared, "zmena:=true", "     zmena := true;"},
-        {ProgramFault::SwapFlagNeverSet, "zmena:=false;", "              zmena := false;"},
+        {ProgramFault::SwapFlagNeverSet, "zmena:=false", "              zmena := false;"},
         {ProgramFault::LoopDownToOne, "downto 1 do", "     for i := 7 downto 1 do"},
         {ProgramFault::LoopStartsBelowN, " i := 6", "     for i := 6 downto 2 do"},
         {ProgramFault::ExchangeWithoutHeldValue, "p[i-1]:=p[i];", "              p[i-1] := p[i];"},
@@ -169,7 +174,7 @@ TEST_F(FaultFindingTest, WrongBlocksCountAndTheFaultyBlockIsFoundOnce) {
     EXPECT_TRUE(mode().isSolved());
     ASSERT_NE(mode().explanationBox(), nullptr);
     const QString told = mode().explanationBox()->informativeText();
-    EXPECT_TRUE(told.contains(QStringLiteral("zmena:=false;")));
+    EXPECT_TRUE(told.contains(QStringLiteral("zmena:=false ")));
     EXPECT_TRUE(told.contains(QStringLiteral("zmena:=true;")));
     EXPECT_FALSE(action("revealFaultAction")->isEnabled());
     // Answers after the find change nothing.

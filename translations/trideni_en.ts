@@ -555,10 +555,6 @@ Správně má být:  %2   (ve výpisu: %4)</source>
 It should be:  %2   (in the listing: %4)</translation>
     </message>
     <message>
-        <source>Najdi chybu: ukažte na blok, který je špatně</source>
-        <translation>Find the fault: point at the block that is wrong</translation>
-    </message>
-    <message>
         <source>Tento blok je v pořádku</source>
         <translation>This block is all right</translation>
     </message>
@@ -574,6 +570,10 @@ It should be:  %2   (in the listing: %4)</translation>
         <source>%1 · špatných odpovědí: %2</source>
         <extracomment>%1 says what the last answer was, %2 counts the wrong answers.</extracomment>
         <translation>%1 · wrong answers: %2</translation>
+    </message>
+    <message>
+        <source>Najdi chybu: spusťte výpočet a ukažte na blok, který je špatně</source>
+        <translation>Find the fault: start the run and point at the block that is wrong</translation>
     </message>
 </context>
 <context>

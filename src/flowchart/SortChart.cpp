@@ -50,7 +50,9 @@ void plantFault(SortBlock& row, ProgramFault fault, int itemCount, Wording wordi
         row.middleText = ProgramNames::swapFlag() + QStringLiteral(":=true");
         break;
     case ProgramFault::SwapFlagNeverSet:
-        row.middleText = statement(ProgramNames::swapFlag() + QStringLiteral(":=false"), wording);
+        // Written as block 3 writes the same statement: with a semicolon the
+        // longer word would reach the box's edge and give the block away.
+        row.middleText = ProgramNames::swapFlag() + QStringLiteral(":=false");
         break;
     case ProgramFault::LoopDownToOne:
         row.middleText = QStringLiteral("downto 1 do");

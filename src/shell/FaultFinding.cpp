@@ -199,7 +199,7 @@ QString FaultFinding::scoreText() const {
     QString said;
     switch (m_lastAnswer) {
     case LastAnswer::None:
-        said = tr("Najdi chybu: ukažte na blok, který je špatně");
+        said = tr("Najdi chybu: spusťte výpočet a ukažte na blok, který je špatně");
         break;
     case LastAnswer::Wrong:
         said = tr("Tento blok je v pořádku");
