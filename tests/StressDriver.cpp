@@ -3,9 +3,13 @@
 #include "ArrowProbes.h"
 
 #include "app/TForm1.h"
+#include "flowchart/SortChart.h"
+#include "model/ProgramFault.h"
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
+#include "picture/ChartBlockPicker.h"
 #include "platform/ManualClock.h"
+#include "shell/FaultFinding.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
 #include "shell/NumberText.h"
@@ -74,6 +78,10 @@ const char* kindName(Kind kind) {
         return "choose a row of the trace table";
     case Kind::MoveRun:
         return "bigger step";
+    case Kind::FindFault:
+        return "find the fault";
+    case Kind::AnswerFault:
+        return "answer the fault";
     }
     return "?";
 }
@@ -165,6 +173,17 @@ bool surfaceHolds(const Canvas& canvas, QColor pen, QColor brush) {
     return canvas.penColor() == pen && canvas.penWidth() == 1 && canvas.brushColor() == brush;
 }
 
+// Whether any step of the run ran a faulty program: its result is then no
+// plain sort's.
+bool runRanAPlantedFault(const SortRun& run) {
+    for (int step = 1; step <= run.stepsTaken(); ++step) {
+        if (run.trace().after(step).fault != ProgramFault::None) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string StressEvent::describe() const {
@@ -178,6 +197,8 @@ std::string StressEvent::describe() const {
     case Kind::Zoom:
     case Kind::ChooseRow:
     case Kind::MoveRun:
+    case Kind::FindFault:
+    case Kind::AnswerFault:
         out << ' ' << value;
         break;
     case Kind::Language:
@@ -261,6 +282,19 @@ StressEvent StressEventSource::choose() {
     if (numbersRoll == 5) {
         event.kind = between(0, 1) == 0 ? Kind::FullScreen : Kind::Language;
         event.value = between(0, 1);
+        return event;
+    }
+    // A teacher plants a fault, or takes it away, and the pupils point at
+    // blocks a few times in a row.
+    if (numbersRoll == 6) {
+        event.kind = Kind::FindFault;
+        event.value = between(0, 7);
+        return event;
+    }
+    if (numbersRoll == 7) {
+        event.kind = Kind::AnswerFault;
+        event.value = between(0, 18);
+        m_burstLeft = between(1, 5);
         return event;
     }
     const int roll = between(1, 100);
@@ -436,6 +470,8 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     case Kind::FullScreen:
     case Kind::Language:
     case Kind::ToggleTable:
+    case Kind::FindFault:
+    case Kind::AnswerFault:
         applyToWindow(event);
         break;
     case Kind::ChooseRow:
@@ -466,8 +502,38 @@ void StressDriver::applyToWindow(const StressEvent& event) {
     case Kind::ToggleTable:
         m_window->findChild<QAction*>(QStringLiteral("traceTableAction"))->trigger();
         break;
+    case Kind::FindFault:
+    case Kind::AnswerFault:
+        findFault(event);
+        break;
     default:
         break;
+    }
+}
+
+// As the menu and the block picker do it: a block is pointed at by the
+// picker's keys, Enter answering.
+void StressDriver::findFault(const StressEvent& event) {
+    FaultFinding& mode = m_window->faultFinding();
+    if (event.kind == Kind::FindFault) {
+        if (event.value == 0) {
+            mode.leave();
+        } else if (event.value <= ProgramFaults::count) {
+            mode.enter(*ProgramFaults::fromNumber(event.value));
+        } else {
+            m_window->findChild<QAction*>(QStringLiteral("findFaultAction"))->trigger();
+        }
+        return;
+    }
+    if (event.value == 0) {
+        m_window->findChild<QAction*>(QStringLiteral("revealFaultAction"))->trigger();
+    } else if (event.value > SortChart::blockCount) {
+        if (mode.explanationBox() != nullptr) {
+            mode.explanationBox()->close();
+        }
+    } else if (mode.picker().isPicking()) {
+        mode.picker().selectBlock(event.value);
+        QTest::keyClick(&mode.picker(), Qt::Key_Return);
     }
 }
 
@@ -613,6 +679,7 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
             [] { return "a finished listing walkthrough can still step"; });
 
     followRun(form, broken);
+    checkFaultyRun(form, broken);
     checkTable(form, broken);
     m_previousRunStep = form.RunStep;
     return broken;
@@ -629,7 +696,7 @@ void FormInvariants::checkTable(TForm1& form, std::vector<std::string>& broken) 
     }
     m_traceRows = rows;
     m_mostStepsTaken = std::max(m_mostStepsTaken, run.stepsTaken());
-    if (rows > m_mostStepsTaken || rows > RunSteps::mostSteps(RunNumbers::most)) {
+    if (rows > m_mostStepsTaken || rows > RunSteps::mostStepsOfAnyProgram(RunNumbers::most)) {
         broken.push_back("the trace holds " + text(rows) + " rows after at most " +
                          text(m_mostStepsTaken) + " steps");
     }
@@ -673,6 +740,9 @@ void FormInvariants::followRun(TForm1& form, std::vector<std::string>& broken) {
         return;
     }
     ++m_completedRuns;
+    if (runRanAPlantedFault(form.sortRun())) {
+        return;
+    }
     checkFinishedRun(form, broken);
     if (!m_haveDrawnValues) {
         broken.push_back("a run ended without drawing its numbers at step 2");
@@ -722,6 +792,20 @@ void FormInvariants::followMove(TForm1& form) {
             m_passItemCount = trace.after(taken).loopIndex - 1;
             break;
         }
+    }
+}
+
+// A faulty program's run ends, or stops itself within its pass limit, and
+// once stopped it takes no step by its timer or its button.
+void FormInvariants::checkFaultyRun(TForm1& form, std::vector<std::string>& broken) const {
+    const SortRunState& state = form.sortRun().state();
+    if (state.halt != RunHalt::None && (form.Timer3.enabled() || form.Button4->isEnabled())) {
+        broken.push_back("a run its faulty program stopped can still step");
+    }
+    const int n = form.sortRun().trace().itemCount();
+    if (state.fault != ProgramFault::None && state.statistics.pass > ProgramFaults::passLimit(n)) {
+        broken.push_back("a faulty run went on to pass " + text(state.statistics.pass) +
+                         " with n = " + text(n));
     }
 }
 

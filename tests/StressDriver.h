@@ -39,6 +39,8 @@ struct StressEvent {
         ToggleTable,   // the trace table shown or hidden
         ChooseRow,     // value: below 600 a row at that share of the table, else a key
         MoveRun,       // value: a bigger step, 0 to 3 (RunLandmarks::Landmark)
+        FindFault,     // value: 0 leaves "Najdi chybu", 1 to 6 plants that fault, 7 a random one
+        AnswerFault,   // value: a block 1 to 17 pointed at, 0 "Ukaž chybu", 18 the answer closed
     };
 
     Kind kind = Kind::AdvanceTime;
@@ -99,6 +101,7 @@ class StressDriver {
     void advanceByMoments(int ms, const std::function<void()>& afterEach);
 
     void applyToWindow(const StressEvent& event);
+    void findFault(const StressEvent& event);
 
     TForm1& m_form;
     ManualClock& m_clock;
@@ -140,4 +143,5 @@ class FormInvariants {
     // run has taken since they last became fewer.
     int m_traceRows = 0;
     int m_mostStepsTaken = 0;
+    void checkFaultyRun(TForm1& form, std::vector<std::string>& broken) const;
 };

@@ -226,6 +226,8 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
     std::set<int> numberChoices;
     std::set<int> zooms;
     std::set<int> languages;
+    std::set<int> faults;
+    std::set<int> faultAnswers;
     int refusedTexts = 0;
     int deepestPoint = 0;
     for (int k = 0; k < 200'000; ++k) {
@@ -252,6 +254,12 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
         case StressEvent::Kind::Language:
             languages.insert(event.value);
             break;
+        case StressEvent::Kind::FindFault:
+            faults.insert(event.value);
+            break;
+        case StressEvent::Kind::AnswerFault:
+            faultAnswers.insert(event.value);
+            break;
         case StressEvent::Kind::ChooseNumbers:
             numberChoices.insert(event.value);
             refusedTexts +=
@@ -261,7 +269,9 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 20u);
+    EXPECT_EQ(kinds.size(), 22u);
+    EXPECT_EQ(faults.size(), 8u);
+    EXPECT_EQ(faultAnswers.size(), 19u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(zooms.size(), ZoomSteps::percents.size());
     EXPECT_EQ(languages, (std::set<int>{0, 1}));

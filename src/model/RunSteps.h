@@ -57,4 +57,11 @@ constexpr int mostSteps(int itemCount) {
     return 2 + n * (2 + 3 * (n - 1)) + 6 * (n * (n - 1) / 2) + 6;
 }
 
+// How many steps the longest run of any program takes, right or with a
+// planted fault: at most n + 1 passes, each exchanging at most every pair.
+constexpr int mostStepsOfAnyProgram(int itemCount) {
+    const int n = itemCount;
+    return 2 + (n + 1) * (2 + 3 * (n - 1)) + 6 * (n + 1) * (n - 1) + 6;
+}
+
 } // namespace RunSteps

@@ -7,7 +7,7 @@
 using namespace RunSteps;
 
 SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) {
-    m_trace.reserve(mostSteps(RunNumbers::most));
+    m_trace.reserve(mostStepsOfAnyProgram(RunNumbers::most));
 }
 
 void SortRun::start(Numbers numbers) {
