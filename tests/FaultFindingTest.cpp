@@ -174,7 +174,7 @@ TEST_F(FaultFindingTest, WrongBlocksCountAndTheFaultyBlockIsFoundOnce) {
     EXPECT_TRUE(mode().isSolved());
     ASSERT_NE(mode().explanationBox(), nullptr);
     const QString told = mode().explanationBox()->informativeText();
-    EXPECT_TRUE(told.contains(QStringLiteral("zmena:=false ")));
+    EXPECT_TRUE(told.contains(QStringLiteral("zmena:=false\n")));
     EXPECT_TRUE(told.contains(QStringLiteral("zmena:=true;")));
     EXPECT_FALSE(action("revealFaultAction")->isEnabled());
     // Answers after the find change nothing.

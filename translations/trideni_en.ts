@@ -548,13 +548,6 @@ Find the fault:
         <translation>The fault is in block %1.</translation>
     </message>
     <message>
-        <source>V programu je:  %1   (ve výpisu: %3)
-Správně má být:  %2   (ve výpisu: %4)</source>
-        <extracomment>%1 is the faulty block&apos;s text, %2 the right one; %3 and %4 the same listing line.</extracomment>
-        <translation>The program has:  %1   (in the listing: %3)
-It should be:  %2   (in the listing: %4)</translation>
-    </message>
-    <message>
         <source>Tento blok je v pořádku</source>
         <translation>This block is all right</translation>
     </message>
@@ -574,6 +567,17 @@ It should be:  %2   (in the listing: %4)</translation>
     <message>
         <source>Najdi chybu: spusťte výpočet a ukažte na blok, který je špatně</source>
         <translation>Find the fault: start the run and point at the block that is wrong</translation>
+    </message>
+    <message>
+        <source>V diagramu je:  %1
+Správně má být:  %2
+Ve výpisu je:  %3
+Správně má být:  %4</source>
+        <extracomment>%1 is the faulty block&apos;s text, %2 the right one; %3 and %4 the same listing line.</extracomment>
+        <translation>The chart has:  %1
+It should be:  %2
+The listing has:  %3
+It should be:  %4</translation>
     </message>
 </context>
 <context>

@@ -185,7 +185,7 @@ QString FaultFinding::blockTexts() const {
     const int block = ProgramFaults::faultyBlock(m_fault);
     const int line = ProgramFaults::faultyListingLine(m_fault);
     //: %1 is the faulty block's text, %2 the right one; %3 and %4 the same listing line.
-    return tr("V programu je:  %1   (ve výpisu: %3)\nSprávně má být:  %2   (ve výpisu: %4)")
+    return tr("V diagramu je:  %1\nSprávně má být:  %2\nVe výpisu je:  %3\nSprávně má být:  %4")
         .arg(blockWords(block, n, m_fault), blockWords(block, n, ProgramFault::None),
              ListingPanel::listingLine(line, n, m_fault).trimmed(),
              ListingPanel::listingLine(line, n).trimmed());
