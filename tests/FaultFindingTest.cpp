@@ -7,8 +7,10 @@
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "model/ProgramFault.h"
+#include "model/TraceRows.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/CommandLine.h"
+#include "shell/StepSentence.h"
 #include "shell/TraceExport.h"
 
 #include <QLabel>
@@ -311,6 +313,44 @@ TEST(FaultTraceExport, TheExportedRunIsTheFaultyProgramsAndEnds) {
         const auto run = TraceExport::wholeRun(std::vector<int>{3, 8, 1, 9}, 1, fault);
         EXPECT_TRUE(run->isOver());
         EXPECT_EQ(run->trace().after(run->stepsTaken()).fault, fault);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The sentences of every step of a faulty program's run on 3, 8, 1, 9.
+QStringList faultyRunSentences(ProgramFault fault) {
+    const auto run = TraceExport::wholeRun(std::vector<int>{3, 8, 1, 9}, 1, fault);
+    QStringList sentences;
+    for (int step = 1; step <= run->stepsTaken(); ++step) {
+        sentences << StepSentence::of(TraceRows::row(run->trace(), step).description);
+    }
+    return sentences;
+}
+
+TEST(FaultSentences, EachSentenceSaysWhatTheFaultyProgramDid) {
+    struct Case {
+        ProgramFault fault;
+        const char* said;
+        const char* neverSaid;
+    };
+    const Case cases[] = {
+        {ProgramFault::ReversedComparison, "Porovnám p[4] = 9 a p[3] = 1: 9 není menší než 1",
+         " > "},
+        {ProgramFault::SwapFlagNeverCleared, "program by průchody opakoval bez konce",
+         "zmena := false"},
+        {ProgramFault::SwapFlagNeverSet, "Zapíšu zmena := false", "zmena := true"},
+        {ProgramFault::LoopDownToOne, "prvek p[0] v poli p[1..10] není", "i = 2, průchod"},
+        {ProgramFault::LoopStartsBelowN, "zmena := false a i := n = 4", "p[4] a p[3]"},
+        {ProgramFault::ExchangeWithoutHeldValue, "p[3] := p[4] = 1", "p[i-1] := pp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ProgramFaults::number(c.fault));
+        const QString all = faultyRunSentences(c.fault).join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QString::fromUtf8(c.said))) << all.toStdString();
+        EXPECT_FALSE(all.contains(QString::fromUtf8(c.neverSaid))) << all.toStdString();
     }
 }
 

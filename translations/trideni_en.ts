@@ -1201,6 +1201,46 @@ It should be:  %4</translation>
         <extracomment>%1, %2 and %3 count the passes, the comparisons and the exchanges.</extracomment>
         <translation>The run is over: %1, %2, %3.</translation>
     </message>
+    <message>
+        <source>Cyklus od i = %1 dolů do 2 neproběhne ani jednou.</source>
+        <translation>The loop from i = %1 down to 2 does not run even once.</translation>
+    </message>
+    <message>
+        <source>Porovnal bych p[1] = %1 s p[0], ale prvek p[0] v poli p[1..10] není: výpočet se zastavil.</source>
+        <translation>Compare p[1] = %1 with p[0]: but the array p[1..10] has no element p[0], so the run stopped.</translation>
+    </message>
+    <message>
+        <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 &lt; %4, proto je prohodím.</source>
+        <translation>Compare p[%1] = %3 with p[%2] = %4: %3 &lt; %4, so swap them.</translation>
+    </message>
+    <message>
+        <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 není menší než %4, proto je nechám.</source>
+        <translation>Compare p[%1] = %3 with p[%2] = %4: %3 is not less than %4, so leave them.</translation>
+    </message>
+    <message>
+        <source>Zapíšu do p[%2] číslo z p[%1]: p[%2] := p[%1] = %3.</source>
+        <translation>Write the number of p[%1] into p[%2]: p[%2] := p[%1] = %3.</translation>
+    </message>
+    <message>
+        <source>Konec cyklu: i = %1 je větší než 1, pokračuji další dvojicí.</source>
+        <translation>End of the loop: i = %1 is greater than 1, so go on with the next pair.</translation>
+    </message>
+    <message>
+        <source>Začínám %1. průchod: zmena := true a i := n + 1 = %2.</source>
+        <translation>Begin pass %1: zmena := true and i := n + 1 = %2.</translation>
+    </message>
+    <message>
+        <source>Začínám %1. průchod: zmena := false a i := n = %2.</source>
+        <translation>Begin pass %1: zmena := false and i := n = %2.</translation>
+    </message>
+    <message>
+        <source>Zapíšu zmena := false, i když došlo k záměně.</source>
+        <translation>Write zmena := false, although a swap took place.</translation>
+    </message>
+    <message>
+        <source>Byla v průchodu záměna? Podle zmena ano, i po %1. průchodu: program by průchody opakoval bez konce, proto se výpočet zastavil.</source>
+        <translation>Was there a swap in the pass? zmena says yes, even after pass %1: the program would repeat its passes without end, so the run stopped.</translation>
+    </message>
 </context>
 <context>
     <name>SymbolGeometry</name>

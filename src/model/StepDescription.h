@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/ProgramFault.h"
 #include "model/RunStatistics.h"
+#include "model/SortRunState.h"
 
 #include <vector>
 
@@ -41,4 +43,9 @@ struct StepDescription {
     int pass = 0;
     std::vector<int> numbers;
     RunStatistics statistics;
+    // The program the step ran, and whether it stopped the run there.
+    ProgramFault fault = ProgramFault::None;
+    RunHalt halt = RunHalt::None;
+    // A loop start whose range is empty: the loop body never runs.
+    bool loopSkipped = false;
 };

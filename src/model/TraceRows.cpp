@@ -57,6 +57,8 @@ StepDescription describePassStep(const SortRunState& after) {
     StepDescription d;
     const int i = after.loopIndex;
     d.loopIndex = i;
+    d.fault = after.fault;
+    d.halt = after.halt;
     switch (after.lastStep) {
     case ClearSwapFlag:
         d.kind = Kind::ClearSwapFlag;
@@ -64,6 +66,7 @@ StepDescription describePassStep(const SortRunState& after) {
         break;
     case LoopStart:
         d.kind = Kind::LoopStart;
+        d.loopSkipped = after.runStep == LoopEnd;
         break;
     case Compare:
         d.value = after.values[i];
@@ -89,6 +92,7 @@ StepDescription describePassStep(const SortRunState& after) {
         break;
     default:
         d.kind = after.swapFlag ? Kind::NextPass : Kind::Sorted;
+        d.pass = after.statistics.pass;
         break;
     }
     return d;
@@ -100,6 +104,8 @@ namespace TraceRows {
 
 StepDescription describe(const SortRunState& after, int itemCount) {
     StepDescription d;
+    d.fault = after.fault;
+    d.halt = after.halt;
     if (const std::optional<Kind> kind = plainKind(after.lastStep)) {
         d.kind = *kind;
         return d;

@@ -89,7 +89,98 @@ QString StepSentence::aboutRun(const StepDescription& step) {
     }
 }
 
+// %1 is i, %2 is i - 1, %3 the value the step concerned.
+QString StepSentence::aboutFaultyPair(const StepDescription& step) {
+    const int i = step.loopIndex;
+    const bool reversed = step.fault == ProgramFault::ReversedComparison;
+    switch (step.kind) {
+    case Kind::LoopStart:
+        if (step.loopSkipped) {
+            return tr("Cyklus od i = %1 dolů do 2 neproběhne ani jednou.").arg(i - 1);
+        }
+        break;
+    case Kind::CompareSwap:
+    case Kind::CompareKeep:
+        if (step.halt == RunHalt::MissingElement) {
+            return tr("Porovnal bych p[1] = %1 s p[0], ale prvek p[0] v poli p[1..10] není: "
+                      "výpočet se zastavil.")
+                .arg(step.value);
+        }
+        if (reversed && step.kind == Kind::CompareSwap) {
+            return tr("Porovnám p[%1] = %3 a p[%2] = %4: %3 < %4, proto je prohodím.")
+                .arg(i)
+                .arg(i - 1)
+                .arg(step.value)
+                .arg(step.previousValue);
+        }
+        if (reversed) {
+            return tr("Porovnám p[%1] = %3 a p[%2] = %4: %3 není menší než %4, proto je nechám.")
+                .arg(i)
+                .arg(i - 1)
+                .arg(step.value)
+                .arg(step.previousValue);
+        }
+        break;
+    case Kind::PutBack:
+        if (step.fault == ProgramFault::ExchangeWithoutHeldValue) {
+            return tr("Zapíšu do p[%2] číslo z p[%1]: p[%2] := p[%1] = %3.")
+                .arg(i)
+                .arg(i - 1)
+                .arg(step.value);
+        }
+        break;
+    case Kind::NextPair:
+        if (step.fault == ProgramFault::LoopDownToOne) {
+            return tr("Konec cyklu: i = %1 je větší než 1, pokračuji další dvojicí.").arg(i);
+        }
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+QString StepSentence::aboutFaultyRun(const StepDescription& step) {
+    switch (step.kind) {
+    case Kind::ClearSwapFlag:
+        if (step.fault == ProgramFault::SwapFlagNeverCleared) {
+            return tr("Začínám %1. průchod: zmena := true a i := n + 1 = %2.")
+                .arg(step.pass)
+                .arg(step.loopIndex);
+        }
+        if (step.fault == ProgramFault::LoopStartsBelowN) {
+            return tr("Začínám %1. průchod: zmena := false a i := n = %2.")
+                .arg(step.pass)
+                .arg(step.loopIndex);
+        }
+        break;
+    case Kind::MarkSwap:
+        if (step.fault == ProgramFault::SwapFlagNeverSet) {
+            return tr("Zapíšu zmena := false, i když došlo k záměně.");
+        }
+        break;
+    case Kind::NextPass:
+        if (step.halt == RunHalt::PassLimit) {
+            return tr("Byla v průchodu záměna? Podle zmena ano, i po %1. průchodu: program by "
+                      "průchody opakoval bez konce, proto se výpočet zastavil.")
+                .arg(step.pass);
+        }
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
 QString StepSentence::of(const StepDescription& step) {
+    if (step.fault != ProgramFault::None) {
+        if (QString sentence = aboutFaultyPair(step); !sentence.isEmpty()) {
+            return sentence;
+        }
+        if (QString sentence = aboutFaultyRun(step); !sentence.isEmpty()) {
+            return sentence;
+        }
+    }
     if (QString sentence = passingOn(step.kind); !sentence.isEmpty()) {
         return sentence;
     }

@@ -18,4 +18,7 @@ class StepSentence {
     static QString passingOn(StepDescription::Kind kind);
     static QString aboutPair(const StepDescription& step);
     static QString aboutRun(const StepDescription& step);
+    // The steps that a planted fault makes do otherwise; empty for the others.
+    static QString aboutFaultyPair(const StepDescription& step);
+    static QString aboutFaultyRun(const StepDescription& step);
 };
