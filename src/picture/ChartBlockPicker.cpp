@@ -190,6 +190,33 @@ void ChartBlockPicker::pick(int block) {
     }
 }
 
+// While it picks, the arrows, Enter and Space are its own, ahead of the
+// window's shortcuts on the same keys (the arrows also step a walkthrough).
+bool ChartBlockPicker::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && m_picking) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain =
+            key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (plain) {
+                event->accept();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
 bool ChartBlockPicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_image && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         followImage();

@@ -59,6 +59,7 @@ class ChartBlockPicker : public QWidget {
     void setBlockDescriber(std::function<QString(int block)> describer);
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
