@@ -269,12 +269,22 @@ INSTANTIATE_TEST_SUITE_P(AtTwoZooms, FaultFindingClicks, ::testing::Values(100, 
 
 TEST_F(FaultFindingTest, TheKeysPointAtABlockAndEnterAnswers) {
     window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     mode().enter(ProgramFault::ReversedComparison);
+    // A run in progress, whose own keys step it.
+    form().Button3Click();
+    form().Button4Click();
     ChartBlockPicker& picker = mode().picker();
+    // Clicked, a place takes the keys, as the run's step button had them.
+    form().Button4->setFocus();
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(60, 124));
+    EXPECT_EQ(QApplication::focusWidget(), &picker);
+    EXPECT_EQ(mode().wrongAnswers(), 1);
     picker.selectBlock(1);
     QTest::keyClick(&picker, Qt::Key_Down);
     QTest::keyClick(&picker, Qt::Key_Return);
-    EXPECT_EQ(mode().wrongAnswers(), 1);
+    EXPECT_EQ(mode().wrongAnswers(), 2);
     for (int step = 0; step < 3; ++step) {
         QTest::keyClick(&picker, Qt::Key_Down);
     }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # "Najdi chybu" in a real window on a private X server: the program opens
 # with a planted fault (--fault 1, the comparison reversed), the run is
-# started and stepped, a block that is right is clicked and framed with a
-# cross while nothing opens, then the faulty comparison is clicked and the
-# window that explains the fault opens.
+# started and stepped to its first comparison, a block that is right is
+# clicked and framed with a cross while nothing opens, the right arrow moves
+# the picker's selection and leaves the run where it stands, then the faulty
+# comparison is clicked and the window that explains the fault opens.
 # usage: fault_test.sh PROGRAM [FAILURE_SHOT]
 set -euo pipefail
 
@@ -23,6 +24,11 @@ if [ -n "$missing" ]; then
     echo "SKIP: the fault test needs $missing" >&2
     exit 77
 fi
+
+# The comparison highlighted: the run stands at its first comparison.
+comparison_highlighted() {
+    [ "$(pixel "${COMPARISON_BLOCK[0]}" $((COMPARISON_BLOCK[1] + 14)))" = "$YELLOW" ]
+}
 
 explanation_open() {
     xdotool search --onlyvisible --limit 1 --name "^${EXPLANATION_CAPTION}\$" >/dev/null
@@ -50,6 +56,11 @@ park_pointer
 wait_for "a cross beside the block that is right" 10 shoot_differs_from "$before"
 sleep 1
 ! explanation_open || fail "a block that is right opened the explanation"
+comparison_highlighted || fail "the run does not stand at its first comparison"
+press Right Right
+sleep 0.5
+shoot
+comparison_highlighted || fail "the arrow keys stepped the run instead of the picker"
 
 click "${COMPARISON_BLOCK[@]}"
 park_pointer
