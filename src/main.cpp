@@ -45,10 +45,10 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[], QSettings& se
 // The chart, or the trace table or the worksheet of the run the window
 // would show first; whether it was written.
 bool writeExport(const CommandLine::Outcome& commandLine, std::uint32_t seed) {
-    if (commandLine.action == CommandLine::Action::ExportChart) {
-        return !ChartExport::write(commandLine.exportPath, commandLine.exportScale);
-    }
     const ProgramFault fault = commandLine.fault.value_or(ProgramFault::None);
+    if (commandLine.action == CommandLine::Action::ExportChart) {
+        return !ChartExport::write(commandLine.exportPath, commandLine.exportScale, fault);
+    }
     const auto run = TraceExport::wholeRun(commandLine.values, seed, fault);
     if (commandLine.action == CommandLine::Action::ExportTrace) {
         return !TraceCsv::writeFile(run->trace(), commandLine.exportPath);

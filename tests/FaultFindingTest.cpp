@@ -9,6 +9,7 @@
 #include "model/ProgramFault.h"
 #include "model/TraceRows.h"
 #include "picture/ChartBlockPicker.h"
+#include "shell/ChartExport.h"
 #include "shell/CommandLine.h"
 #include "shell/StepSentence.h"
 #include "shell/TraceExport.h"
@@ -316,6 +317,11 @@ TEST(FaultCommandLine, AFaultNumberOutsideTheListIsRefused) {
     EXPECT_EQ(exporting.action, CommandLine::Action::ExportTrace);
     EXPECT_EQ(exporting.fault, ProgramFault::SwapFlagNeverCleared);
     EXPECT_TRUE(parse({"--help"}).standardOutput.contains(QStringLiteral("--fault")));
+}
+
+TEST(FaultTraceExport, TheExportedChartShowsTheFault) {
+    EXPECT_NE(ChartExport::render(1, ChartExport::startItemCount, ProgramFault::LoopStartsBelowN),
+              ChartExport::render(1));
 }
 
 TEST(FaultTraceExport, TheExportedRunIsTheFaultyProgramsAndEnds) {

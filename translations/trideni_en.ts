@@ -475,15 +475,17 @@ Details: man %1
         <source>
 Najdi chybu:
   --fault N        otevře okno v režimu „Najdi chybu“ s chybou N; spolu
-                   s --export-trace a --export-worksheet zapíše výpočet
-                   programu s touto chybou. Chyby:
+                   s --export-chart, --export-trace a --export-worksheet
+                   zapíše diagram či výpočet programu s touto chybou.
+                   Chyby:
 </source>
         <extracomment>Keep the option&apos;s name.</extracomment>
         <translation>
 Find the fault:
   --fault N        opens the window in &quot;Find the fault&quot; with fault N; with
-                   --export-trace and --export-worksheet it writes the run
-                   of the program with this fault. The faults:
+                   --export-chart, --export-trace and --export-worksheet it
+                   writes the chart or the run of the program with this fault.
+                   The faults:
 </translation>
     </message>
 </context>

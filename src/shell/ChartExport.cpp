@@ -30,11 +30,12 @@ QImage render(double scale, int itemCount, ProgramFault fault) {
     return window.image1Canvas().renderedAt(scale);
 }
 
-std::optional<PictureExport::WriteFailure> write(const QString& path, int scale) {
+std::optional<PictureExport::WriteFailure> write(const QString& path, int scale,
+                                                 ProgramFault fault) {
     if (!PictureExport::formatOf(path)) {
         return PictureExport::WriteFailure::UnknownSuffix;
     }
-    return PictureExport::write(render(scale), path);
+    return PictureExport::write(render(scale, startItemCount, fault), path);
 }
 
 std::optional<int> parseScale(const QString& text) {

@@ -386,8 +386,9 @@ QString CommandLine::faultHelpText() {
     //: Keep the option's name.
     QString text = tr("\nNajdi chybu:\n"
                       "  --fault N        otevře okno v režimu „Najdi chybu“ s chybou N; spolu\n"
-                      "                   s --export-trace a --export-worksheet zapíše výpočet\n"
-                      "                   programu s touto chybou. Chyby:\n");
+                      "                   s --export-chart, --export-trace a --export-worksheet\n"
+                      "                   zapíše diagram či výpočet programu s touto chybou.\n"
+                      "                   Chyby:\n");
     for (int number = 1; number <= ProgramFaults::count; ++number) {
         text += QStringLiteral("                   %1  %2\n")
                     .arg(number)

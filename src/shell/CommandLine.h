@@ -41,8 +41,8 @@ class CommandLine {
         // table and its worksheet.
         QString exportPath;
         int exportScale = 4;
-        // --fault N: the window opens finding fault N; the trace table and the
-        // worksheet are those of the program with the fault.
+        // --fault N: the window opens finding fault N; the chart, the trace
+        // table and the worksheet written are those of the program with it.
         std::optional<ProgramFault> fault;
         // The language --lang asked for, this time only.
         std::optional<LanguageSwitcher::Language> language;
