@@ -289,6 +289,7 @@ TEST_F(FaultFindingTest, TheKeysPointAtABlockAndEnterAnswers) {
     for (int step = 0; step < 3; ++step) {
         QTest::keyClick(&picker, Qt::Key_Down);
     }
+    EXPECT_EQ(picker.accessibleName(), QStringLiteral("Blok 5: p[i] < p[i-1]"));
     QTest::keyClick(&picker, Qt::Key_Space);
     EXPECT_TRUE(mode().isSolved());
     // Left and right move between the columns, not the run's steps.

@@ -581,6 +581,15 @@ It should be:  %2
 The listing has:  %3
 It should be:  %4</translation>
     </message>
+    <message>
+        <source>Blok %1</source>
+        <extracomment>%1 is the block&apos;s number, %2 its words in the chart.</extracomment>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>Blok %1: %2</source>
+        <translation>Block %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FaultTexts</name>

@@ -42,6 +42,13 @@ FaultFinding::FaultFinding(MainWindow& window, std::uint32_t seed,
       m_picker(new ChartBlockPicker(m_picture, *m_picture.Image1)) {
     m_picker->setObjectName(QStringLiteral("faultBlockPicker"));
     m_picker->setPickedHandler([this](int block) { answer(block); });
+    // A screen reader reads the selected block's words, as the chart shows
+    // them.
+    m_picker->setBlockDescriber([this](int block) {
+        const QString words = blockWords(block, m_picture.TrackBar1->value(), m_fault);
+        //: %1 is the block's number, %2 its words in the chart.
+        return words.isEmpty() ? tr("Blok %1").arg(block) : tr("Blok %1: %2").arg(block).arg(words);
+    });
     m_scoreLabel->setObjectName(QStringLiteral("faultScoreLabel"));
     window.statusBar()->addPermanentWidget(m_scoreLabel);
     m_scoreLabel->hide();
