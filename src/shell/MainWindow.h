@@ -17,6 +17,7 @@ class Clock;
 class HelpWindow;
 class HiddenMenuKeys;
 class LanguageSwitcher;
+class PracticeMode;
 class ProgramMenu;
 class QSettings;
 class StatusLine;
@@ -78,6 +79,8 @@ class MainWindow : public QMainWindow {
     HelpWindow* helpWindow() const { return m_helpWindow; }
     // The run's trace table, the caption under the picture and their commands.
     TraceViews& traceViews() const { return *m_traceViews; }
+    // The practice "Co bude dál?" with its question bar under the picture.
+    PracticeMode& practiceMode() const { return *m_practice; }
 
   protected:
     bool event(QEvent* event) override;
@@ -94,6 +97,7 @@ class MainWindow : public QMainWindow {
     void enterPictureFullScreen();
     void leavePictureFullScreen();
     void fitWindowToPicture();
+    int practiceBarHeight() const;
     void showBars(bool shown);
     void applyZoom(int percent);
 
@@ -109,6 +113,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HiddenMenuKeys> m_hiddenMenuKeys;
     std::unique_ptr<StatusLine> m_statusLine;
     std::unique_ptr<TraceViews> m_traceViews;
+    std::unique_ptr<PracticeMode> m_practice;
     struct WindowView {
         int zoomPercent;
         bool barsShown;
