@@ -16,8 +16,8 @@ int PracticeRecord::count(std::optional<PracticeQuestions::Kind> kind, bool only
     int total = 0;
     for (const auto& [step, entry] : m_answers) {
         const bool ofKind = !kind || entry.kind == *kind;
-        const bool counted = onlyRight ? entry.outcome == Outcome::Right
-                                       : entry.outcome != Outcome::Revealed;
+        const bool counted =
+            onlyRight ? entry.outcome == Outcome::Right : entry.outcome != Outcome::Revealed;
         total += ofKind && counted ? 1 : 0;
     }
     return total;

@@ -91,8 +91,9 @@ void PracticeMode::addActions() {
     m_practiceAction->setCheckable(true);
     QObject::connect(m_practiceAction, &QAction::triggered, &m_window,
                      [this](bool on) { on ? enter() : leave(); });
-    m_settingsAction = m_window.addMenuAction(menu, QStringLiteral("practiceSettingsAction"), {},
-                                              {}, [this] { chooseSettings(); }, before);
+    m_settingsAction = m_window.addMenuAction(
+        menu, QStringLiteral("practiceSettingsAction"), {}, {}, [this] { chooseSettings(); },
+        before);
     menu->insertSeparator(before);
 }
 
@@ -105,9 +106,8 @@ void PracticeMode::enter() {
     }
     m_on = true;
     m_practiceAction->setChecked(true);
-    m_picture.setRunGate([this](RunAdvance advance, std::optional<int> steps) {
-        return allows(advance, steps);
-    });
+    m_picture.setRunGate(
+        [this](RunAdvance advance, std::optional<int> steps) { return allows(advance, steps); });
     m_dock->show();
     m_scoreLabel->show();
     m_roomChanged();
@@ -198,8 +198,8 @@ void PracticeMode::nextStep() {
 
 void PracticeMode::answerYesNo(bool yes) {
     const std::optional<PracticeQuestion> question = openQuestion();
-    if (question && !m_settings.teacherReveals && answeringOf(question->kind) ==
-                                                       QuestionBar::Answering::YesNo) {
+    if (question && !m_settings.teacherReveals &&
+        answeringOf(question->kind) == QuestionBar::Answering::YesNo) {
         scoreAnswer(*question, PracticeQuestions::isRight(*question, {0, yes, {}}));
     }
 }

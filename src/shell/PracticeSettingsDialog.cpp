@@ -14,8 +14,7 @@ PracticeSettingsDialog::PracticeSettingsDialog(QWidget* parent)
     setObjectName(QStringLiteral("practiceSettingsDialog"));
     setWindowTitle(tr("Nastavení procvičování"));
     const char* const kindTexts[PracticeQuestions::kindCount] = {
-        QT_TR_NOOP("&Který blok přijde na řadu?"),
-        QT_TR_NOOP("&Vymění se porovnávaná dvojice?"),
+        QT_TR_NOOP("&Který blok přijde na řadu?"), QT_TR_NOOP("&Vymění se porovnávaná dvojice?"),
         QT_TR_NOOP("&Co bude v poli po průchodu?"),
         QT_TR_NOOP("&Bude třídění pokračovat dalším průchodem?")};
     auto* group = new QGroupBox(tr("Ptát se"));

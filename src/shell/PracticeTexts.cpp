@@ -9,7 +9,8 @@
 using PracticeKind = PracticeQuestions::Kind;
 using PracticeQuestion = PracticeQuestions::Question;
 
-QString PracticeTexts::question(const PracticeQuestion& question, const SortRun& run, int itemCount) {
+QString PracticeTexts::question(const PracticeQuestion& question, const SortRun& run,
+                                int itemCount) {
     const SortRunState& state = run.state();
     const int i = state.loopIndex;
     switch (question.kind) {

@@ -46,8 +46,8 @@ QuestionBar::QuestionBar(QWidget* parent)
         button->setAutoDefault(true);
     }
     auto* answers = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_yes, m_no, m_numbersField, m_numbersButton, m_continueButton}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_yes, m_no, m_numbersField,
+                                                            m_numbersButton, m_continueButton}) {
         answers->addWidget(control);
     }
     auto* layout = new QGridLayout(this);
@@ -178,8 +178,8 @@ int QuestionBar::heightAt(int zoomPercent) {
 void QuestionBar::setZoomPercent(int percent) {
     const QFont large = questionFont(percent);
     m_question->setFont(large);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_yes, m_no, m_numbersField, m_numbersButton, m_continueButton}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_yes, m_no, m_numbersField,
+                                                            m_numbersButton, m_continueButton}) {
         control->setFont(large);
     }
     m_feedback->setFont(feedbackFont(percent));
