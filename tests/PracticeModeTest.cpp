@@ -2,6 +2,7 @@
 
 #include "model/PracticeQuestions.h"
 #include "model/RunSteps.h"
+#include "picture/ChartBlockPicker.h"
 #include "shell/NumberText.h"
 #include "shell/PracticeMode.h"
 #include "shell/PracticeSettingsDialog.h"
@@ -341,6 +342,47 @@ TEST_F(PracticeModeTest, AnotherWalkthroughEndsThePractice) {
     form().Button1->click();
     EXPECT_FALSE(practice().isOn());
     EXPECT_FALSE(action("practiceAction")->isChecked());
+}
+
+// The block is picked on the chart by a click, or by the arrow keys and
+// Enter; a wrong one is marked beside the right one until the step shows.
+TEST_F(PracticeModeTest, TheBlockIsPickedByMouseOrByKeys) {
+    PracticeSettings blocksOnly;
+    blocksOnly.kinds = {true, false, false, false};
+    practice().setSettings(blocksOnly);
+    choose(NumberChoice::Kind::WorstCase, 3);
+    practice().enter();
+    ChartBlockPicker& picker = *practice().picker();
+    const auto nextQuestion = [this] {
+        while (!practice().openQuestion()) {
+            bar().continueButton()->click();
+        }
+        return *practice().openQuestion();
+    };
+    // After the first comparison the exchange follows: block 6, below block 5.
+    PracticeQuestions::Question question = nextQuestion();
+    ASSERT_EQ(question.expected.block, 6);
+    EXPECT_TRUE(picker.isPicking());
+    EXPECT_EQ(picker.selectedBlock(), 5);
+    const int steps = run().stepsTaken();
+    QTest::keyClick(&picker, Qt::Key_Right);
+    QTest::keyClick(&picker, Qt::Key_Return);
+    EXPECT_EQ(run().stepsTaken(), steps);
+    const ChartBlockPicker::Marks marked{{6, ChartBlockPicker::Mark::Right},
+                                         {picker.selectedBlock(), ChartBlockPicker::Mark::Wrong}};
+    EXPECT_EQ(picker.marks(), marked);
+    EXPECT_FALSE(picker.isPicking());
+    form().Button4->click();
+    EXPECT_TRUE(picker.marks().empty());
+
+    question = nextQuestion();
+    const QRect frame = ChartPlaces::blockFrame(question.expected.block);
+    const int zoomed = form().zoomPercent();
+    const int stepsBefore = run().stepsTaken();
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, frame.center() * zoomed / 100);
+    EXPECT_EQ(run().stepsTaken(), stepsBefore + 1);
+    EXPECT_EQ(practice().record().right(), 1);
+    EXPECT_EQ(practice().record().scored(), 2);
 }
 
 // At the run's end the summary gives the score per kind asked and the time,

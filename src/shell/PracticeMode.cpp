@@ -2,6 +2,7 @@
 
 #include "app/TForm1.h"
 #include "model/RunSteps.h"
+#include "picture/ChartBlockPicker.h"
 #include "shell/MainWindow.h"
 #include "shell/NumberText.h"
 #include "shell/PracticeSettingsDialog.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -37,6 +39,41 @@ QAction* practiceMenuAction(QMenu* menu, const char* objectName) {
     return nullptr;
 }
 
+// While the pupil picks a block, the arrow keys and Enter move and confirm
+// the selection instead of stepping the run.
+class PickingKeys : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::NoModifier && isPickingKey(key->key())) {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    static bool isPickingKey(int key) {
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 QuestionBar::Answering answeringOf(PracticeKind kind) {
     switch (kind) {
     case PracticeKind::NextBlock:
@@ -57,7 +94,8 @@ PracticeMode::PracticeMode(MainWindow& window, QSettings& settings,
     : m_window(window), m_picture(window.picture()), m_storedSettings(settings),
       m_roomChanged(std::move(roomChanged)), m_beforeEntering(std::move(beforeEntering)),
       m_settings(PracticeSettings::read(settings)), m_dock(new QDockWidget(&window)),
-      m_bar(new QuestionBar), m_scoreLabel(new QLabel) {
+      m_bar(new QuestionBar), m_scoreLabel(new QLabel),
+      m_picker(new ChartBlockPicker(m_picture, *m_picture.Image1)) {
     m_wallClock.start();
     m_now = [this] { return m_wallClock.elapsed(); };
     m_dock->setObjectName(QStringLiteral("questionBarDock"));
@@ -72,6 +110,9 @@ PracticeMode::PracticeMode(MainWindow& window, QSettings& settings,
     m_bar->setYesNoHandler([this](bool yes) { answerYesNo(yes); });
     m_bar->setNumbersHandler([this](const QString& text) { answerNumbers(text); });
     m_bar->setContinueHandler([this] { nextStep(); });
+    m_picker->setObjectName(QStringLiteral("practiceBlockPicker"));
+    m_picker->installEventFilter(new PickingKeys(m_picker));
+    m_picker->setPickedHandler([this](int block) { answerBlock(block); });
     addActions();
 }
 
@@ -79,6 +120,7 @@ PracticeMode::PracticeMode(MainWindow& window, QSettings& settings,
 // children of the window; the run is left to its own stepping.
 PracticeMode::~PracticeMode() {
     m_picture.setRunGate({});
+    m_picker->setPickedHandler({});
     QObject::disconnect(m_practiceAction, nullptr, &m_window, nullptr);
 }
 
@@ -127,6 +169,8 @@ void PracticeMode::leave() {
     m_picture.setRunGate({});
     m_dock->hide();
     m_scoreLabel->hide();
+    pickBlocks(false);
+    m_picker->setMarks({});
     if (m_summaryDialog != nullptr) {
         m_summaryDialog->hide();
     }
@@ -204,11 +248,33 @@ void PracticeMode::answerYesNo(bool yes) {
     }
 }
 
+// A wrong block is marked beside the right one until the step is shown.
 void PracticeMode::answerBlock(int block) {
     const std::optional<PracticeQuestion> question = openQuestion();
-    if (question && !m_settings.teacherReveals && question->kind == PracticeKind::NextBlock) {
-        scoreAnswer(*question, PracticeQuestions::isRight(*question, {block, false, {}}));
+    if (!question || m_settings.teacherReveals || question->kind != PracticeKind::NextBlock) {
+        return;
     }
+    const bool right = PracticeQuestions::isRight(*question, {block, false, {}});
+    if (!right) {
+        markBlocks(block, question->expected.block);
+    }
+    scoreAnswer(*question, right);
+}
+
+void PracticeMode::markBlocks(int picked, int right) {
+    using Mark = ChartBlockPicker::Mark;
+    m_picker->setMarks({{right, Mark::Right}, {picked, Mark::Wrong}});
+}
+
+// Picking starts from the block the run stands at.
+void PracticeMode::pickBlocks(bool picking) {
+    if (picking == m_picker->isPicking()) {
+        return;
+    }
+    if (picking) {
+        m_picker->selectBlock(m_picture.sortRun().state().lastStep);
+    }
+    m_picker->setPicking(picking);
 }
 
 // A malformed entry, or one of another count than n, is refused with a
@@ -268,21 +334,26 @@ void PracticeMode::refresh() {
         m_bar->ask(tr("Výpočet skončil. Nové procvičování začne tlačítkem Animovaný výpočet."),
                    QuestionBar::Answering::Continue);
         m_bar->continueButton()->setEnabled(false);
+        pickBlocks(false);
         showSummary();
         return;
     }
     m_bar->continueButton()->setEnabled(true);
+    const std::optional<PracticeQuestion> open = openQuestion();
+    pickBlocks(open && open->kind == PracticeKind::NextBlock && !m_settings.teacherReveals);
     const auto question = PracticeQuestions::before(run.state(), itemCount(), m_settings.kinds);
     if (!question) {
         m_bar->ask(tr("Další krok ukáže tlačítko Krok dál."), QuestionBar::Answering::Continue);
-    } else if (openQuestion()) {
+    } else if (open) {
         askOpenQuestion(*question);
     } else {
         // Answered already: it stands as it was asked, and is not asked again.
         m_bar->ask(PracticeTexts::question(*question, run, itemCount()),
                    QuestionBar::Answering::Continue);
     }
-    m_bar->focusAnswer();
+    if (!m_picker->isPicking()) {
+        m_bar->focusAnswer();
+    }
 }
 
 void PracticeMode::askOpenQuestion(const PracticeQuestion& question) {
@@ -335,6 +406,8 @@ void PracticeMode::walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
         startPractice();
         m_picture.setPaused(true);
     }
+    // The marks of a wrong block stay until the run moves.
+    m_picker->setMarks({});
     m_reached = std::max(m_reached, m_picture.sortRun().stepsTaken());
     refresh();
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class ChartBlockPicker;
 class MainWindow;
 class PracticeSettingsDialog;
 class PracticeSummaryDialog;
@@ -67,6 +68,7 @@ class PracticeMode {
     const PracticeRecord& record() const { return m_record; }
 
     QuestionBar* bar() const { return m_bar; }
+    ChartBlockPicker* picker() const { return m_picker; }
     QLabel* scoreLabel() const { return m_scoreLabel; }
     PracticeSummaryDialog* summaryDialog() const { return m_summaryDialog; }
 
@@ -93,6 +95,8 @@ class PracticeMode {
     void showFeedback(std::function<QString()> feedback);
     void showScore();
     void showSummary();
+    void pickBlocks(bool picking);
+    void markBlocks(int picked, int right);
     void nextStep();
     int itemCount() const;
 
@@ -115,6 +119,8 @@ class PracticeMode {
     QDockWidget* m_dock;
     QuestionBar* m_bar;
     QLabel* m_scoreLabel;
+    // Over the chart; a child of the picture, which it leaves as it is.
+    ChartBlockPicker* m_picker;
     QAction* m_practiceAction = nullptr;
     QAction* m_settingsAction = nullptr;
     PracticeSettingsDialog* m_settingsDialog = nullptr;

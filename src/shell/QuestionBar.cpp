@@ -187,6 +187,6 @@ void QuestionBar::setZoomPercent(int percent) {
     const int padding = barPixelsAtZoom(barMargin, percent);
     layout()->setContentsMargins(padding, padding, padding, padding);
     layout()->setSpacing(padding);
-    m_numbersField->setMinimumWidth(QFontMetrics(large).horizontalAdvance(QLatin1Char('9')) * 16);
+    m_numbersField->setMinimumWidth(QFontMetrics(large).horizontalAdvance(QLatin1Char('9')) * 22);
     setFixedHeight(heightAt(percent));
 }
