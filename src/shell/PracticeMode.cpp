@@ -177,8 +177,11 @@ void PracticeMode::leave() {
     m_roomChanged();
 }
 
+// Kinds chosen anew are asked from the step the run stands at: the run moves
+// on no further than here without them.
 void PracticeMode::setSettings(const PracticeSettings& settings) {
     m_settings = settings;
+    m_reached = m_picture.sortRun().stepsTaken();
     m_settings.write(m_storedSettings);
     refresh();
 }
