@@ -385,6 +385,47 @@ TEST_F(PracticeModeTest, TheBlockIsPickedByMouseOrByKeys) {
     EXPECT_EQ(practice().record().scored(), 2);
 }
 
+// In English the question, the buttons, their keys and the score are
+// English; the keys answer from the keyboard alone, and the question is
+// the name a screen reader reads.
+TEST_F(PracticeModeTest, TheKeysAnswerInEitherLanguage) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    PracticeSettings exchangesOnly;
+    exchangesOnly.kinds = {false, true, false, false};
+    practice().setSettings(exchangesOnly);
+    choose(NumberChoice::Kind::WorstCase, 3);
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(practice().isOn());
+    const auto answerByKey = [this](Qt::Key key) {
+        while (!practice().openQuestion()) {
+            QTest::keyClick(window.get(), Qt::Key_PageDown);
+        }
+        const int steps = run().stepsTaken();
+        QTest::keyClick(window.get(), key);
+        return run().stepsTaken() - steps;
+    };
+    // The worst case exchanges every pair of its first pass.
+    EXPECT_EQ(bar().questionLabel()->accessibleName(), bar().question());
+    EXPECT_EQ(answerByKey(Qt::Key_A), 1);
+    EXPECT_EQ(answerByKey(Qt::Key_N), 0);
+    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("Správně 1 z 2"));
+
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    EXPECT_EQ(bar().yesButton()->text(), QStringLiteral("Yes (Y)"));
+    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("1 of 2 correct"));
+    EXPECT_TRUE(bar().feedback().startsWith(QStringLiteral("Wrong: the answer is yes.")))
+        << bar().feedback().toStdString();
+    EXPECT_TRUE(bar().question().startsWith(QStringLiteral("Will p[")))
+        << bar().question().toStdString();
+    QTest::keyClick(window.get(), Qt::Key_PageDown);
+    EXPECT_EQ(answerByKey(Qt::Key_Y), 1);
+    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("2 of 3 correct"));
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+}
+
 // At the run's end the summary gives the score per kind asked and the time,
 // and copies it whole.
 TEST_F(PracticeModeTest, TheSummaryGivesTheScorePerKindAndTheTime) {

@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +26,8 @@ constexpr int barMargin = 4;
 QuestionBar::QuestionBar(QWidget* parent)
     : QWidget(parent), m_question(new QLabel), m_feedback(new QLabel), m_score(new QLabel),
       m_yes(new QPushButton), m_no(new QPushButton), m_numbersField(new QLineEdit),
-      m_numbersButton(new QPushButton), m_continueButton(new QPushButton) {
+      m_numbersButton(new QPushButton), m_continueButton(new QPushButton),
+      m_yesKey(new QAction(this)), m_noKey(new QAction(this)) {
     setObjectName(QStringLiteral("questionBar"));
     m_question->setObjectName(QStringLiteral("practiceQuestion"));
     m_feedback->setObjectName(QStringLiteral("practiceFeedback"));
@@ -56,16 +58,18 @@ QuestionBar::QuestionBar(QWidget* parent)
     layout->addWidget(m_score, 0, 2);
     layout->addWidget(m_feedback, 1, 0, 1, 3);
     layout->setColumnStretch(0, 1);
-    connect(m_yes, &QPushButton::clicked, this, [this] {
-        if (m_yesNo) {
-            m_yesNo(true);
+    for (QAction* key : {m_yesKey, m_noKey}) {
+        addAction(key);
+    }
+    const auto answer = [this](bool yes) {
+        if (m_answering == Answering::YesNo && m_yesNo) {
+            m_yesNo(yes);
         }
-    });
-    connect(m_no, &QPushButton::clicked, this, [this] {
-        if (m_yesNo) {
-            m_yesNo(false);
-        }
-    });
+    };
+    connect(m_yes, &QPushButton::clicked, this, [answer] { answer(true); });
+    connect(m_no, &QPushButton::clicked, this, [answer] { answer(false); });
+    connect(m_yesKey, &QAction::triggered, this, [answer] { answer(true); });
+    connect(m_noKey, &QAction::triggered, this, [answer] { answer(false); });
     connect(m_numbersButton, &QPushButton::clicked, this, [this] { submitNumbers(); });
     connect(m_numbersField, &QLineEdit::returnPressed, this, [this] { submitNumbers(); });
     connect(m_continueButton, &QPushButton::clicked, this, [this] {
@@ -91,6 +95,8 @@ void QuestionBar::ask(const QString& question, Answering answering) {
     m_question->setText(question);
     m_question->setAccessibleName(question);
     m_yes->setVisible(answering == Answering::YesNo);
+    m_yesKey->setEnabled(answering == Answering::YesNo);
+    m_noKey->setEnabled(answering == Answering::YesNo);
     m_no->setVisible(answering == Answering::YesNo);
     m_numbersField->setVisible(answering == Answering::Numbers);
     m_numbersButton->setVisible(answering == Answering::Numbers);
@@ -147,9 +153,9 @@ void QuestionBar::focusAnswer() {
 
 void QuestionBar::retranslate() {
     m_yes->setText(tr("Ano (A)"));
-    m_yes->setShortcut(QKeySequence(tr("A", "the key that answers yes")));
+    m_yesKey->setShortcut(QKeySequence(tr("A", "the key that answers yes")));
     m_no->setText(tr("Ne (N)"));
-    m_no->setShortcut(QKeySequence(tr("N", "the key that answers no")));
+    m_noKey->setShortcut(QKeySequence(tr("N", "the key that answers no")));
     m_numbersField->setAccessibleName(tr("Čísla v poli"));
     m_numbersField->setPlaceholderText(tr("např. 9 7 5 3"));
     m_numbersButton->setText(tr("Odpovědět"));

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -73,6 +74,9 @@ class QuestionBar : public QWidget {
     QLineEdit* m_numbersField;
     QPushButton* m_numbersButton;
     QPushButton* m_continueButton;
+    // The keys that answer Ano and Ne at once, wherever the focus is.
+    QAction* m_yesKey;
+    QAction* m_noKey;
     Answering m_answering = Answering::Continue;
     std::function<void(bool)> m_yesNo;
     std::function<void(const QString&)> m_numbers;
