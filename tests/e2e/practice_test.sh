@@ -18,7 +18,8 @@ XDRIVER_SCREEN=1600x1000
 source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 # shellcheck source=accessibility.sh
 source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
-readonly PLACER=$(dirname "${BASH_SOURCE[0]}")/accessible_place.py
+PLACER=$(dirname "${BASH_SOURCE[0]}")/accessible_place.py
+readonly PLACER
 
 program=$1
 FAILURE_SHOT=${2:-}
