@@ -186,6 +186,7 @@ TEST_F(PracticeModeTest, AWrongAnswerNeverMovesTheRun) {
         const int steps = run().stepsTaken();
         form().Button4->click();
         EXPECT_EQ(run().stepsTaken(), steps + 1);
+        EXPECT_TRUE(bar().feedback().isEmpty()) << bar().feedback().toStdString();
     }
     EXPECT_EQ(missed, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_EQ(practice().record().right(), 0);

@@ -832,16 +832,16 @@ Details: man %1
         <translation>Enter or Page Down reveals the answer.</translation>
     </message>
     <message>
-        <source>Co &amp;bude dál?</source>
-        <translation>&amp;What comes next?</translation>
+        <source>Co bude dál?</source>
+        <translation>What &amp;comes next?</translation>
     </message>
     <message>
         <source>Procvičování: před kroky výpočtu se zeptá, co udělají, a počítá správné odpovědi</source>
         <translation>Practice: before the run&apos;s steps, asks what they will do and counts the right answers</translation>
     </message>
     <message>
-        <source>Nastavení pro&amp;cvičování…</source>
-        <translation>Pra&amp;ctice settings…</translation>
+        <source>Nastavení procvičo&amp;vání…</source>
+        <translation>Practice s&amp;ettings…</translation>
     </message>
     <message>
         <source>Na které otázky se procvičování ptá a zda odpověď ukáže učitel</source>

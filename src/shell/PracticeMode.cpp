@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using PracticeKind = PracticeQuestions::Kind;
 using PracticeQuestion = PracticeQuestions::Question;
@@ -236,6 +237,7 @@ bool PracticeMode::allowsStep(int step) {
     m_record.record(step, question->kind, PracticeRecord::Outcome::Revealed);
     auto before = std::make_shared<const SortRun>(m_picture.sortRun());
     showFeedback([q = *question, before] { return PracticeTexts::revealed(q, *before); });
+    m_feedbackForStep = true;
     return true;
 }
 
@@ -304,6 +306,7 @@ void PracticeMode::scoreAnswer(const PracticeQuestion& question, bool right) {
     m_record.record(step, question.kind, right ? Outcome::Right : Outcome::Wrong);
     if (right) {
         showFeedback([question] { return PracticeTexts::right(question); });
+        m_feedbackForStep = true;
         nextStep();
         return;
     }
@@ -409,17 +412,23 @@ void PracticeMode::walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
         startPractice();
         m_picture.setPaused(true);
     }
-    // The marks of a wrong block stay until the run moves.
+    // The marks of a wrong block and what was said of an answer stay until
+    // the run moves on; a right answer's or a reveal's stays with its step.
     m_picker->setMarks({});
+    if (!std::exchange(m_feedbackForStep, false)) {
+        showFeedback({});
+    }
     m_reached = std::max(m_reached, m_picture.sortRun().stepsTaken());
     refresh();
 }
 
 void PracticeMode::retranslate() {
-    m_practiceAction->setText(tr("Co &bude dál?"));
+    // Every letter of the Czech entry leads to another entry already; Ctrl+K
+    // is its key.
+    m_practiceAction->setText(tr("Co bude dál?"));
     m_practiceAction->setStatusTip(
         tr("Procvičování: před kroky výpočtu se zeptá, co udělají, a počítá správné odpovědi"));
-    m_settingsAction->setText(tr("Nastavení pro&cvičování…"));
+    m_settingsAction->setText(tr("Nastavení procvičo&vání…"));
     m_settingsAction->setStatusTip(tr("Na které otázky se procvičování ptá a zda odpověď ukáže "
                                       "učitel"));
     m_bar->retranslate();

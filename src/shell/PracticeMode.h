@@ -116,6 +116,9 @@ class PracticeMode {
     QElapsedTimer m_wallClock;
     std::int64_t m_startedAt = 0;
     std::function<QString()> m_feedback;
+    // The step about to come was taken by an answer or a reveal, whose
+    // feedback stays with it.
+    bool m_feedbackForStep = false;
     QDockWidget* m_dock;
     QuestionBar* m_bar;
     QLabel* m_scoreLabel;
