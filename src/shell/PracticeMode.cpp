@@ -122,6 +122,9 @@ PracticeMode::PracticeMode(MainWindow& window, QSettings& settings,
 PracticeMode::~PracticeMode() {
     m_picture.setRunGate({});
     m_picker->setPickedHandler({});
+    m_bar->setYesNoHandler({});
+    m_bar->setNumbersHandler({});
+    m_bar->setContinueHandler({});
     QObject::disconnect(m_practiceAction, nullptr, &m_window, nullptr);
 }
 
