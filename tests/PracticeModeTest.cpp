@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 // The practice "Co bude dál?": questions before the run's steps, checked
@@ -425,6 +426,28 @@ TEST_F(PracticeModeTest, TheKeysAnswerInEitherLanguage) {
     EXPECT_EQ(answerByKey(Qt::Key_Y), 1);
     EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("2 of 3 correct"));
     languages.setLanguage(LanguageSwitcher::Language::Czech);
+}
+
+// A new question takes the keys to its answer; a trace table moved along by
+// its keys keeps them, so that the pupil can look back by keys alone.
+TEST_F(PracticeModeTest, TheKeysStayWhereThePupilWorks) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    choose(NumberChoice::Kind::Random, 4);
+    practice().enter();
+    bar().continueButton()->click();
+    bar().continueButton()->click();
+    EXPECT_EQ(QApplication::focusWidget(), bar().numbersField());
+    action("traceTableAction")->trigger();
+    QWidget* table = window->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    table->setFocus();
+    form().moveRunTo(1);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    form().moveRunTo(2);
+    EXPECT_EQ(QApplication::focusWidget(), table);
 }
 
 // At the run's end the summary gives the score per kind asked and the time,

@@ -13,6 +13,7 @@
 #include "shell/ZoomSteps.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -234,7 +235,11 @@ bool PracticeMode::allowsStep(int step) {
         return true;
     }
     if (!m_settings.teacherReveals) {
-        m_bar->focusAnswer();
+        if (m_picker->isPicking()) {
+            m_picker->setFocus(Qt::OtherFocusReason);
+        } else {
+            m_bar->focusAnswer();
+        }
         return false;
     }
     m_record.record(step, question->kind, PracticeRecord::Outcome::Revealed);
@@ -316,6 +321,7 @@ void PracticeMode::scoreAnswer(const PracticeQuestion& question, bool right) {
     auto before = std::make_shared<const SortRun>(m_picture.sortRun());
     showFeedback([question, before] { return PracticeTexts::wrong(question, *before); });
     refresh();
+    m_bar->focusAnswer();
     if (question.kind == PracticeKind::ArrayAfterPass) {
         m_bar->showRightNumbers(NumberText::write(question.expected.values));
     }
@@ -360,7 +366,24 @@ void PracticeMode::refresh() {
         m_bar->ask(PracticeTexts::question(*question, run, itemCount()),
                    QuestionBar::Answering::Continue);
     }
-    if (!m_picker->isPicking()) {
+    const int step = run.stepsTaken() + 1;
+    const bool newQuestion = open.has_value() && step != m_askedStep;
+    if (open) {
+        m_askedStep = step;
+    }
+    keepKeysWithTheBar(newQuestion);
+}
+
+// The keys stay where the pupil works: a new question takes them to its
+// answer, and the bar keeps them from step to step; a trace table moved
+// along by its keys keeps them.
+void PracticeMode::keepKeysWithTheBar(bool newQuestion) {
+    if (m_picker->isPicking()) {
+        return;
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    const bool inBar = focused == nullptr || !focused->isVisible() || m_bar->isAncestorOf(focused);
+    if (newQuestion || inBar) {
         m_bar->focusAnswer();
     }
 }
@@ -392,6 +415,7 @@ void PracticeMode::showSummary() {
 void PracticeMode::startPractice() {
     m_record.clear();
     m_reached = 0;
+    m_askedStep = 0;
     m_summaryShown = false;
     m_startedAt = m_now();
     showFeedback({});

@@ -96,6 +96,7 @@ class PracticeMode {
     void showScore();
     void showSummary();
     void pickBlocks(bool picking);
+    void keepKeysWithTheBar(bool newQuestion);
     void markBlocks(int picked, int right);
     void nextStep();
     int itemCount() const;
@@ -112,6 +113,9 @@ class PracticeMode {
     // go no further, so that no question is passed over.
     int m_reached = 0;
     bool m_summaryShown = false;
+    // The step whose question the bar asked last: coming back to it, the
+    // keys stay where they are.
+    int m_askedStep = 0;
     std::function<std::int64_t()> m_now;
     QElapsedTimer m_wallClock;
     std::int64_t m_startedAt = 0;
