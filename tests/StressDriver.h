@@ -39,8 +39,15 @@ struct StressEvent {
         ToggleTable,   // the trace table shown or hidden
         ChooseRow,     // value: below 600 a row at that share of the table, else a key
         MoveRun,       // value: a bigger step, 0 to 3 (RunLandmarks::Landmark)
-        FindFault,     // value: 0 leaves "Najdi chybu", 1 to 6 plants that fault, 7 a random one
-        AnswerFault,   // value: a block 1 to 17 pointed at, 0 "Ukaž chybu", 18 the answer closed
+        // The practice "Co bude dál?" turned on or off.
+        Practice,
+        // value: below 7 the right answer, 7 and 8 a wrong one, 9 numbers
+        // typed wrongly; "Krok dál" in the bar where no question stands.
+        PracticeAnswer,
+        // value: bits 0 to 3 the kinds asked, bit 4 the teacher reveals.
+        PracticeSettings,
+        FindFault,   // value: 0 leaves "Najdi chybu", 1 to 6 plants that fault, 7 a random one
+        AnswerFault, // value: a block 1 to 17 pointed at, 0 "Ukaž chybu", 18 the answer closed
     };
 
     Kind kind = Kind::AdvanceTime;
@@ -68,6 +75,7 @@ class StressEventSource {
   private:
     StressEvent choose();
     void chooseTableEvent(StressEvent& event);
+    void choosePracticeEvent(StressEvent& event);
     int between(int low, int high);
     int advanceAmount();
     QPoint pointOnImage();
@@ -101,6 +109,8 @@ class StressDriver {
     void advanceByMoments(int ms, const std::function<void()>& afterEach);
 
     void applyToWindow(const StressEvent& event);
+    void applyToPractice(const StressEvent& event);
+    void answerPractice(int value);
     void findFault(const StressEvent& event);
 
     TForm1& m_form;
@@ -144,4 +154,19 @@ class FormInvariants {
     int m_traceRows = 0;
     int m_mostStepsTaken = 0;
     void checkFaultyRun(TForm1& form, std::vector<std::string>& broken) const;
+};
+
+class PracticeMode;
+
+// What must hold of the practice after every event: a question standing is
+// passed only once answered or revealed, the score counts no more right
+// answers than answers, the status bar says the score, and off the mode
+// leaves nothing over the picture.
+class PracticeInvariants {
+  public:
+    std::vector<std::string> check(const PracticeMode& practice, const TForm1& form);
+
+  private:
+    // The step the last check found a question standing before; 0 for none.
+    int m_questionStep = 0;
 };

@@ -142,7 +142,11 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
         }
         outcome.failed = outcome.failed || !broken.empty();
     };
-    const auto checkAll = [&] { report(invariants.check(*form)); };
+    PracticeInvariants practiceInvariants;
+    const auto checkAll = [&] {
+        report(invariants.check(*form));
+        report(practiceInvariants.check(window->practiceMode(), *form));
+    };
 
     bool closed = false;
     while (!closed && !outcome.failed && outcome.events < eventBudget) {
@@ -269,7 +273,7 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 22u);
+    EXPECT_EQ(kinds.size(), 25u);
     EXPECT_EQ(faults.size(), 8u);
     EXPECT_EQ(faultAnswers.size(), 19u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));

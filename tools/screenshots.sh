@@ -10,6 +10,9 @@
 #   docs/trace-table.png   the trace table beside the picture, the caption
 #                          under it and the compared pair framed, in the
 #                          middle of an exchange of 9 3 7 5 1 8 2
+#   docs/practice.png      the practice "Co bude dál?": a wrong answer to the
+#                          array after the first pass of the same numbers,
+#                          the right numbers written in and why
 # usage: tools/screenshots.sh [BUILD_DIR]
 # Without BUILD_DIR it builds the program first, as tools/run.sh does.
 set -euo pipefail
@@ -174,3 +177,20 @@ take_exchange english.png
 stop_program
 start_program "$program" -- --values 9,3,7,5,1,8,2 --seed 1
 take_trace_table
+stop_program
+
+# The practice on the same numbers: Page Down to the first question, and the
+# whole array typed sorted, as a pupil who expects one pass to sort it.
+take_practice() {
+    press Next Next
+    sleep 1
+    xdotool windowfocus --sync "$WINDOW" type --delay 80 "9 8 7 5 3 2 1"
+    press Return
+    sleep 1
+    shoot_window
+    cp "$SHOT" "$WINDOW_SHOT"
+    save practice.png
+}
+
+start_program "$program" -- --practice --values 9,3,7,5,1,8,2 --seed 1
+take_practice

@@ -84,9 +84,9 @@ void FaultFinding::retranslate() {
     m_findAction->setText(tr("Na&jdi chybu"));
     m_findAction->setStatusTip(
         tr("Program dostane jednu chybu a žák hledá blok, který ji způsobuje"));
-    m_chooseAction->setText(tr("&Vybrat chybu…"));
+    m_chooseAction->setText(tr("Vybrat ch&ybu…"));
     m_chooseAction->setStatusTip(tr("Učitel vybere, jakou chybu program dostane"));
-    m_revealAction->setText(tr("Ukaž ch&ybu"));
+    m_revealAction->setText(tr("Uka&ž chybu"));
     m_revealAction->setStatusTip(tr("Ukáže chybný blok a vysvětlí, co chyba dělá"));
     showScore();
 }

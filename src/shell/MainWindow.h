@@ -18,6 +18,7 @@ class FaultFinding;
 class HelpWindow;
 class HiddenMenuKeys;
 class LanguageSwitcher;
+class PracticeMode;
 class ProgramMenu;
 class QSettings;
 class StatusLine;
@@ -79,6 +80,8 @@ class MainWindow : public QMainWindow {
     HelpWindow* helpWindow() const { return m_helpWindow; }
     // The run's trace table, the caption under the picture and their commands.
     TraceViews& traceViews() const { return *m_traceViews; }
+    // The practice "Co bude dál?" with its question bar under the picture.
+    PracticeMode& practiceMode() const { return *m_practice; }
     // "Najdi chybu": the run with a planted fault that the pupil finds.
     FaultFinding& faultFinding() const { return *m_faultFinding; }
 
@@ -97,6 +100,7 @@ class MainWindow : public QMainWindow {
     void enterPictureFullScreen();
     void leavePictureFullScreen();
     void fitWindowToPicture();
+    int practiceBarHeight() const;
     void showBars(bool shown);
     void applyZoom(int percent);
 
@@ -112,6 +116,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HiddenMenuKeys> m_hiddenMenuKeys;
     std::unique_ptr<StatusLine> m_statusLine;
     std::unique_ptr<TraceViews> m_traceViews;
+    std::unique_ptr<PracticeMode> m_practice;
     std::unique_ptr<FaultFinding> m_faultFinding;
     struct WindowView {
         int zoomPercent;
