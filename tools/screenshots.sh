@@ -13,6 +13,8 @@
 #   docs/practice.png      the practice "Co bude dál?": a wrong answer to the
 #                          array after the first pass of the same numbers,
 #                          the right numbers written in and why
+#   docs/find-fault.png    "Najdi chybu": two blocks crossed, the faulty exchange
+#                          found and explained
 # usage: tools/screenshots.sh [BUILD_DIR]
 # Without BUILD_DIR it builds the program first, as tools/run.sh does.
 set -euo pipefail
@@ -194,3 +196,24 @@ take_practice() {
 
 start_program "$program" -- --practice --values 9,3,7,5,1,8,2 --seed 1
 take_practice
+stop_program
+
+# "Najdi chybu" with the exchange without pp on 9, 3, 7: the run stepped past
+# its first exchange, two right blocks clicked and crossed, then the faulty one.
+take_find_fault() {
+    click_button "${RUN_BUTTON[@]}"
+    for _ in $(seq 22); do
+        click_button "${RUN_STEP_BUTTON[@]}"
+    done
+    click 60 $((IMAGE_TOP + 124))
+    click 60 $((IMAGE_TOP + 376))
+    click 180 $((IMAGE_TOP + 208))
+    park_pointer
+    sleep 1.5
+    shoot_window
+    cp "$SHOT" "$WINDOW_SHOT"
+    save find-fault.png
+}
+
+start_program "$program" -- --fault 6 --values 9,3,7 --seed 1
+take_find_fault
