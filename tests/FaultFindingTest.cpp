@@ -1,4 +1,5 @@
 #include "shell/FaultFinding.h"
+#include "shell/PracticeMode.h"
 #include "FormFixture.h"
 #include "MainWindowFixture.h"
 #include "flowchart/BlockCatalogue.h"
@@ -191,6 +192,16 @@ TEST_F(FaultFindingTest, ShowingTheFaultSolvesItWithoutAnAnswer) {
     EXPECT_TRUE(mode().isSolved());
     EXPECT_EQ(mode().wrongAnswers(), 0);
     EXPECT_TRUE(mode().explanationBox()->text().contains(QStringLiteral("10")));
+}
+
+TEST_F(FaultFindingTest, EnteringOneModeLeavesTheOther) {
+    window->practiceMode().enter();
+    mode().enter(ProgramFault::LoopDownToOne);
+    EXPECT_FALSE(window->practiceMode().isOn());
+    window->practiceMode().enter();
+    EXPECT_TRUE(window->practiceMode().isOn());
+    EXPECT_FALSE(mode().isOn());
+    EXPECT_EQ(form().programFault(), ProgramFault::None);
 }
 
 TEST_F(FaultFindingTest, TheRandomFaultComesFromTheSeed) {

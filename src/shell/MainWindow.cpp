@@ -43,9 +43,11 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     m_hiddenMenuKeys = std::make_unique<HiddenMenuKeys>(*this);
     m_statusLine = std::make_unique<StatusLine>(*this, *m_picture, m_walkthroughStatus);
     m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
+    // The modes are exclusive: entering one leaves the other.
     m_practice = std::make_unique<PracticeMode>(
-        *this, settings, [this] { fitWindowToPicture(); }, std::function<void()>{});
-    m_faultFinding = std::make_unique<FaultFinding>(*this, randomSeed, std::function<void()>{});
+        *this, settings, [this] { fitWindowToPicture(); }, [this] { m_faultFinding->leave(); });
+    m_faultFinding =
+        std::make_unique<FaultFinding>(*this, randomSeed, [this] { m_practice->leave(); });
     retranslate();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
