@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>ChartBlockPicker</name>
+    <message>
+        <source>Výběr bloku</source>
+        <translation>Choosing a block</translation>
+    </message>
+    <message>
+        <source>Blok %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>Šipkami se vybírá blok diagramu, Enter nebo mezerník jej zvolí</source>
+        <translation>The arrow keys choose a block of the chart; Enter or Space picks it</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>„%1“</source>
