@@ -76,6 +76,14 @@ void BlockPlacing::takeBack(int block) {
     }
 }
 
+int BlockPlacing::placedCount() const {
+    int placed = 0;
+    for (int block = 1; block <= blockCount; ++block) {
+        placed += inTray(block) ? 0 : 1;
+    }
+    return placed;
+}
+
 int BlockPlacing::rightCount() const {
     int right = 0;
     for (int block = 1; block <= blockCount; ++block) {

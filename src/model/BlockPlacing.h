@@ -50,6 +50,8 @@ class BlockPlacing {
     void put(int block, int place);
     void takeBack(int block);
 
+    // How many blocks stand on the chart, right or wrong.
+    int placedCount() const;
     bool standsRight(int block) const { return placeOf(block) == block; }
     int rightCount() const;
     // The places whose block does not belong there, in place order.

@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/TForm1.h"
 #include "shell/ApplicationInfo.h"
+#include "shell/BuildYourselfMode.h"
 #include "shell/HelpWindow.h"
 #include "shell/HiddenMenuKeys.h"
 #include "shell/ProgramMenu.h"
@@ -41,6 +42,8 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     m_hiddenMenuKeys = std::make_unique<HiddenMenuKeys>(*this);
     m_statusLine = std::make_unique<StatusLine>(*this, *m_picture, m_walkthroughStatus);
     m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
+    m_buildYourself =
+        std::make_unique<BuildYourselfMode>(*this, randomSeed, std::function<void()>{});
     retranslate();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
@@ -75,6 +78,7 @@ void MainWindow::setZoomPercent(int percent) {
 void MainWindow::applyZoom(int percent) {
     m_picture->setZoomPercent(percent);
     m_traceViews->setZoomPercent(percent);
+    m_buildYourself->setZoomPercent(percent);
     fitWindowToPicture();
 }
 
@@ -162,6 +166,7 @@ void MainWindow::retranslate() {
     m_hiddenMenuKeys->retranslate();
     m_statusLine->retranslate();
     m_traceViews->retranslate();
+    m_buildYourself->retranslate();
 }
 
 void MainWindow::retranslateHelpMenu() {
@@ -175,6 +180,7 @@ void MainWindow::retranslateHelpMenu() {
 }
 
 void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {
+    m_buildYourself->walkthroughTookPicture();
     switch (event) {
     case WalkthroughEvent::Started:
         m_walkthroughStatus.started(walkthrough);

@@ -23,6 +23,7 @@ class StatusLine;
 class TForm1;
 class TraceViews;
 class ViewMenu;
+class BuildYourselfMode;
 
 // The desktop window around the picture: the unchanged TForm1 in the middle,
 // a menu bar above it and a status bar below it, the help window and the
@@ -78,6 +79,8 @@ class MainWindow : public QMainWindow {
     HelpWindow* helpWindow() const { return m_helpWindow; }
     // The run's trace table, the caption under the picture and their commands.
     TraceViews& traceViews() const { return *m_traceViews; }
+    // The pupils' exercises "Sestav sám".
+    BuildYourselfMode& buildYourself() const { return *m_buildYourself; }
 
   protected:
     bool event(QEvent* event) override;
@@ -109,6 +112,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HiddenMenuKeys> m_hiddenMenuKeys;
     std::unique_ptr<StatusLine> m_statusLine;
     std::unique_ptr<TraceViews> m_traceViews;
+    std::unique_ptr<BuildYourselfMode> m_buildYourself;
     struct WindowView {
         int zoomPercent;
         bool barsShown;
