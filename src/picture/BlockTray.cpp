@@ -28,16 +28,16 @@ int BlockTray::slotAt(QPoint trayPoint) {
     if (trayPoint.x() < 0 || trayPoint.y() < 4 || trayPoint.x() >= traySlotColumns * slotWidth) {
         return 0;
     }
-    const int slot = (trayPoint.y() - 4) / slotHeight * traySlotColumns + trayPoint.x() / slotWidth + 1;
+    const int slot =
+        (trayPoint.y() - 4) / slotHeight * traySlotColumns + trayPoint.x() / slotWidth + 1;
     return slot <= BlockPlacing::blockCount ? slot : 0;
 }
 
 BlockTray::BlockTray(QWidget& picture) : QWidget(&picture) {
     setObjectName(QStringLiteral("blockTray"));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(QCoreApplication::translate(
-        "BlockTray", "Šipkami se vybírá blok, Enter nebo mezerník jej vezme"));
     hide();
+    describe();
 }
 
 BlockTray::~BlockTray() = default;
@@ -174,6 +174,13 @@ void BlockTray::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void BlockTray::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        describe();
+    }
+    QWidget::changeEvent(event);
+}
+
 void BlockTray::focusInEvent(QFocusEvent* event) {
     describe();
     update();
@@ -186,6 +193,8 @@ void BlockTray::focusOutEvent(QFocusEvent* event) {
 }
 
 void BlockTray::describe() {
+    setAccessibleDescription(QCoreApplication::translate(
+        "BlockTray", "Šipkami se vybírá blok, Enter nebo mezerník jej vezme"));
     const int block = cursorBlock();
     setAccessibleName(block == 0    ? QCoreApplication::translate("BlockTray", "Zásobník bloků")
                       : m_describer ? m_describer(block)

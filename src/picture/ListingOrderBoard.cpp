@@ -68,9 +68,8 @@ ListingOrderBoard::ListingOrderBoard(QWidget& picture, QPoint imageTopLeft)
     : QWidget(&picture), m_imageTopLeft(imageTopLeft) {
     setObjectName(QStringLiteral("listingOrderBoard"));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(QCoreApplication::translate(
-        "ListingOrderBoard", "Šipkami se vybírá řádek, Alt se šipkou jej posune"));
     hide();
+    describe();
 }
 
 void ListingOrderBoard::setOrder(ListingOrder& order, int itemCount) {
@@ -153,6 +152,13 @@ void ListingOrderBoard::mouseMoveEvent(QMouseEvent* event) {
     moveLine(position);
 }
 
+void ListingOrderBoard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        describe();
+    }
+    QWidget::changeEvent(event);
+}
+
 void ListingOrderBoard::focusInEvent(QFocusEvent* event) {
     describe();
     update();
@@ -165,6 +171,8 @@ void ListingOrderBoard::focusOutEvent(QFocusEvent* event) {
 }
 
 void ListingOrderBoard::describe() {
+    setAccessibleDescription(QCoreApplication::translate(
+        "ListingOrderBoard", "Šipkami se vybírá řádek, Alt se šipkou jej posune"));
     if (m_order == nullptr) {
         return;
     }

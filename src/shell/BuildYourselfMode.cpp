@@ -108,7 +108,7 @@ BuildYourselfMode::BuildYourselfMode(MainWindow& window, std::uint32_t seed,
         const double zoom = m_picture.Image1->zoom();
         const int place = ChartPlaces::blockAt(QPoint(ImageView::logicalCoordinate(at.x(), zoom),
                                                       ImageView::logicalCoordinate(at.y(), zoom)));
-        return m_placing.isComplete() ? 0 : m_placing.blockAt(place);
+        return m_placing.blockAt(place);
     });
     createPanel();
     createMenu(window);
@@ -118,9 +118,9 @@ BuildYourselfMode::BuildYourselfMode(MainWindow& window, std::uint32_t seed,
     }
     connect(m_picture.TrackBar1, &QSlider::valueChanged, this, [this] {
         if (m_exercise == Exercise::Chart) {
-            placingChanged();
+            showPlacing();
         } else if (m_exercise == Exercise::Listing) {
-            orderChanged();
+            showOrder();
         }
     });
     retranslate();
@@ -357,6 +357,11 @@ void BuildYourselfMode::takeBack(int block) {
 
 void BuildYourselfMode::placingChanged() {
     m_picker->setMarks({});
+    showPlacing();
+}
+
+// The marks of a check stay: only the look changes, for another n or language.
+void BuildYourselfMode::showPlacing() {
     m_tray->setChosenBlock(m_chosen);
     drawChart();
     if (m_placing.placedCount() == BlockPlacing::blockCount) {
@@ -382,10 +387,14 @@ void BuildYourselfMode::placingChanged() {
 }
 
 void BuildYourselfMode::orderChanged() {
+    m_board->setMarkedPosition(0);
+    showOrder();
+}
+
+void BuildYourselfMode::showOrder() {
     if (m_exercise != Exercise::Listing) {
         return;
     }
-    m_board->setMarkedPosition(0);
     drawListingExercise();
     if (m_listingOrder.isRight()) {
         m_message = [] { return tr("Výborně! Všech 20 řádků stojí na svém místě."); };
@@ -547,9 +556,9 @@ void BuildYourselfMode::retranslate() {
     m_hintButton->setText(tr("Nápověda (H)"));
     m_leaveButton->setText(tr("Konec (Esc)"));
     if (m_exercise == Exercise::Chart) {
-        placingChanged();
+        showPlacing();
     } else if (m_exercise == Exercise::Listing) {
-        orderChanged();
+        showOrder();
     }
     if (m_message) {
         showMessage(m_message());

@@ -93,7 +93,9 @@ class BuildYourselfMode : public QObject {
     void resumeWalkthrough();
     int itemCount() const;
     void placingChanged();
+    void showPlacing();
     void orderChanged();
+    void showOrder();
     void drawChart();
     void drawListingExercise();
     void layOutOverlays();
