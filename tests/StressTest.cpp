@@ -127,6 +127,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     StressDriver driver(*window, languages, clock);
     FormInvariants invariants;
     invariants.watchTable(window->traceViews().dock());
+    invariants.watchExercises(&window->buildYourself());
     if (seed % 2 == 0) {
         window->show();
     }

@@ -201,10 +201,12 @@ void BuildYourselfMode::enter(Exercise exercise) {
         m_beforeEntering();
     }
     pauseWalkthrough();
+    holdWalkthroughCommands();
     ChartImage& image = m_picture.chartImage();
     m_shownBefore = image.snapshot();
     image.forgetShown();
     m_exercise = exercise;
+    m_languageChanged = false;
     m_chosen = 0;
     if (exercise == Exercise::Chart) {
         m_placing = BlockPlacing(ExerciseShuffle::shuffled(BlockPlacing::blockCount, m_seed,
@@ -240,12 +242,16 @@ void BuildYourselfMode::leave() {
     }
     dropOverlays();
     m_picture.chartImage().restore(*m_shownBefore);
+    if (m_languageChanged) {
+        m_picture.chartImage().redraw();
+    }
     m_shownBefore.reset();
     m_exercise.reset();
+    releaseWalkthroughCommands();
     resumeWalkthrough();
 }
 
-void BuildYourselfMode::walkthroughTookPicture() {
+void BuildYourselfMode::walkthroughTookPicture(WalkthroughEvent event) {
     if (!isOn()) {
         return;
     }
@@ -253,7 +259,40 @@ void BuildYourselfMode::walkthroughTookPicture() {
     m_shownBefore.reset();
     m_exercise.reset();
     m_pausedWalkthrough = false;
-    m_picture.chartImage().redraw();
+    releaseWalkthroughCommands();
+    if (event == WalkthroughEvent::Started || event == WalkthroughEvent::Stepped) {
+        m_picture.chartImage().redraw();
+    }
+}
+
+void BuildYourselfMode::holdWalkthroughCommands() {
+    for (const char* name :
+         {"stepBackAction", "pauseAction", "restartAction", "repeatAction", "nextExchangeAction",
+          "previousExchangeAction", "passEndAction", "passStartAction"}) {
+        if (QAction* action = m_window.findChild<QAction*>(QString::fromLatin1(name))) {
+            m_heldActions.emplace_back(action, action->isEnabled());
+            action->setEnabled(false);
+        }
+    }
+    if (QWidget* table = m_window.findChild<QWidget*>(QStringLiteral("traceTable"))) {
+        m_heldControls.emplace_back(table, table->isEnabled());
+        table->setEnabled(false);
+    }
+}
+
+void BuildYourselfMode::releaseWalkthroughCommands() {
+    for (const auto& [action, enabled] : m_heldActions) {
+        if (action) {
+            action->setEnabled(enabled);
+        }
+    }
+    for (const auto& [control, enabled] : m_heldControls) {
+        if (control) {
+            control->setEnabled(enabled);
+        }
+    }
+    m_heldActions.clear();
+    m_heldControls.clear();
 }
 
 void BuildYourselfMode::dropOverlays() {
@@ -555,6 +594,7 @@ void BuildYourselfMode::retranslate() {
     m_checkButton->setText(tr("Zkontrolovat"));
     m_hintButton->setText(tr("Nápověda (H)"));
     m_leaveButton->setText(tr("Konec (Esc)"));
+    m_languageChanged = isOn();
     if (m_exercise == Exercise::Chart) {
         showPlacing();
     } else if (m_exercise == Exercise::Listing) {

@@ -3,6 +3,7 @@
 #include "model/BlockPlacing.h"
 #include "model/ListingOrder.h"
 #include "platform/Canvas.h"
+#include "walkthroughs/Walkthrough.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class BlockTray;
 class ChartBlockPicker;
@@ -78,9 +81,11 @@ class BuildYourselfMode : public QObject {
 
     void retranslate();
     void setZoomPercent(int percent);
-    // A walkthrough started or stepped by a way that did not leave first:
-    // the picture is its again, drawn afresh from the image's record.
-    void walkthroughTookPicture();
+    // A walkthrough started, stepped or moved by a way that did not leave
+    // first: the picture is the walkthrough's again. A start or a step drew
+    // over the exercise, so the picture is drawn afresh from the image's
+    // record; a step back or a move put back a whole image of its own.
+    void walkthroughTookPicture(WalkthroughEvent event);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +111,10 @@ class BuildYourselfMode : public QObject {
     void showBlockHelp(int place, Qt::MouseButton button);
     bool handleKey(QObject* watched, QKeyEvent* key);
     void dropOverlays();
+    // The commands that would move a walkthrough without its buttons wait
+    // while an exercise is on, and are as they were afterwards.
+    void holdWalkthroughCommands();
+    void releaseWalkthroughCommands();
 
     MainWindow& m_window;
     TForm1& m_picture;
@@ -114,6 +123,8 @@ class BuildYourselfMode : public QObject {
     std::optional<Exercise> m_exercise;
     std::optional<std::optional<Canvas::Snapshot>> m_shownBefore;
     bool m_pausedWalkthrough = false;
+    // The picture given back is drawn again in the language now in force.
+    bool m_languageChanged = false;
     BlockPlacing m_placing;
     ListingOrder m_listingOrder;
     int m_chosen = 0;
@@ -125,6 +136,8 @@ class BuildYourselfMode : public QObject {
     ChartBlockPicker* m_picker;
     ListingOrderBoard* m_board;
     PieceDragging* m_dragging;
+    std::vector<std::pair<QPointer<QWidget>, bool>> m_heldControls;
+    std::vector<std::pair<QPointer<QAction>, bool>> m_heldActions;
     QWidget* m_panel = nullptr;
     QLabel* m_messageLabel = nullptr;
     QPushButton* m_checkButton = nullptr;

@@ -180,7 +180,7 @@ void MainWindow::retranslateHelpMenu() {
 }
 
 void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {
-    m_buildYourself->walkthroughTookPicture();
+    m_buildYourself->walkthroughTookPicture(event);
     switch (event) {
     case WalkthroughEvent::Started:
         m_walkthroughStatus.started(walkthrough);
