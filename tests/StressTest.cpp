@@ -262,7 +262,7 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 20u);
+    EXPECT_EQ(kinds.size(), 26u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(zooms.size(), ZoomSteps::percents.size());
     EXPECT_EQ(languages, (std::set<int>{0, 1}));

@@ -353,8 +353,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>&amp;Sestav sám</source>
-        <translation>&amp;Build it yourself</translation>
+        <source>Sesta&amp;v sám</source>
+        <translation>Build it &amp;yourself</translation>
     </message>
     <message>
         <source>&amp;Diagram</source>

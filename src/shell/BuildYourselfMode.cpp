@@ -213,8 +213,9 @@ void BuildYourselfMode::enter(Exercise exercise) {
                                                            ExerciseShuffle::Exercise::Chart));
         m_picker->selectBlock(0);
         m_picker->setPicking(true);
-        m_message = [] { return tr("Přetáhni bloky ze zásobníku na jejich místa v diagramu."); };
         placingChanged();
+        m_message = [] { return tr("Přetáhni bloky ze zásobníku na jejich místa v diagramu."); };
+        showMessage(m_message());
         m_tray->setFocus(Qt::OtherFocusReason);
     } else {
         m_listingOrder = ListingOrder(ExerciseShuffle::shuffled(
@@ -329,9 +330,11 @@ void BuildYourselfMode::chooseBlock(int block) {
     }
     m_chosen = block;
     m_tray->setChosenBlock(m_placing.inTray(block) ? block : 0);
-    if (m_picker->selectedBlock() == 0) {
+    // The chart offers the first empty place, unless the pupil is on one.
+    const int selected = m_picker->selectedBlock();
+    if (selected == 0 || m_placing.blockAt(selected) != 0) {
         const int empty = m_placing.firstEmptyPlace();
-        m_picker->selectBlock(empty != 0 ? empty : 1);
+        m_picker->selectBlock(empty != 0 ? empty : std::max(selected, 1));
     }
     m_picker->setFocus(Qt::OtherFocusReason);
     m_message = [this, block] {
@@ -586,7 +589,7 @@ void BuildYourselfMode::setZoomPercent(int) {
 }
 
 void BuildYourselfMode::retranslate() {
-    m_menu->setTitle(tr("&Sestav sám"));
+    m_menu->setTitle(tr("Sesta&v sám"));
     m_chartAction->setText(tr("&Diagram"));
     m_chartAction->setStatusTip(tr("Sestav diagram z bloků a nech si jej zkontrolovat"));
     m_listingAction->setText(tr("&Program"));
