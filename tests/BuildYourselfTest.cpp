@@ -2,6 +2,7 @@
 #include "flowchart/BlockCatalogue.h"
 #include "listing/ListingPanel.h"
 #include "model/ExerciseShuffle.h"
+#include "picture/BlockNames.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
 #include "picture/ListingOrderBoard.h"
@@ -345,6 +346,79 @@ TEST_F(BuildYourselfTest, ZoomAndLanguageKeepThePlacing) {
     EXPECT_EQ(picker().marks().size(), 1U);
     EXPECT_EQ(mode().checkButton().text(), QStringLiteral("Check"));
     EXPECT_EQ(mode().chartAction()->text(), QStringLiteral("&Flowchart"));
+}
+
+// The tray's slots and the listing's rows, where a click or a drop finds them.
+TEST(BuildYourselfGeometryTest, SlotsAndRowsAreFoundWhereTheyStand) {
+    const struct {
+        QPoint trayPoint;
+        int slot;
+    } traySlots[] = {{{48, 34}, 1},   {{144, 34}, 2},  {{0, 4}, 1},  {{191, 63}, 2}, {{95, 64}, 3},
+                     {{48, 514}, 17}, {{144, 514}, 0}, {{48, 2}, 0}, {{192, 34}, 0}, {{-1, 34}, 0}};
+    for (const auto& row : traySlots) {
+        EXPECT_EQ(BlockTray::slotAt(row.trayPoint), row.slot)
+            << row.trayPoint.x() << ',' << row.trayPoint.y();
+        if (row.slot != 0) {
+            EXPECT_EQ(BlockTray::slotAt(BlockTray::slotCentre(row.slot)), row.slot);
+        }
+    }
+    const struct {
+        QPoint imagePoint;
+        int position;
+    } listingRows[] = {{{380, 64}, 1},   {{380, 78}, 1},  {{380, 79}, 2}, {{380, 350}, 20},
+                       {{380, 363}, 20}, {{380, 364}, 0}, {{380, 63}, 0}, {{355, 70}, 0}};
+    for (const auto& row : listingRows) {
+        EXPECT_EQ(ListingOrderBoard::positionAt(row.imagePoint), row.position)
+            << row.imagePoint.y();
+    }
+}
+
+// The finished chart answers clicks with the blocks' help, as the chart
+// beside the listing does: the left button the symbol, the right the block's
+// job here.
+TEST_F(BuildYourselfTest, TheFinishedChartAnswersClicksWithItsHelp) {
+    window->show();
+    mode().enter(Exercise::Chart);
+    for (int block = 1; block <= BlockPlacing::blockCount; ++block) {
+        mode().chooseBlock(block);
+        mode().pickPlace(block);
+    }
+    EXPECT_EQ(mode().message(), QStringLiteral("Výborně! Všech 17 bloků stojí na svém místě. "
+                                               "Kliknutím na blok se zobrazí jeho popis."));
+    QTest::mouseClick(&picker(), Qt::LeftButton, {}, placePoint(4));
+    EXPECT_EQ(mode().message(), QStringLiteral("blok1,4  ") + BlockCatalogue::description({1, 4}));
+    QTest::mouseClick(&picker(), Qt::RightButton, {}, placePoint(4));
+    EXPECT_EQ(mode().message(),
+              QStringLiteral("blok1,4  ") + BlockCatalogue::explanation({1, 4}, 7));
+    EXPECT_TRUE(mode().placing().isComplete());
+}
+
+// Keys alone: Delete takes the block on the chosen place back, Esc first
+// drops a choice and then leaves; a screen reader hears each block's name and
+// the check's words.
+TEST_F(BuildYourselfTest, KeysTakeBackDropTheChoiceAndLeave) {
+    window->show();
+    mode().enter(Exercise::Chart);
+    const int first = tray().cursorBlock();
+    EXPECT_EQ(tray().accessibleName(),
+              QStringLiteral("Blok v zásobníku: ") + BlockNames::name(first, 7));
+    mode().chooseBlock(3);
+    mode().pickPlace(3);
+    picker().selectBlock(3);
+    EXPECT_EQ(picker().accessibleName(),
+              QStringLiteral("místo ve sloupci 1, řádku 3: přiřazení „zmena:=false“"));
+    QTest::keyClick(&picker(), Qt::Key_Delete);
+    EXPECT_TRUE(mode().placing().inTray(3));
+    QTest::keyClick(&tray(), Qt::Key_Return);
+    EXPECT_EQ(mode().chosenBlock(), tray().cursorBlock());
+    QTest::keyClick(&picker(), Qt::Key_Escape);
+    EXPECT_EQ(mode().chosenBlock(), 0);
+    EXPECT_TRUE(mode().isOn());
+    QTest::keyClick(&picker(), Qt::Key_Return);
+    EXPECT_EQ(mode().message(), QStringLiteral("Správně 0 ze 17."));
+    EXPECT_EQ(mode().panel().findChild<QLabel*>()->accessibleName(), mode().message());
+    QTest::keyClick(&picker(), Qt::Key_Escape);
+    EXPECT_FALSE(mode().isOn());
 }
 
 } // namespace

@@ -223,7 +223,6 @@ void BuildYourselfMode::enter(Exercise exercise) {
         if (m_listingOrder.isRight()) {
             m_listingOrder.move(1, ListingOrder::lineCount);
         }
-        m_board->setOrder(m_listingOrder, itemCount());
         m_board->setCurrentPosition(1);
         m_board->setMarkedPosition(0);
         m_message = [] { return tr("Seřaď řádky programu: přetáhni je myší, nebo Alt+šipkou."); };
@@ -437,6 +436,7 @@ void BuildYourselfMode::showOrder() {
     if (m_exercise != Exercise::Listing) {
         return;
     }
+    m_board->setOrder(m_listingOrder, itemCount());
     drawListingExercise();
     if (m_listingOrder.isRight()) {
         m_message = [] { return tr("Výborně! Všech 20 řádků stojí na svém místě."); };
@@ -539,7 +539,9 @@ void BuildYourselfMode::showBlockHelp(int place, Qt::MouseButton button) {
         const QString help = button == Qt::RightButton
                                  ? BlockCatalogue::explanation(cell, itemCount())
                                  : BlockCatalogue::description(cell);
-        return QStringLiteral("blok%1,%2  %3").arg(cell.column).arg(cell.row).arg(help);
+        // Worded as the click help words it in the notes panel.
+        return QCoreApplication::translate("TForm1", "blok%1,%2  ").arg(cell.column).arg(cell.row) +
+               help;
     };
     showMessage(m_message());
 }
