@@ -126,8 +126,12 @@ BuildYourselfMode::BuildYourselfMode(MainWindow& window, std::uint32_t seed,
     retranslate();
 }
 
-// The overlays go with the mode: their handlers reach into it.
+// The overlays go with the mode: their handlers reach into it. The menu
+// entries outlive it by a moment, as children of the window.
 BuildYourselfMode::~BuildYourselfMode() {
+    for (QAction* action : {m_chartAction, m_listingAction}) {
+        QObject::disconnect(action, nullptr, &m_window, nullptr);
+    }
     delete m_dragging;
     delete m_tray;
     delete m_picker;
