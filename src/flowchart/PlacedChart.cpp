@@ -44,7 +44,8 @@ void PlacedChart::draw(Canvas& canvas, const BlockPlacing& placing, int itemCoun
         }
         painter.setParts(placing.shownParts(block));
         drawPlacedBlockAt(painter, block,
-                    BlockCatalogue::blockCells()[static_cast<std::size_t>(place - 1)], itemCount);
+                          BlockCatalogue::blockCells()[static_cast<std::size_t>(place - 1)],
+                          itemCount);
     }
 }
 
