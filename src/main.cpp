@@ -7,6 +7,7 @@
 #include "shell/DisplayOpening.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
+#include "shell/PracticeMode.h"
 #include "shell/TraceCsv.h"
 #include "shell/TraceExport.h"
 #include "shell/Worksheet.h"
@@ -113,6 +114,9 @@ int main(int argc, char* argv[]) {
     window.show();
     if (commandLine.fullScreen) {
         window.setPictureFullScreen(true);
+    }
+    if (commandLine.practice) {
+        window.practiceMode().enter();
     }
     return QApplication::exec();
 }

@@ -42,6 +42,10 @@ TEST(CommandLineTest, WithoutArgumentsTheWindowOpens) {
     const CommandLine::Outcome fullScreen = CommandLine::parse(commandLine({"--fullscreen"}));
     EXPECT_EQ(fullScreen.action, CommandLine::Action::OpenWindow);
     EXPECT_TRUE(fullScreen.fullScreen);
+    EXPECT_FALSE(fullScreen.practice);
+    const CommandLine::Outcome practice = CommandLine::parse(commandLine({"--practice"}));
+    EXPECT_EQ(practice.action, CommandLine::Action::OpenWindow);
+    EXPECT_TRUE(practice.practice);
 }
 
 TEST(CommandLineTest, HelpAndVersionPrintCzechTextAndExit) {

@@ -13,6 +13,10 @@
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
 #include "shell/NumberText.h"
+#include "shell/PracticeMode.h"
+#include "shell/PracticeSettingsDialog.h"
+#include "shell/PracticeTexts.h"
+#include "shell/QuestionBar.h"
 #include "shell/TraceDock.h"
 #include "shell/TraceTableModel.h"
 #include "shell/TraceViews.h"
@@ -20,7 +24,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -92,6 +99,12 @@ const char* kindName(Kind kind) {
         return "check the exercise";
     case Kind::LeaveExercise:
         return "leave the exercise";
+    case Kind::Practice:
+        return "practice on or off";
+    case Kind::PracticeAnswer:
+        return "practice answer";
+    case Kind::PracticeSettings:
+        return "practice settings";
     }
     return "?";
 }
@@ -198,6 +211,8 @@ std::string StressEvent::describe() const {
     case Kind::MoveRun:
     case Kind::BuildExercise:
     case Kind::TakeBackBlock:
+    case Kind::PracticeAnswer:
+    case Kind::PracticeSettings:
         out << ' ' << value;
         break;
     case Kind::PlaceBlock:
@@ -231,6 +246,7 @@ std::string StressEvent::describe() const {
     case Kind::RepeatRun:
     case Kind::FullScreen:
     case Kind::ToggleTable:
+    case Kind::Practice:
         break;
     }
     return out.str();
@@ -296,13 +312,17 @@ StressEvent StressEventSource::choose() {
             ZoomSteps::percents.at(between(0, static_cast<int>(ZoomSteps::percents.size()) - 1));
         return event;
     }
-    if (numbersRoll == 6) {
+    if (numbersRoll == 7) {
         chooseExerciseEvent(event);
         return event;
     }
     if (numbersRoll == 5) {
         event.kind = between(0, 1) == 0 ? Kind::FullScreen : Kind::Language;
         event.value = between(0, 1);
+        return event;
+    }
+    if (numbersRoll == 6) {
+        choosePracticeEvent(event);
         return event;
     }
     const int roll = between(1, 100);
@@ -411,6 +431,22 @@ void StressEventSource::drawExerciseValues(StressEvent& event) {
         break;
     default:
         break;
+    }
+}
+
+// A teacher turns the practice on or off and chooses its questions; a pupil
+// answers a run of questions, mostly right.
+void StressEventSource::choosePracticeEvent(StressEvent& event) {
+    const int roll = between(1, 10);
+    if (roll <= 2) {
+        event.kind = Kind::Practice;
+    } else if (roll == 3) {
+        event.kind = Kind::PracticeSettings;
+        event.value = between(0, 31);
+    } else {
+        event.kind = Kind::PracticeAnswer;
+        event.value = between(0, 9);
+        m_burstLeft = between(1, 60);
     }
 }
 
@@ -542,6 +578,11 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     case Kind::CheckExercise:
     case Kind::LeaveExercise:
         applyToExercise(event);
+        break;
+    case Kind::Practice:
+    case Kind::PracticeAnswer:
+    case Kind::PracticeSettings:
+        applyToPractice(event);
         break;
     }
     afterEach();
@@ -1010,4 +1051,92 @@ void FormInvariants::checkExercises(TForm1& form, std::vector<std::string>& brok
         require(marks[k].first == wrong[k] && marks[k].second == ChartBlockPicker::Mark::Wrong,
                 "a check marks other places than the wrong ones");
     }
+}
+
+// Through the practice's own menu entries, dialog and bar, as a teacher and
+// a pupil use them.
+void StressDriver::applyToPractice(const StressEvent& event) {
+    if (m_window == nullptr) {
+        return;
+    }
+    PracticeMode& practice = m_window->practiceMode();
+    switch (event.kind) {
+    case Kind::Practice:
+        m_window->findChild<QAction*>(QStringLiteral("practiceAction"))->trigger();
+        break;
+    case Kind::PracticeSettings: {
+        m_window->findChild<QAction*>(QStringLiteral("practiceSettingsAction"))->trigger();
+        PracticeSettingsDialog& dialog = *practice.settingsDialog();
+        for (int k = 0; k < PracticeQuestions::kindCount; ++k) {
+            dialog.kindBox(static_cast<PracticeQuestions::Kind>(k))
+                ->setChecked((event.value >> k & 1) != 0);
+        }
+        dialog.teacherBox()->setChecked((event.value & 16) != 0);
+        dialog.accept();
+        // None chosen is refused: the teacher gives up.
+        dialog.reject();
+        break;
+    }
+    case Kind::PracticeAnswer:
+        answerPractice(event.value);
+        break;
+    default:
+        break;
+    }
+}
+
+void StressDriver::answerPractice(int value) {
+    PracticeMode& practice = m_window->practiceMode();
+    QuestionBar& bar = *practice.bar();
+    const auto question = practice.openQuestion();
+    if (!practice.isOn() || !question || practice.settings().teacherReveals) {
+        bar.continueButton()->click();
+        return;
+    }
+    const bool right = value < 7;
+    using PracticeKind = PracticeQuestions::Kind;
+    switch (question->kind) {
+    case PracticeKind::NextBlock:
+        practice.answerBlock(right ? question->expected.block : 1 + value);
+        break;
+    case PracticeKind::Exchange:
+    case PracticeKind::AnotherPass:
+        (question->expected.yes == right ? bar.yesButton() : bar.noButton())->click();
+        break;
+    case PracticeKind::ArrayAfterPass: {
+        std::vector<int> values = question->expected.values;
+        if (!right) {
+            std::reverse(values.begin(), values.end());
+        }
+        bar.numbersField()->setText(value == 9 ? QStringLiteral("9 x") : NumberText::write(values));
+        QTest::keyClick(bar.numbersField(), Qt::Key_Return);
+        break;
+    }
+    }
+}
+
+std::vector<std::string> PracticeInvariants::check(const PracticeMode& practice,
+                                                   const TForm1& form) {
+    std::vector<std::string> broken;
+    const PracticeRecord& record = practice.record();
+    const int steps = form.sortRun().stepsTaken();
+    if (m_questionStep > 0 && practice.isOn() && steps >= m_questionStep &&
+        !record.outcome(m_questionStep)) {
+        broken.push_back("the practice's run passed the unanswered question before step " +
+                         std::to_string(m_questionStep));
+    }
+    if (record.right() > record.scored()) {
+        broken.push_back("the practice counts more right answers than answers");
+    }
+    if (practice.isOn() && practice.scoreLabel()->text() != PracticeTexts::score(record)) {
+        broken.push_back("the status bar says " + practice.scoreLabel()->text().toStdString() +
+                         " of the practice's score");
+    }
+    const bool leftOver = practice.picker()->isPicking() || !practice.picker()->marks().empty() ||
+                          practice.heightBelowPicture(100) != 0;
+    if (!practice.isOn() && leftOver) {
+        broken.push_back("the practice left its picker or its bar behind");
+    }
+    m_questionStep = practice.openQuestion() ? steps + 1 : 0;
+    return broken;
 }

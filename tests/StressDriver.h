@@ -48,6 +48,13 @@ struct StressEvent {
         MoveLine,      // value: the listing's position 1 to 20 moved up (x 0) or down by Alt
         CheckExercise, // "Zkontrolovat"
         LeaveExercise, // Esc in the exercise
+        // The practice "Co bude dál?" turned on or off.
+        Practice,
+        // value: below 7 the right answer, 7 and 8 a wrong one, 9 numbers
+        // typed wrongly; "Krok dál" in the bar where no question stands.
+        PracticeAnswer,
+        // value: bits 0 to 3 the kinds asked, bit 4 the teacher reveals.
+        PracticeSettings,
     };
 
     Kind kind = Kind::AdvanceTime;
@@ -77,6 +84,7 @@ class StressEventSource {
     void chooseTableEvent(StressEvent& event);
     void chooseExerciseEvent(StressEvent& event);
     void drawExerciseValues(StressEvent& event);
+    void choosePracticeEvent(StressEvent& event);
     int between(int low, int high);
     int advanceAmount();
     QPoint pointOnImage();
@@ -116,6 +124,8 @@ class StressDriver {
     // walkthrough without its buttons wait, as their entries do.
     void applyToExercise(const StressEvent& event);
     bool heldByExercise(const StressEvent& event) const;
+    void applyToPractice(const StressEvent& event);
+    void answerPractice(int value);
 
     TForm1& m_form;
     ManualClock& m_clock;
@@ -169,4 +179,19 @@ class FormInvariants {
     // run has taken since they last became fewer.
     int m_traceRows = 0;
     int m_mostStepsTaken = 0;
+};
+
+class PracticeMode;
+
+// What must hold of the practice after every event: a question standing is
+// passed only once answered or revealed, the score counts no more right
+// answers than answers, the status bar says the score, and off the mode
+// leaves nothing over the picture.
+class PracticeInvariants {
+  public:
+    std::vector<std::string> check(const PracticeMode& practice, const TForm1& form);
+
+  private:
+    // The step the last check found a question standing before; 0 for none.
+    int m_questionStep = 0;
 };

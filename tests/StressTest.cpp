@@ -143,7 +143,11 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
         }
         outcome.failed = outcome.failed || !broken.empty();
     };
-    const auto checkAll = [&] { report(invariants.check(*form)); };
+    PracticeInvariants practiceInvariants;
+    const auto checkAll = [&] {
+        report(invariants.check(*form));
+        report(practiceInvariants.check(window->practiceMode(), *form));
+    };
 
     bool closed = false;
     while (!closed && !outcome.failed && outcome.events < eventBudget) {
@@ -262,7 +266,7 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 26u);
+    EXPECT_EQ(kinds.size(), 29u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(zooms.size(), ZoomSteps::percents.size());
     EXPECT_EQ(languages, (std::set<int>{0, 1}));

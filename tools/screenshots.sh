@@ -12,6 +12,9 @@
 #                          middle of an exchange of 9 3 7 5 1 8 2
 #   docs/build-yourself.png  "Sestav sám" with the chart half built and one
 #                          block on a wrong place marked by a check
+#   docs/practice.png      the practice "Co bude dál?": a wrong answer to the
+#                          array after the first pass of the same numbers,
+#                          the right numbers written in and why
 # usage: tools/screenshots.sh [BUILD_DIR]
 # Without BUILD_DIR it builds the program first, as tools/run.sh does.
 set -euo pipefail
@@ -205,3 +208,20 @@ take_build_yourself
 stop_program
 start_program "$program" -- --values 9,3,7,5,1,8,2 --seed 1
 take_trace_table
+stop_program
+
+# The practice on the same numbers: Page Down to the first question, and the
+# whole array typed sorted, as a pupil who expects one pass to sort it.
+take_practice() {
+    press Next Next
+    sleep 1
+    xdotool windowfocus --sync "$WINDOW" type --delay 80 "9 8 7 5 3 2 1"
+    press Return
+    sleep 1
+    shoot_window
+    cp "$SHOT" "$WINDOW_SHOT"
+    save practice.png
+}
+
+start_program "$program" -- --practice --values 9,3,7,5,1,8,2 --seed 1
+take_practice

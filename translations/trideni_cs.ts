@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="cs">
 <context>
+    <name>PracticeTexts</name>
+    <message numerus="yes">
+        <source>Správně %1 z %n</source>
+        <extracomment>%1 answers right of %n questions scored.</extracomment>
+        <translation>
+            <numerusform>Správně %1 z %n</numerusform>
+            <numerusform>Správně %1 z %n</numerusform>
+            <numerusform>Správně %1 z %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: správně %2 z %n</source>
+        <extracomment>%1 is the kind of question, %2 answers right of %n.</extracomment>
+        <translation>
+            <numerusform>%1: správně %2 z %n</numerusform>
+            <numerusform>%1: správně %2 z %n</numerusform>
+            <numerusform>%1: správně %2 z %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Celkem správně %1 z %n otázek</source>
+        <translation>
+            <numerusform>Celkem správně %1 z %n otázky</numerusform>
+            <numerusform>Celkem správně %1 z %n otázek</numerusform>
+            <numerusform>Celkem správně %1 z %n otázek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Napište právě tolik čísel, kolik jich pole má: %n.</source>
+        <translation>
+            <numerusform>Napište právě tolik čísel, kolik jich pole má: %n.</numerusform>
+            <numerusform>Napište právě tolik čísel, kolik jich pole má: %n.</numerusform>
+            <numerusform>Napište právě tolik čísel, kolik jich pole má: %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunStatusText</name>
     <message numerus="yes">
         <source>%n průchod</source>

@@ -353,7 +353,7 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Sesta&amp;v sám</source>
+        <source>Sestav sám</source>
         <translation>Build it &amp;yourself</translation>
     </message>
     <message>
@@ -491,6 +491,16 @@ MIT License
         <translation>option %1 cannot be used with %2</translation>
     </message>
     <message>
+        <source>tabulku nelze zapsat do souboru %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>the trace table cannot be written to the file %1</translation>
+    </message>
+    <message>
+        <source>pracovní list nelze zapsat do souboru %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>the worksheet cannot be written to the file %1</translation>
+    </message>
+    <message>
         <source>Použití: %1 [volby]
 
 %2: výukový program, který vysvětluje jeden třídicí
@@ -508,6 +518,7 @@ Volby:
                    semínko dá při každém spuštění stejná čísla
   --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300
   --fullscreen     otevře okno přes celou obrazovku
+  --practice       otevře okno v procvičování „Co bude dál?“
   --export-chart SOUBOR [--scale N]
                    zapíše hotový diagram s výpisem jako obrázek v měřítku N
                    (1 až 8, bez volby 4), aniž otevře okno, a skončí;
@@ -543,6 +554,7 @@ Klávesy v okně:
   Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla
   R                animovaný výpočet znovu se stejnými čísly
   Ctrl+T           ukáže nebo skryje trasovací tabulku výpočtu
+  Ctrl+K           procvičování „Co bude dál?“: zapne je, nebo vypne
   Ctrl+Right, Ctrl+Left
                    animovaný výpočet na další, předchozí záměnu
   Ctrl+Down, Ctrl+Up
@@ -570,6 +582,7 @@ Options:
                    seed gives the same numbers at every start
   --zoom PERCENT   opens the window zoomed: 100, 125, 150, 175, 200, 250, 300
   --fullscreen     opens the window in full screen
+  --practice       opens the window in the practice “What comes next?”
   --export-chart FILE [--scale N]
                    writes the finished flowchart with its listing as a picture
                    at scale N (1 to 8, 4 by default) without opening a window,
@@ -604,6 +617,7 @@ Keys in the window:
   Ctrl+E           chooses where the animated run takes its numbers from
   R                the animated run again with the same numbers
   Ctrl+T           shows or hides the run&apos;s trace table
+  Ctrl+K           the practice “What comes next?”: turns it on or off
   Ctrl+Right, Ctrl+Left
                    the animated run to the next, the previous swap
   Ctrl+Down, Ctrl+Up
@@ -613,16 +627,6 @@ Keys in the window:
 
 Details: man %1
 </translation>
-    </message>
-    <message>
-        <source>tabulku nelze zapsat do souboru %1</source>
-        <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>the trace table cannot be written to the file %1</translation>
-    </message>
-    <message>
-        <source>pracovní list nelze zapsat do souboru %1</source>
-        <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>the worksheet cannot be written to the file %1</translation>
     </message>
 </context>
 <context>
@@ -983,6 +987,196 @@ Details: man %1
     </message>
 </context>
 <context>
+    <name>PracticeMode</name>
+    <message>
+        <source>Výpočet skončil. Nové procvičování začne tlačítkem Animovaný výpočet.</source>
+        <translation>The run has ended. The Animated run button starts a new practice.</translation>
+    </message>
+    <message>
+        <source>Další krok ukáže tlačítko Krok dál.</source>
+        <translation>The Next step button shows the next step.</translation>
+    </message>
+    <message>
+        <source>Odpověď ukáže Enter nebo Page Down.</source>
+        <translation>Enter or Page Down reveals the answer.</translation>
+    </message>
+    <message>
+        <source>Co bude dál?</source>
+        <translation>What &amp;comes next?</translation>
+    </message>
+    <message>
+        <source>Procvičování: před kroky výpočtu se zeptá, co udělají, a počítá správné odpovědi</source>
+        <translation>Practice: before the run&apos;s steps, asks what they will do and counts the right answers</translation>
+    </message>
+    <message>
+        <source>Nastavení procvičo&amp;vání…</source>
+        <translation>Practice s&amp;ettings…</translation>
+    </message>
+    <message>
+        <source>Na které otázky se procvičování ptá a zda odpověď ukáže učitel</source>
+        <translation>Which questions the practice asks, and whether the teacher reveals the answer</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSettingsDialog</name>
+    <message>
+        <source>Odpověď ukáže &amp;učitel</source>
+        <translation>The &amp;teacher reveals the answer</translation>
+    </message>
+    <message>
+        <source>Nastavení procvičování</source>
+        <translation>Practice settings</translation>
+    </message>
+    <message>
+        <source>&amp;Který blok přijde na řadu?</source>
+        <translation>&amp;Which block comes next?</translation>
+    </message>
+    <message>
+        <source>&amp;Vymění se porovnávaná dvojice?</source>
+        <translation>Will the compared pair be &amp;swapped?</translation>
+    </message>
+    <message>
+        <source>&amp;Co bude v poli po průchodu?</source>
+        <translation>What will the &amp;array hold after the pass?</translation>
+    </message>
+    <message>
+        <source>&amp;Bude třídění pokračovat dalším průchodem?</source>
+        <translation>Will the sort go on with another &amp;pass?</translation>
+    </message>
+    <message>
+        <source>Ptát se</source>
+        <translation>Ask</translation>
+    </message>
+    <message>
+        <source>Otázka se jen ukáže, třída odpoví nahlas a Enter nebo Page Down ukáže další krok; nic se nepočítá</source>
+        <translation>The question only shows, the class answers aloud, and Enter or Page Down shows the next step; nothing is counted</translation>
+    </message>
+    <message>
+        <source>Zvolte alespoň jeden druh otázek.</source>
+        <translation>Choose at least one kind of question.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSummaryDialog</name>
+    <message>
+        <source>Výsledek procvičování</source>
+        <translation>Practice result</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>Který blok diagramu přijde na řadu? Klikněte na něj, nebo jej vyberte šipkami a potvrďte klávesou Enter.</source>
+        <translation>Which block of the chart comes next? Click it, or move to it with the arrow keys and press Enter.</translation>
+    </message>
+    <message>
+        <source>Vymění se p[%1] = %2 a p[%3] = %4?</source>
+        <extracomment>%1 and %3 are i and i - 1, %2 and %4 the values p[i] and p[i-1].</extracomment>
+        <translation>Will p[%1] = %2 and p[%3] = %4 be swapped?</translation>
+    </message>
+    <message>
+        <source>Co bude v poli po %1. průchodu? Napište p[1] až p[%2].</source>
+        <extracomment>%1 is the pass&apos;s number, %2 is n.</extracomment>
+        <translation>What will the array hold after pass %1? Type p[1] to p[%2].</translation>
+    </message>
+    <message>
+        <source>Bude třídění po tomto průchodu pokračovat dalším průchodem?</source>
+        <translation>Will the sort go on with another pass after this one?</translation>
+    </message>
+    <message>
+        <source>blok %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>ano</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>ne</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Průchod porovná dvojice od p[n] a p[n-1] dolů až po p[2] a p[1] a každou, v níž je p[i] větší než p[i-1], prohodí.</source>
+        <translation>The pass compares the pairs from p[n] and p[n-1] down to p[2] and p[1] and swaps each in which p[i] is greater than p[i-1].</translation>
+    </message>
+    <message>
+        <source>Správně: %1.</source>
+        <translation>Right: %1.</translation>
+    </message>
+    <message>
+        <source>Chyba: správně je %1. %2 Pokračujte tlačítkem Krok dál.</source>
+        <extracomment>%1 is the right answer, %2 the sentence that says why.</extracomment>
+        <translation>Wrong: the answer is %1. %2 Go on with Next step.</translation>
+    </message>
+    <message>
+        <source>Odpověď: %1. %2</source>
+        <translation>Answer: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Správně %1 z %n</source>
+        <extracomment>%1 answers right of %n questions scored.</extracomment>
+        <translation>
+            <numerusform>%1 of %n correct</numerusform>
+            <numerusform>%1 of %n correct</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Který blok přijde na řadu</source>
+        <translation>Which block comes next</translation>
+    </message>
+    <message>
+        <source>Vymění se porovnávaná dvojice</source>
+        <translation>Will the compared pair be swapped</translation>
+    </message>
+    <message>
+        <source>Co bude v poli po průchodu</source>
+        <translation>What the array holds after the pass</translation>
+    </message>
+    <message>
+        <source>Bude třídění pokračovat</source>
+        <translation>Will the sort go on</translation>
+    </message>
+    <message>
+        <source>Procvičování „Co bude dál?“ skončilo.</source>
+        <translation>The practice “What comes next?” has ended.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: správně %2 z %n</source>
+        <extracomment>%1 is the kind of question, %2 answers right of %n.</extracomment>
+        <translation>
+            <numerusform>%1: %2 of %n correct</numerusform>
+            <numerusform>%1: %2 of %n correct</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Celkem správně %1 z %n otázek</source>
+        <translation>
+            <numerusform>In all %1 of %n question correct</numerusform>
+            <numerusform>In all %1 of %n questions correct</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Čas: %1 min %2 s</source>
+        <extracomment>The time the practice took: minutes and seconds.</extracomment>
+        <translation>Time: %1 min %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Napište právě tolik čísel, kolik jich pole má: %n.</source>
+        <translation>
+            <numerusform>Type exactly as many numbers as the array holds: %n.</numerusform>
+            <numerusform>Type exactly as many numbers as the array holds: %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgramNames</name>
     <message>
         <source>zmena</source>
@@ -1003,6 +1197,43 @@ Details: man %1
         <source>trideni</source>
         <extracomment>A Pascal identifier: the name of the sorting procedure.</extracomment>
         <translation>sorting</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionBar</name>
+    <message>
+        <source>Ano (A)</source>
+        <translation>Yes (Y)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the key that answers yes</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Ne (N)</source>
+        <translation>No (N)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the key that answers no</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Čísla v poli</source>
+        <translation>Numbers in the array</translation>
+    </message>
+    <message>
+        <source>např. 9 7 5 3</source>
+        <translation>e.g. 9 7 5 3</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Krok dál</source>
+        <translation>Next step</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,9 @@ class TForm1 : public QWidget {
     void setSteppingListener(std::function<void()> listener) {
         m_walkthroughs.setSteppingListener(std::move(listener));
     }
+    // Asked before the run goes on by a step or a move; what it refuses is
+    // not done.
+    void setRunGate(WalkthroughList::RunGate gate) { m_walkthroughs.setRunGate(std::move(gate)); }
     // The menu actions and keys for the calls above.
     WalkthroughActions* walkthroughActions() const { return m_walkthroughActions; }
 

@@ -595,7 +595,7 @@ void BuildYourselfMode::setZoomPercent(int) {
 }
 
 void BuildYourselfMode::retranslate() {
-    m_menu->setTitle(tr("Sesta&v sám"));
+    m_menu->setTitle(tr("Sestav sám"));
     m_chartAction->setText(tr("&Diagram"));
     m_chartAction->setStatusTip(tr("Sestav diagram z bloků a nech si jej zkontrolovat"));
     m_listingAction->setText(tr("&Program"));

@@ -144,6 +144,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("n"));
     const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("procenta"));
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"));
+    const QCommandLineOption practice(QStringLiteral("practice"));
     const QCommandLineOption exportChart(QStringLiteral("export-chart"), {},
                                          QStringLiteral("soubor"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("n"));
@@ -153,7 +154,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
                                              QStringLiteral("soubor"));
     for (const QCommandLineOption* option :
          {&help, &version, &language, &values, &seed, &zoom, &fullScreen, &exportChart, &scale,
-          &exportTrace, &exportWorksheet}) {
+          &exportTrace, &exportWorksheet, &practice}) {
         parser.addOption(*option);
     }
     const auto asked = languageAskedFor(arguments);
@@ -227,6 +228,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         }
     }
     outcome.fullScreen = parser.isSet(fullScreen);
+    outcome.practice = parser.isSet(practice);
     if (parser.isSet(scale)) {
         const std::optional<int> factor = ChartExport::parseScale(parser.value(scale));
         if (!factor) {
@@ -313,6 +315,7 @@ QString CommandLine::helpText() {
               "                   semínko dá při každém spuštění stejná čísla\n"
               "  --zoom PROCENTA  otevře okno zvětšené: 100, 125, 150, 175, 200, 250, 300\n"
               "  --fullscreen     otevře okno přes celou obrazovku\n"
+              "  --practice       otevře okno v procvičování „Co bude dál?“\n"
               "  --export-chart SOUBOR [--scale N]\n"
               "                   zapíše hotový diagram s výpisem jako obrázek v měřítku N\n"
               "                   (1 až 8, bez volby 4), aniž otevře okno, a skončí;\n"
@@ -348,6 +351,7 @@ QString CommandLine::helpText() {
               "  Ctrl+E           zvolí, odkud vezme animovaný výpočet svá čísla\n"
               "  R                animovaný výpočet znovu se stejnými čísly\n"
               "  Ctrl+T           ukáže nebo skryje trasovací tabulku výpočtu\n"
+              "  Ctrl+K           procvičování „Co bude dál?“: zapne je, nebo vypne\n"
               "  Ctrl+Right, Ctrl+Left\n"
               "                   animovaný výpočet na další, předchozí záměnu\n"
               "  Ctrl+Down, Ctrl+Up\n"

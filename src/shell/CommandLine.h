@@ -12,11 +12,10 @@
 
 // The program's command line, read before any display is opened: --help,
 // --version, --lang, the run's numbers (--values) and the seed of its random
-// numbers (--seed), the zoom (--zoom), full screen (--fullscreen) and the
-// chart written without a window (--export-chart, --scale). Anything else, and
-// a value that breaks the rules, is refused with one line on the error
-// output, so a mistyped option never opens a window. Its texts come in the
-// language in force when it is read.
+// numbers (--seed), the zoom (--zoom), full screen (--fullscreen), the practice (--practice) and
+// the chart written without a window (--export-chart, --scale). Anything else, and a value that
+// breaks the rules, is refused with one line on the error output, so a mistyped option never opens
+// a window. Its texts come in the language in force when it is read.
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
@@ -35,6 +34,8 @@ class CommandLine {
         std::optional<int> zoomPercent;
         // --fullscreen: the window opens in full screen.
         bool fullScreen = false;
+        // --practice: the window opens in the practice "Co bude dál?".
+        bool practice = false;
         // --export-chart FILE [--scale N]: the chart is written, no window;
         // --export-trace FILE and --export-worksheet FILE: the run's trace
         // table and its worksheet.

@@ -6,6 +6,7 @@
 #include "shell/BuildYourselfMode.h"
 #include "shell/HelpWindow.h"
 #include "shell/HiddenMenuKeys.h"
+#include "shell/PracticeMode.h"
 #include "shell/ProgramMenu.h"
 #include "shell/StatusLine.h"
 #include "shell/TraceViews.h"
@@ -44,6 +45,8 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
     m_buildYourself =
         std::make_unique<BuildYourselfMode>(*this, randomSeed, std::function<void()>{});
+    m_practice = std::make_unique<PracticeMode>(
+        *this, settings, [this] { fitWindowToPicture(); }, std::function<void()>{});
     retranslate();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
@@ -79,6 +82,7 @@ void MainWindow::applyZoom(int percent) {
     m_picture->setZoomPercent(percent);
     m_traceViews->setZoomPercent(percent);
     m_buildYourself->setZoomPercent(percent);
+    m_practice->setZoomPercent(percent);
     fitWindowToPicture();
 }
 
@@ -99,7 +103,7 @@ void MainWindow::enterPictureFullScreen() {
     showBars(false);
     const QScreen* shown = screen();
     const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
-    applyZoom(m_traceViews->largestFittingZoom(area));
+    applyZoom(m_practice->largestFittingZoom(area, *m_traceViews));
     showFullScreen();
     // A window manager gives a full-screen window the whole screen; in a
     // session without one (a kiosk, a bare X server) the window takes it.
@@ -167,6 +171,7 @@ void MainWindow::retranslate() {
     m_statusLine->retranslate();
     m_traceViews->retranslate();
     m_buildYourself->retranslate();
+    m_practice->retranslate();
 }
 
 void MainWindow::retranslateHelpMenu() {
@@ -200,6 +205,7 @@ void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
     m_statusLine->showWalkthroughs();
     m_programMenu->updateActions();
     m_traceViews->walkthroughEvent();
+    m_practice->walkthroughEvent(walkthrough, event);
 }
 
 void MainWindow::showAbout() {
@@ -241,7 +247,7 @@ void MainWindow::fitWindowToPicture() {
     }
     const int bars =
         (barsShown() ? menuBar()->sizeHint().height() + statusBar()->sizeHint().height() : 0) +
-        m_traceViews->heightBelowPicture(zoomPercent());
+        m_traceViews->heightBelowPicture(zoomPercent()) + practiceBarHeight();
     const QRect area = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
     // The trace table stands beside the picture; the picture keeps its room.
@@ -251,6 +257,12 @@ void MainWindow::fitWindowToPicture() {
     if (isVisible()) {
         move(WindowFitting::keptOnScreen(frameGeometry(), area).topLeft());
     }
+}
+
+// The practice's bar is made after the trace views, which fit the window
+// while they are made.
+int MainWindow::practiceBarHeight() const {
+    return m_practice ? m_practice->heightBelowPicture(zoomPercent()) : 0;
 }
 
 QString MainWindow::walkthroughStatusText() const {

@@ -17,6 +17,7 @@ class Clock;
 class HelpWindow;
 class HiddenMenuKeys;
 class LanguageSwitcher;
+class PracticeMode;
 class ProgramMenu;
 class QSettings;
 class StatusLine;
@@ -81,6 +82,8 @@ class MainWindow : public QMainWindow {
     TraceViews& traceViews() const { return *m_traceViews; }
     // The pupils' exercises "Sestav sám".
     BuildYourselfMode& buildYourself() const { return *m_buildYourself; }
+    // The practice "Co bude dál?" with its question bar under the picture.
+    PracticeMode& practiceMode() const { return *m_practice; }
 
   protected:
     bool event(QEvent* event) override;
@@ -97,6 +100,7 @@ class MainWindow : public QMainWindow {
     void enterPictureFullScreen();
     void leavePictureFullScreen();
     void fitWindowToPicture();
+    int practiceBarHeight() const;
     void showBars(bool shown);
     void applyZoom(int percent);
 
@@ -113,6 +117,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<StatusLine> m_statusLine;
     std::unique_ptr<TraceViews> m_traceViews;
     std::unique_ptr<BuildYourselfMode> m_buildYourself;
+    std::unique_ptr<PracticeMode> m_practice;
     struct WindowView {
         int zoomPercent;
         bool barsShown;

@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 WalkthroughList::WalkthroughList(Stage& stage, std::array<WalkthroughSide*, 3> sides)
     : m_stage(stage), m_sides(sides) {}
 
@@ -50,6 +52,24 @@ void WalkthroughList::begin(Walkthrough walkthrough) {
 }
 
 void WalkthroughList::step(Walkthrough walkthrough) {
+    if (!refusesStep(walkthrough, RunAdvance::Timer)) {
+        takeStep(walkthrough);
+    }
+}
+
+bool WalkthroughList::refusesStep(Walkthrough walkthrough, RunAdvance advance) {
+    if (walkthrough != Walkthrough::Run || !m_runGate) {
+        return false;
+    }
+    m_stepRefused = !m_runGate(advance, runSide().model().stepsTaken() + 1);
+    return m_stepRefused;
+}
+
+bool WalkthroughList::refusesMove(std::optional<int> steps) const {
+    return m_runGate && !m_runGate(RunAdvance::Move, steps);
+}
+
+void WalkthroughList::takeStep(Walkthrough walkthrough) {
     // A walkthrough stepped without its start button keeps the picture as it
     // stood before its first step.
     std::optional<WalkthroughStart>& start = m_starts.at(slot(walkthrough));
@@ -61,14 +81,20 @@ void WalkthroughList::step(Walkthrough walkthrough) {
 }
 
 void WalkthroughList::stepByButton(Walkthrough walkthrough) {
+    if (refusesStep(walkthrough, RunAdvance::Button)) {
+        return;
+    }
     m_active = walkthrough;
     if (!hasBegun(walkthrough)) {
         side(walkthrough).prepareFirstButtonStep();
     }
-    step(walkthrough);
+    takeStep(walkthrough);
 }
 
-void WalkthroughList::notify(Walkthrough walkthrough, WalkthroughEvent event) const {
+void WalkthroughList::notify(Walkthrough walkthrough, WalkthroughEvent event) {
+    if (std::exchange(m_stepRefused, false) && event == WalkthroughEvent::Stepped) {
+        return;
+    }
     if (m_observer) {
         m_observer(walkthrough, event);
     }
@@ -137,7 +163,7 @@ bool WalkthroughList::canMoveRun() const {
 }
 
 void WalkthroughList::moveRunTo(int steps) {
-    if (!canMoveRun()) {
+    if (!canMoveRun() || refusesMove(steps)) {
         return;
     }
     holdForMove();
@@ -149,9 +175,21 @@ void WalkthroughList::moveRunTo(RunLandmarks::Landmark landmark) {
     if (!canMoveRun()) {
         return;
     }
+    if (refusesMove(landmarkSteps(landmark))) {
+        return;
+    }
     holdForMove();
     runSide().moveTo(landmark, startOf(Walkthrough::Run));
     afterMove();
+}
+
+std::optional<int> WalkthroughList::landmarkSteps(RunLandmarks::Landmark landmark) const {
+    if (RunLandmarks::isForward(landmark)) {
+        return std::nullopt;
+    }
+    const SortRun& run = runSide().model();
+    const int current = run.stepsTaken();
+    return RunLandmarks::before(run.trace(), current, landmark).value_or(current);
 }
 
 // The list is made with the run's side in the run's place.

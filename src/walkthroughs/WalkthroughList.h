@@ -57,7 +57,8 @@ class WalkthroughList {
     // its timer, once it has been shown.
     using Observer = std::function<void(Walkthrough, WalkthroughEvent)>;
     void setObserver(Observer observer) { m_observer = std::move(observer); }
-    void notify(Walkthrough walkthrough, WalkthroughEvent event) const;
+    // A step that the run's gate refused is not reported.
+    void notify(Walkthrough walkthrough, WalkthroughEvent event);
     // Called whenever what the calls above allow may have changed.
     void setSteppingListener(std::function<void()> listener) {
         m_steppingListener = std::move(listener);
@@ -71,6 +72,14 @@ class WalkthroughList {
     void moveRunTo(int steps);
     void moveRunTo(RunLandmarks::Landmark landmark);
 
+    // Asked before the run goes on: one step by its timer or its "Krok dál",
+    // or a move along its steps to `steps` from its start (none for a
+    // landmark ahead, which is known only once reached). What it refuses is
+    // not done. No gate lets everything through.
+    enum class RunAdvance { Timer, Button, Move };
+    using RunGate = std::function<bool(RunAdvance advance, std::optional<int> steps)>;
+    void setRunGate(RunGate gate) { m_runGate = std::move(gate); }
+
     // The window is closing: nothing can be stepped any more.
     void close();
 
@@ -79,6 +88,13 @@ class WalkthroughList {
     const WalkthroughStart& startOf(Walkthrough walkthrough) const;
     void begin(Walkthrough walkthrough);
     void steppingChanged();
+    void takeStep(Walkthrough walkthrough);
+    // Whether the run's gate refuses a step of `walkthrough`; a refused step
+    // is remembered until its report comes.
+    bool refusesStep(Walkthrough walkthrough, RunAdvance advance);
+    bool refusesMove(std::optional<int> steps) const;
+    // Where a landmark takes the run, when that is known before the move.
+    std::optional<int> landmarkSteps(RunLandmarks::Landmark landmark) const;
     RunSide& runSide() const;
     // Stops the run's timer for a move, and pauses it if it was started.
     void holdForMove();
@@ -94,4 +110,6 @@ class WalkthroughList {
     std::array<std::optional<WalkthroughStart>, 3> m_starts;
     Observer m_observer;
     std::function<void()> m_steppingListener;
+    RunGate m_runGate;
+    bool m_stepRefused = false;
 };

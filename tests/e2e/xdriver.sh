@@ -471,11 +471,13 @@ chart_place_centre() {
     echo $((60 + 120 * ($1 - 1))) $((IMAGE_TOP + 40 + 84 * ($2 - 1)))
 }
 
-# open_exercise KEY: Program → Sestav sám → Diagram (d) or Program (p).
+# open_exercise KEY: Program → Sestav sám → Diagram (d) or Program (p). The
+# menu opens on its first entry; Sestav sám, which has no letter of its own,
+# stands three below it.
 open_exercise() {
     press alt+p
     sleep 0.5
-    xdotool key v
+    xdotool key Down Down Down Right
     sleep 0.5
     xdotool key "$1"
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The practice's summary at the run's end: the score per kind of question
+// and the time taken, as text that can be selected or copied whole.
+class PracticeSummaryDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(PracticeSummaryDialog)
+
+  public:
+    explicit PracticeSummaryDialog(QWidget* parent = nullptr);
+
+    void setSummary(const QString& summary);
+    QString summary() const;
+    QPushButton* copyButton() const { return m_copy; }
+    void retranslate();
+
+  private:
+    QPlainTextEdit* m_text;
+    QPushButton* m_copy;
+    QPushButton* m_close;
+};

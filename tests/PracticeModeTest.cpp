@@ -1,0 +1,472 @@
+#include "MainWindowFixture.h"
+
+#include "model/PracticeQuestions.h"
+#include "model/RunSteps.h"
+#include "picture/ChartBlockPicker.h"
+#include "shell/NumberText.h"
+#include "shell/PracticeMode.h"
+#include "shell/PracticeSettingsDialog.h"
+#include "shell/PracticeSummaryDialog.h"
+#include "shell/QuestionBar.h"
+#include "shell/TraceViews.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+// The practice "Co bude dál?": questions before the run's steps, checked
+// against what the run then does, scored once each, and a run that goes its
+// own way whatever the pupil answers.
+
+namespace {
+
+using namespace RunSteps;
+using PracticeKindInTest = PracticeQuestions::Kind;
+
+std::size_t practiceHashOf(const QImage& image) {
+    return image.isNull() ? 0 : qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
+}
+
+// What the picture shows of a run and the run itself, with the clock
+// standing still so that the surfaces can be compared whole.
+struct PracticePicture {
+    std::size_t image1 = 0;
+    std::size_t windowSurface = 0;
+    std::vector<std::size_t> cells;
+    QString loopIndexField;
+    QString notes;
+    bool swapChecked = false;
+    SortRunState state;
+    int stepsTaken = 0;
+    std::vector<RunTrace::Entry> trace;
+    QString status;
+
+    bool operator==(const PracticePicture&) const = default;
+};
+
+PracticePicture capturePractice(MainWindow& window) {
+    TForm1& form = window.picture();
+    PracticePicture picture;
+    picture.image1 = practiceHashOf(form.image1Canvas().image());
+    picture.windowSurface = practiceHashOf(form.windowCanvas().image());
+    for (int k = 1; k <= 11; ++k) {
+        picture.cells.push_back(practiceHashOf(form.ValueBalls[k]->canvas().image()));
+    }
+    picture.loopIndexField = form.Edit1->text();
+    picture.notes = form.Memo1->toPlainText();
+    picture.swapChecked = form.CheckBox1->isChecked();
+    picture.state = form.sortRun().state();
+    picture.stepsTaken = form.sortRun().stepsTaken();
+    const RunTrace& trace = form.sortRun().trace();
+    for (int step = 1; step <= trace.size(); ++step) {
+        picture.trace.push_back({trace.after(step), 0});
+    }
+    picture.status = window.walkthroughStatusText();
+    return picture;
+}
+
+// How a pupil answers the question standing.
+enum class PupilAnswer { Right, Wrong };
+
+class PracticeModeTest : public MainWindowFixture {
+  protected:
+    PracticeMode& practice() const { return window->practiceMode(); }
+    QuestionBar& bar() const { return *practice().bar(); }
+    const SortRun& run() const { return form().sortRun(); }
+
+    void choose(NumberChoice::Kind kind, int count) {
+        form().TrackBar1->setValue(count);
+        form().setNumberChoice({kind, {}});
+    }
+
+    // The answer to the question standing, through the bar's own controls.
+    void answer(const PracticeQuestions::Question& question, PupilAnswer how) {
+        const bool right = how == PupilAnswer::Right;
+        switch (question.kind) {
+        case PracticeKindInTest::NextBlock:
+            practice().answerBlock(right ? question.expected.block
+                                         : question.expected.block % 17 + 1);
+            break;
+        case PracticeKindInTest::Exchange:
+        case PracticeKindInTest::AnotherPass:
+            (question.expected.yes == right ? bar().yesButton() : bar().noButton())->click();
+            break;
+        case PracticeKindInTest::ArrayAfterPass: {
+            std::vector<int> values = question.expected.values;
+            if (!right) {
+                values.front() += 1;
+            }
+            bar().numbersField()->setText(NumberText::write(values));
+            bar().numbersButton()->click();
+            break;
+        }
+        }
+    }
+
+    // Through the run to its end, answering every question as asked; how
+    // many questions were asked.
+    int practiseToTheEnd(PupilAnswer how) {
+        int asked = 0;
+        while (run().state().lastStep != Finish) {
+            if (const auto question = practice().openQuestion()) {
+                ++asked;
+                answer(*question, how);
+            }
+            if (!practice().openQuestion() && run().state().lastStep != Finish) {
+                bar().continueButton()->click();
+            }
+        }
+        return asked;
+    }
+};
+
+// Answered right throughout, the practice's run ends with the same numbers,
+// counts, trace, status and surfaces as the same run stepped plainly.
+TEST_F(PracticeModeTest, ARunAnsweredRightEndsAsThePlainRun) {
+    struct Case {
+        NumberChoice::Kind kind;
+        int count;
+    };
+    const Case cases[] = {{NumberChoice::Kind::Random, 2},
+                          {NumberChoice::Kind::Random, 7},
+                          {NumberChoice::Kind::WorstCase, 10},
+                          {NumberChoice::Kind::BestCase, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        openWindow();
+        choose(c.kind, c.count);
+        form().Button3->click();
+        form().setPaused(true);
+        while (form().Button4->isEnabled()) {
+            form().Button4->click();
+        }
+        const PracticePicture plain = capturePractice(*window);
+
+        openWindow();
+        choose(c.kind, c.count);
+        practice().enter();
+        const int asked = practiseToTheEnd(PupilAnswer::Right);
+        EXPECT_EQ(capturePractice(*window), plain);
+        EXPECT_GT(asked, 0);
+        EXPECT_EQ(practice().record().right(), asked);
+        EXPECT_EQ(practice().record().scored(), asked);
+        practice().summaryDialog()->close();
+    }
+}
+
+// A wrong answer shows the right one and why, counts as a miss and leaves the
+// run exactly where it stood, until "Krok dál" shows the step.
+TEST_F(PracticeModeTest, AWrongAnswerNeverMovesTheRun) {
+    choose(NumberChoice::Kind::Random, 6);
+    practice().enter();
+    std::array<bool, PracticeQuestions::kindCount> missed{};
+    int misses = 0;
+    while (run().state().lastStep != Finish) {
+        const auto question = practice().openQuestion();
+        if (!question) {
+            bar().continueButton()->click();
+            continue;
+        }
+        const PracticePicture before = capturePractice(*window);
+        answer(*question, PupilAnswer::Wrong);
+        ++misses;
+        missed[std::size_t(question->kind)] = true;
+        EXPECT_EQ(capturePractice(*window), before);
+        EXPECT_FALSE(practice().openQuestion());
+        EXPECT_TRUE(bar().feedback().contains(QStringLiteral("správně je")))
+            << bar().feedback().toStdString();
+        if (question->kind == PracticeKindInTest::ArrayAfterPass) {
+            EXPECT_EQ(bar().numbersField()->text(), NumberText::write(question->expected.values));
+            EXPECT_TRUE(bar().numbersField()->isReadOnly());
+        }
+        const int steps = run().stepsTaken();
+        form().Button4->click();
+        EXPECT_EQ(run().stepsTaken(), steps + 1);
+        EXPECT_TRUE(bar().feedback().isEmpty()) << bar().feedback().toStdString();
+    }
+    EXPECT_EQ(missed, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(practice().record().right(), 0);
+    EXPECT_EQ(practice().record().scored(), misses);
+    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("Správně 0 z %1").arg(misses));
+}
+
+// "Krok dál", Page Down, the timer and a move ahead along the run all wait
+// for the answer; a step or a move back is free, and a step already
+// answered is not asked or scored again.
+TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
+    choose(NumberChoice::Kind::WorstCase, 4);
+    practice().enter();
+    while (!practice().openQuestion()) {
+        bar().continueButton()->click();
+    }
+    const int waiting = run().stepsTaken();
+    form().Button4->click();
+    action("stepAction")->trigger();
+    form().setPaused(false);
+    advance(60000);
+    form().moveRunTo(RunLandmarks::Landmark::NextExchange);
+    form().moveRunTo(waiting + 3);
+    EXPECT_EQ(run().stepsTaken(), waiting);
+    EXPECT_EQ(window->walkthroughStatusText(), capturePractice(*window).status);
+
+    int asked = 0;
+    while (asked < 6) {
+        if (const auto question = practice().openQuestion()) {
+            answer(*question, asked % 2 == 0 ? PupilAnswer::Right : PupilAnswer::Wrong);
+            ++asked;
+        } else {
+            bar().continueButton()->click();
+        }
+    }
+    const int reached = run().stepsTaken();
+    const PracticeRecord scoredBefore = practice().record();
+    form().moveRunTo(waiting);
+    while (run().stepsTaken() < reached) {
+        EXPECT_FALSE(practice().openQuestion()) << run().stepsTaken();
+        form().stepForward();
+    }
+    form().moveRunTo(reached);
+    EXPECT_EQ(practice().record().scored(), 6);
+    EXPECT_EQ(practice().record().right(), 3);
+    EXPECT_EQ(practice().record().right(), scoredBefore.right());
+
+    action("restartAction")->trigger();
+    EXPECT_EQ(run().stepsTaken(), 0);
+    EXPECT_EQ(practice().record().scored(), 0);
+    EXPECT_EQ(bar().score(), QStringLiteral("Správně 0 z 0"));
+    const int askedAgain = practiseToTheEnd(PupilAnswer::Right);
+    EXPECT_EQ(practice().record().scored(), askedAgain);
+}
+
+// Typed numbers that break the numbers' rules, or of another count than n,
+// are refused with a sentence and asked again, not scored.
+TEST_F(PracticeModeTest, AMalformedArrayIsRefusedUnscored) {
+    choose(NumberChoice::Kind::Random, 5);
+    practice().enter();
+    bar().continueButton()->click();
+    bar().continueButton()->click();
+    ASSERT_TRUE(practice().openQuestion());
+    ASSERT_EQ(practice().openQuestion()->kind, PracticeKindInTest::ArrayAfterPass);
+    for (const char* text : {"", "9 x 3 2 1", "9 3 2 1", "9 3 2 1 100", "1 2 3 4 5 6"}) {
+        SCOPED_TRACE(text);
+        bar().numbersField()->setText(QString::fromUtf8(text));
+        QTest::keyClick(bar().numbersField(), Qt::Key_Return);
+        EXPECT_TRUE(practice().openQuestion());
+        EXPECT_FALSE(bar().feedback().isEmpty());
+        EXPECT_EQ(practice().record().scored(), 0);
+    }
+    EXPECT_EQ(run().stepsTaken(), 2);
+}
+
+// With the teacher revealing, the pupils' side takes no answer: "Krok dál"
+// (Enter on the bar's button, Page Down) shows the step, and nothing counts.
+TEST_F(PracticeModeTest, TheTeacherRevealsEachStepUnscored) {
+    PracticeSettings teacher;
+    teacher.teacherReveals = true;
+    practice().setSettings(teacher);
+    choose(NumberChoice::Kind::Random, 4);
+    practice().enter();
+    int revealed = 0;
+    while (run().state().lastStep != Finish) {
+        const auto question = PracticeQuestions::before(run().state(), 4, teacher.kinds);
+        if (question) {
+            ++revealed;
+            EXPECT_TRUE(bar().yesButton()->isHidden());
+            EXPECT_TRUE(bar().numbersField()->isHidden());
+            practice().answerYesNo(true);
+            practice().answerNumbers(QStringLiteral("1 2 3 4"));
+            practice().answerBlock(question->expected.block);
+        }
+        const int steps = run().stepsTaken();
+        QTest::keyClick(bar().continueButton(), Qt::Key_Return);
+        ASSERT_EQ(run().stepsTaken(), steps + 1);
+        if (question) {
+            EXPECT_TRUE(bar().feedback().startsWith(QStringLiteral("Odpověď: ")));
+        }
+    }
+    EXPECT_GT(revealed, 0);
+    EXPECT_EQ(practice().record().scored(), 0);
+}
+
+// The kinds chosen are remembered; with none chosen the dialog refuses.
+TEST_F(PracticeModeTest, TheChosenKindsAreRemembered) {
+    action("practiceSettingsAction")->trigger();
+    PracticeSettingsDialog& dialog = *practice().settingsDialog();
+    for (int k = 0; k < PracticeQuestions::kindCount; ++k) {
+        EXPECT_TRUE(dialog.kindBox(static_cast<PracticeKindInTest>(k))->isChecked());
+        dialog.kindBox(static_cast<PracticeKindInTest>(k))->setChecked(false);
+    }
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.problem().isEmpty());
+    dialog.kindBox(PracticeKindInTest::Exchange)->setChecked(true);
+    dialog.teacherBox()->setChecked(true);
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+
+    openWindow();
+    PracticeSettings expected;
+    expected.kinds = {false, true, false, false};
+    expected.teacherReveals = true;
+    EXPECT_EQ(practice().settings(), expected);
+}
+
+// The bar stands under the picture while the mode is on and takes its room
+// at every zoom; leaving gives the window and the run back to their own.
+TEST_F(PracticeModeTest, TheBarGrowsWithTheZoomAndGoesWithTheMode) {
+    EXPECT_EQ(practice().heightBelowPicture(100), 0);
+    action("practiceAction")->trigger();
+    EXPECT_TRUE(practice().isOn());
+    EXPECT_TRUE(action("practiceAction")->isChecked());
+    EXPECT_LT(practice().heightBelowPicture(100), practice().heightBelowPicture(150));
+    EXPECT_LT(practice().heightBelowPicture(150), practice().heightBelowPicture(250));
+    window->setZoomPercent(150);
+    EXPECT_EQ(bar().questionLabel()->font().pixelSize(), QuestionBar::questionPixels * 3 / 2);
+    EXPECT_EQ(bar().height(), QuestionBar::heightAt(150));
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("questionBarDock"))->isHidden());
+
+    action("practiceAction")->trigger();
+    EXPECT_FALSE(practice().isOn());
+    EXPECT_EQ(practice().heightBelowPicture(150), 0);
+    const int steps = run().stepsTaken();
+    form().Button4->click();
+    EXPECT_EQ(run().stepsTaken(), steps + 1);
+}
+
+// Another walkthrough's start ends the practice.
+TEST_F(PracticeModeTest, AnotherWalkthroughEndsThePractice) {
+    practice().enter();
+    form().Button1->click();
+    EXPECT_FALSE(practice().isOn());
+    EXPECT_FALSE(action("practiceAction")->isChecked());
+}
+
+// The block is picked on the chart by a click, or by the arrow keys and
+// Enter; a wrong one is marked beside the right one until the step shows.
+TEST_F(PracticeModeTest, TheBlockIsPickedByMouseOrByKeys) {
+    PracticeSettings blocksOnly;
+    blocksOnly.kinds = {true, false, false, false};
+    practice().setSettings(blocksOnly);
+    choose(NumberChoice::Kind::WorstCase, 3);
+    practice().enter();
+    ChartBlockPicker& picker = *practice().picker();
+    const auto nextQuestion = [this] {
+        while (!practice().openQuestion()) {
+            bar().continueButton()->click();
+        }
+        return *practice().openQuestion();
+    };
+    // After the first comparison the exchange follows: block 6, below block 5.
+    PracticeQuestions::Question question = nextQuestion();
+    ASSERT_EQ(question.expected.block, 6);
+    EXPECT_TRUE(picker.isPicking());
+    EXPECT_EQ(picker.selectedBlock(), 5);
+    const int steps = run().stepsTaken();
+    QTest::keyClick(&picker, Qt::Key_Right);
+    QTest::keyClick(&picker, Qt::Key_Return);
+    EXPECT_EQ(run().stepsTaken(), steps);
+    const ChartBlockPicker::Marks marked{{6, ChartBlockPicker::Mark::Right},
+                                         {picker.selectedBlock(), ChartBlockPicker::Mark::Wrong}};
+    EXPECT_EQ(picker.marks(), marked);
+    EXPECT_FALSE(picker.isPicking());
+    form().Button4->click();
+    EXPECT_TRUE(picker.marks().empty());
+
+    question = nextQuestion();
+    const QRect frame = ChartPlaces::blockFrame(question.expected.block);
+    const int zoomed = form().zoomPercent();
+    const int stepsBefore = run().stepsTaken();
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, frame.center() * zoomed / 100);
+    EXPECT_EQ(run().stepsTaken(), stepsBefore + 1);
+    EXPECT_EQ(practice().record().right(), 1);
+    EXPECT_EQ(practice().record().scored(), 2);
+}
+
+// In English the question, the buttons, their keys and the score are
+// English; the keys answer from the keyboard alone, and the question is
+// the name a screen reader reads.
+TEST_F(PracticeModeTest, TheKeysAnswerInEitherLanguage) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    PracticeSettings exchangesOnly;
+    exchangesOnly.kinds = {false, true, false, false};
+    practice().setSettings(exchangesOnly);
+    choose(NumberChoice::Kind::WorstCase, 3);
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(practice().isOn());
+    const auto answerByKey = [this](Qt::Key key) {
+        while (!practice().openQuestion()) {
+            QTest::keyClick(window.get(), Qt::Key_PageDown);
+        }
+        const int steps = run().stepsTaken();
+        QTest::keyClick(window.get(), key);
+        return run().stepsTaken() - steps;
+    };
+    // The worst case exchanges every pair of its first pass.
+    EXPECT_EQ(bar().questionLabel()->accessibleName(), bar().question());
+    EXPECT_EQ(answerByKey(Qt::Key_A), 1);
+    EXPECT_EQ(answerByKey(Qt::Key_N), 0);
+    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("Správně 1 z 2"));
+
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    EXPECT_EQ(bar().yesButton()->text(), QStringLiteral("Yes (Y)"));
+    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("1 of 2 correct"));
+    EXPECT_TRUE(bar().feedback().startsWith(QStringLiteral("Wrong: the answer is yes.")))
+        << bar().feedback().toStdString();
+    EXPECT_TRUE(bar().question().startsWith(QStringLiteral("Will p[")))
+        << bar().question().toStdString();
+    QTest::keyClick(window.get(), Qt::Key_PageDown);
+    EXPECT_EQ(answerByKey(Qt::Key_Y), 1);
+    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("2 of 3 correct"));
+    languages.setLanguage(LanguageSwitcher::Language::Czech);
+}
+
+// A new question takes the keys to its answer; a trace table moved along by
+// its keys keeps them, so that the pupil can look back by keys alone.
+TEST_F(PracticeModeTest, TheKeysStayWhereThePupilWorks) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    choose(NumberChoice::Kind::Random, 4);
+    practice().enter();
+    bar().continueButton()->click();
+    bar().continueButton()->click();
+    EXPECT_EQ(QApplication::focusWidget(), bar().numbersField());
+    action("traceTableAction")->trigger();
+    QWidget* table = window->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    table->setFocus();
+    form().moveRunTo(1);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    form().moveRunTo(2);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+}
+
+// At the run's end the summary gives the score per kind asked and the time,
+// and copies it whole.
+TEST_F(PracticeModeTest, TheSummaryGivesTheScorePerKindAndTheTime) {
+    practice().setTimeSource([this] { return clock.now(); });
+    choose(NumberChoice::Kind::WorstCase, 3);
+    practice().enter();
+    advance(125000);
+    const int asked = practiseToTheEnd(PupilAnswer::Right);
+    PracticeSummaryDialog& summary = *practice().summaryDialog();
+    EXPECT_TRUE(summary.isVisible());
+    const QString text = summary.summary();
+    EXPECT_TRUE(text.contains(QStringLiteral("Vymění se porovnávaná dvojice: správně 6 z 6")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Celkem správně %1 z %1 otázek").arg(asked)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Čas: 2 min 5 s")));
+    summary.copyButton()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
+}
+
+} // namespace
