@@ -213,31 +213,41 @@ void BuildYourselfMode::enter(Exercise exercise) {
     m_languageChanged = false;
     m_chosen = 0;
     if (exercise == Exercise::Chart) {
-        m_placing = BlockPlacing(ExerciseShuffle::shuffled(BlockPlacing::blockCount, m_seed,
-                                                           ExerciseShuffle::Exercise::Chart));
-        m_picker->selectBlock(0);
-        m_picker->setPicking(true);
-        placingChanged();
-        m_message = [] { return tr("Přetáhni bloky ze zásobníku na jejich místa v diagramu."); };
-        showMessage(m_message());
-        m_tray->setFocus(Qt::OtherFocusReason);
+        startChart();
     } else {
-        m_listingOrder = ListingOrder(ExerciseShuffle::shuffled(
-            ListingOrder::lineCount, m_seed, ExerciseShuffle::Exercise::Listing));
-        if (m_listingOrder.isRight()) {
-            m_listingOrder.move(1, ListingOrder::lineCount);
-        }
-        m_board->setCurrentPosition(1);
-        m_board->setMarkedPosition(0);
-        m_message = [] { return tr("Seřaď řádky programu: přetáhni je myší, nebo Alt+šipkou."); };
-        orderChanged();
-        m_board->show();
-        m_board->raise();
-        m_board->setFocus(Qt::OtherFocusReason);
+        startListing();
     }
     layOutOverlays();
     m_panel->show();
     m_panel->raise();
+}
+
+// The blocks dealt into the tray, the chart empty but for its places.
+void BuildYourselfMode::startChart() {
+    m_placing = BlockPlacing(ExerciseShuffle::shuffled(BlockPlacing::blockCount, m_seed,
+                                                       ExerciseShuffle::Exercise::Chart));
+    m_picker->selectBlock(0);
+    m_picker->setPicking(true);
+    placingChanged();
+    m_message = [] { return tr("Přetáhni bloky ze zásobníku na jejich místa v diagramu."); };
+    showMessage(m_message());
+    m_tray->setFocus(Qt::OtherFocusReason);
+}
+
+// The lines dealt into the listing's rows; a deal that happens to be right
+// already is turned by one line.
+void BuildYourselfMode::startListing() {
+    m_listingOrder = ListingOrder(ExerciseShuffle::shuffled(ListingOrder::lineCount, m_seed,
+                                                            ExerciseShuffle::Exercise::Listing));
+    if (m_listingOrder.isRight()) {
+        m_listingOrder.move(1, ListingOrder::lineCount);
+    }
+    m_board->setCurrentPosition(1);
+    m_message = [] { return tr("Seřaď řádky programu: přetáhni je myší, nebo Alt+šipkou."); };
+    orderChanged();
+    m_board->show();
+    m_board->raise();
+    m_board->setFocus(Qt::OtherFocusReason);
 }
 
 void BuildYourselfMode::leave() {

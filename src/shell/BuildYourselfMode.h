@@ -91,6 +91,8 @@ class BuildYourselfMode : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void startChart();
+    void startListing();
     void createMenu(MainWindow& window);
     void createPanel();
     void watchWalkthroughButtons();
