@@ -49,12 +49,13 @@ export CCACHE_BASEDIR=$ROOT
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros
 
-# The sources are compiled in batches of eight files each (a unity build):
+# The sources are compiled in batches of eight files each (cmake/UnityBatches.cmake):
 # the headers and the code they generate are compiled once a batch instead of
-# once a file, which makes a build from nothing about three times as fast.
+# once a file, which makes a build from nothing about three times as fast,
+# and the batches are the same in every clone, so the cache serves them all.
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_UNITY_BUILD=OFF -DTRIDENI_UNITY_BATCH_SIZE=8 \
         "$@" >/dev/null
     cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Builds the program and its tests and runs the quick tier of the suite, and
-# at the same time the same again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (tools/test-sanitizers.sh), whose report follows.
-# With --full it runs both tiers in both builds: the quick tier and the long
-# runs (the million-event stress run, the soak of a school day), as CI does.
-# The two builds share the processors: while one runs its longest test on one
-# core, the other builds or tests on the rest.
+# Builds the program and its tests and runs the quick tier of the suite.
+# With --full it runs both tiers (the quick tier and the long runs: the
+# million-event stress run, the soak of a school day) in two builds, as CI
+# does: as built, and at the same time built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (tools/test-sanitizers.sh), whose report
+# follows. The two builds share the processors: while one runs its longest
+# test on one core, the other builds or tests on the rest.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-tier=()
 case "${1:-}" in
-"") ;;
+"")
+    configure_and_build -DBUILD_TESTING=ON
+    exec ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+    ;;
 --full) tier=(-C Full) ;;
 *)
     echo "usage: tools/test.sh [--full]" >&2
