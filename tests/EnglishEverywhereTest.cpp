@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "shell/BuildYourselfMode.h"
 #include "shell/HelpWindow.h"
 #include "shell/NumbersDialog.h"
 
@@ -190,6 +191,21 @@ TEST_F(EnglishEverywhereTest, EveryTextOfTheWholeProgramIsEnglish) {
     window->findChild<QAbstractButton*>(QStringLiteral("tracePassSwitch"))->click();
     action("passStartAction")->trigger();
     collectShownTexts();
+
+    BuildYourselfMode& exercises = window->buildYourself();
+    action("buildChartAction")->trigger();
+    exercises.chooseBlock(2);
+    exercises.pickPlace(5);
+    for (const auto& tell : {&BuildYourselfMode::check, &BuildYourselfMode::showHint}) {
+        (exercises.*tell)();
+        collectShownTexts();
+    }
+    action("buildListingAction")->trigger();
+    for (const auto& tell : {&BuildYourselfMode::check, &BuildYourselfMode::showHint}) {
+        (exercises.*tell)();
+        collectShownTexts();
+    }
+    exercises.leave();
 
     action("numbersAction")->trigger();
     auto* dialog = window->findChild<NumbersDialog*>();

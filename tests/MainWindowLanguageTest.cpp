@@ -61,6 +61,7 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
     EXPECT_EQ(texts(window->programMenu()->actions()), QStringList({"&Build the chart",
                                                                     "&Program in Delphi",
                                                                     "&Animated run",
+                                                                    "Build it yourself",
                                                                     "-",
                                                                     "&Next step",
                                                                     "Step bac&k",

@@ -42,6 +42,7 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
               QStringList({"&Tvorba algoritmu",
                            "&Program v Delphi",
                            "&Animovaný výpočet",
+                           "Sestav sám",
                            "-",
                            "Krok &dál",
                            "Krok &zpět",

@@ -7,8 +7,11 @@
 #include "model/ProgramFault.h"
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
+#include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
+#include "picture/ListingOrderBoard.h"
 #include "platform/ManualClock.h"
+#include "shell/BuildYourselfMode.h"
 #include "shell/FaultFinding.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
@@ -30,6 +33,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
@@ -85,6 +90,18 @@ const char* kindName(Kind kind) {
         return "choose a row of the trace table";
     case Kind::MoveRun:
         return "bigger step";
+    case Kind::BuildExercise:
+        return "build it yourself";
+    case Kind::PlaceBlock:
+        return "put block";
+    case Kind::TakeBackBlock:
+        return "take back block";
+    case Kind::MoveLine:
+        return "move listing line";
+    case Kind::CheckExercise:
+        return "check the exercise";
+    case Kind::LeaveExercise:
+        return "leave the exercise";
     case Kind::Practice:
         return "practice on or off";
     case Kind::PracticeAnswer:
@@ -210,11 +227,22 @@ std::string StressEvent::describe() const {
     case Kind::Zoom:
     case Kind::ChooseRow:
     case Kind::MoveRun:
+    case Kind::BuildExercise:
+    case Kind::TakeBackBlock:
     case Kind::PracticeAnswer:
     case Kind::PracticeSettings:
     case Kind::FindFault:
     case Kind::AnswerFault:
         out << ' ' << value;
+        break;
+    case Kind::PlaceBlock:
+        out << ' ' << value << " on " << x << (y == 0 ? " by clicks" : " by a drag");
+        break;
+    case Kind::MoveLine:
+        out << ' ' << value << (x == 0 ? " up" : " down");
+        break;
+    case Kind::CheckExercise:
+    case Kind::LeaveExercise:
         break;
     case Kind::Language:
         out << (value == 0 ? " Czech" : " English");
@@ -258,6 +286,8 @@ StressEvent StressEventSource::next() {
         const QPoint at = pointOnImage();
         event.x = at.x();
         event.y = at.y();
+    } else {
+        drawExerciseValues(event);
     }
     return event;
 }
@@ -271,6 +301,13 @@ StressEvent StressEventSource::choose() {
     if (between(1, 200) == 1) {
         event.kind = Kind::Close;
         return event;
+    }
+    if (m_pupilBurstsLeft > 0) {
+        --m_pupilBurstsLeft;
+        if (between(1, 5) <= 4) {
+            chooseExerciseEvent(event);
+            return event;
+        }
     }
     // Now and then the numbers of the next runs are chosen, or the last run
     // repeated: often enough that runs of every choice finish.
@@ -293,6 +330,10 @@ StressEvent StressEventSource::choose() {
         event.kind = Kind::Zoom;
         event.value =
             ZoomSteps::percents.at(between(0, static_cast<int>(ZoomSteps::percents.size()) - 1));
+        return event;
+    }
+    if (numbersRoll == 9) {
+        chooseExerciseEvent(event);
         return event;
     }
     if (numbersRoll == 5) {
@@ -381,6 +422,51 @@ void StressEventSource::chooseTableEvent(StressEvent& event) {
     }
 }
 
+// A pupil opens an exercise and then places blocks or moves lines in
+// bursts, checks now and then and leaves.
+void StressEventSource::chooseExerciseEvent(StressEvent& event) {
+    const int roll = between(1, 20);
+    if (roll <= 3) {
+        event.kind = Kind::BuildExercise;
+        event.value = between(0, 1);
+        m_pupilBurstsLeft = between(5, 60);
+    } else if (roll <= 11) {
+        event.kind = Kind::PlaceBlock;
+        m_burstLeft = between(1, 20);
+    } else if (roll <= 13) {
+        event.kind = Kind::TakeBackBlock;
+        m_burstLeft = between(1, 3);
+    } else if (roll <= 17) {
+        event.kind = Kind::MoveLine;
+        m_burstLeft = between(1, 12);
+    } else if (roll <= 19) {
+        event.kind = Kind::CheckExercise;
+    } else {
+        event.kind = Kind::LeaveExercise;
+    }
+    drawExerciseValues(event);
+}
+
+// Each event of a burst puts another block or moves another line.
+void StressEventSource::drawExerciseValues(StressEvent& event) {
+    switch (event.kind) {
+    case Kind::PlaceBlock:
+        event.value = between(1, 17);
+        event.x = between(1, 4) == 1 ? between(1, 17) : event.value;
+        event.y = between(0, 1);
+        break;
+    case Kind::TakeBackBlock:
+        event.value = between(1, 17);
+        break;
+    case Kind::MoveLine:
+        event.value = between(1, 20);
+        event.x = between(0, 1);
+        break;
+    default:
+        break;
+    }
+}
+
 // A teacher turns the practice on or off and chooses its questions; a pupil
 // answers a run of questions, mostly right.
 void StressEventSource::choosePracticeEvent(StressEvent& event) {
@@ -445,6 +531,10 @@ StressDriver::StressDriver(MainWindow& window, LanguageSwitcher& languages, Manu
     : m_form(window.picture()), m_clock(clock), m_window(&window), m_languages(&languages) {}
 
 void StressDriver::apply(const StressEvent& event, const std::function<void()>& afterEach) {
+    if (heldByExercise(event)) {
+        afterEach();
+        return;
+    }
     QPushButton* const buttons[] = {m_form.Button1, m_form.Button2, m_form.Button3,
                                     m_form.Button4, m_form.Button5, m_form.Button6};
     switch (event.kind) {
@@ -516,6 +606,14 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     case Kind::MoveRun:
         m_form.moveRunTo(static_cast<RunLandmarks::Landmark>(event.value));
         break;
+    case Kind::BuildExercise:
+    case Kind::PlaceBlock:
+    case Kind::TakeBackBlock:
+    case Kind::MoveLine:
+    case Kind::CheckExercise:
+    case Kind::LeaveExercise:
+        applyToExercise(event);
+        break;
     case Kind::Practice:
     case Kind::PracticeAnswer:
     case Kind::PracticeSettings:
@@ -523,6 +621,98 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
         break;
     }
     afterEach();
+}
+
+bool StressDriver::heldByExercise(const StressEvent& event) const {
+    if (m_window == nullptr || !m_window->buildYourself().isOn()) {
+        return false;
+    }
+    switch (event.kind) {
+    case Kind::StepBack:
+    case Kind::TogglePause:
+    case Kind::Restart:
+    case Kind::RepeatRun:
+    case Kind::MoveRun:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void StressDriver::applyToExercise(const StressEvent& event) {
+    if (m_window == nullptr) {
+        return;
+    }
+    BuildYourselfMode& exercises = m_window->buildYourself();
+    const auto exercise = exercises.exercise();
+    const auto pictureNow = [this] {
+        return PictureBeforeExercise{m_form.image1Canvas().image(), m_form.zoomPercent(),
+                                     static_cast<int>(m_languages->language())};
+    };
+    if (!exercises.isOn()) {
+        m_pictureBeforeExercise.reset();
+    }
+    switch (event.kind) {
+    case Kind::BuildExercise:
+        // Entering the exercise leaves "Najdi chybu" first, which draws the
+        // right program again: the picture given back is that one.
+        if (!exercises.isOn() && !m_window->faultFinding().isOn() &&
+            m_form.Image1->hasSurface()) {
+            m_pictureBeforeExercise = pictureNow();
+        }
+        m_window
+            ->findChild<QAction*>(event.value == 0 ? QStringLiteral("buildChartAction")
+                                                   : QStringLiteral("buildListingAction"))
+            ->trigger();
+        break;
+    case Kind::PlaceBlock:
+        if (exercise != BuildYourselfMode::Exercise::Chart) {
+            break;
+        }
+        if (event.y == 0) {
+            exercises.chooseBlock(event.value);
+            exercises.pickPlace(event.x);
+        } else {
+            const QPoint place = ChartPlaces::blockFrame(event.x).center();
+            const double zoom = m_form.Image1->zoom();
+            exercises.dropBlock(event.value, m_form.Image1->mapToGlobal(
+                                                 QPoint(static_cast<int>(place.x() * zoom),
+                                                        static_cast<int>(place.y() * zoom))));
+        }
+        break;
+    case Kind::TakeBackBlock:
+        exercises.takeBack(event.value);
+        break;
+    case Kind::MoveLine:
+        if (exercise == BuildYourselfMode::Exercise::Listing) {
+            exercises.board().setCurrentPosition(event.value);
+            QTest::keyClick(&exercises.board(), event.x == 0 ? Qt::Key_Up : Qt::Key_Down,
+                            Qt::AltModifier);
+        }
+        break;
+    case Kind::CheckExercise:
+        exercises.check();
+        break;
+    case Kind::LeaveExercise:
+        if (exercises.isOn()) {
+            QTest::keyClick(exercise == BuildYourselfMode::Exercise::Chart
+                                ? static_cast<QWidget*>(&exercises.picker())
+                                : static_cast<QWidget*>(&exercises.board()),
+                            Qt::Key_Escape);
+        }
+        if (m_pictureBeforeExercise) {
+            const PictureBeforeExercise after = pictureNow();
+            if (after.zoomPercent == m_pictureBeforeExercise->zoomPercent &&
+                after.language == m_pictureBeforeExercise->language) {
+                EXPECT_TRUE(after.image == m_pictureBeforeExercise->image)
+                    << "leaving the exercise did not give the picture back as it was";
+            }
+            m_pictureBeforeExercise.reset();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void StressDriver::applyToWindow(const StressEvent& event) {
@@ -722,6 +912,7 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
     followRun(form, broken);
     checkFaultyRun(form, broken);
     checkTable(form, broken);
+    checkExercises(form, broken);
     m_previousRunStep = form.RunStep;
     return broken;
 }
@@ -754,7 +945,9 @@ void FormInvariants::checkTable(TForm1& form, std::vector<std::string>& broken) 
         broken.push_back("the trace table's current row " + text(current) + " is not step " +
                          text(run.stepsTaken()));
     }
-    if (m_table->table()->isEnabled() != form.canMoveRun()) {
+    // An exercise holds the table still while it is on.
+    const bool exerciseOn = m_exercises != nullptr && m_exercises->isOn();
+    if (m_table->table()->isEnabled() != (form.canMoveRun() && !exerciseOn)) {
         broken.push_back(
             "the trace table takes rows while the run cannot move, or not while it can");
     }
@@ -905,6 +1098,45 @@ std::vector<std::string> FormInvariants::checkClosed(TForm1& form, const ManualC
         broken.push_back("the runner figure outlived the window");
     }
     return broken;
+}
+
+// An exercise on: no walkthrough steps on its timer under it, the tray holds
+// exactly the blocks off the chart, a check's marks are the wrong places.
+// Off: nothing of it lies over the picture.
+void FormInvariants::checkExercises(TForm1& form, std::vector<std::string>& broken) {
+    if (m_exercises == nullptr) {
+        return;
+    }
+    const BuildYourselfMode& exercises = *m_exercises;
+    const auto require = [&broken](bool holds, const char* rule) {
+        if (!holds) {
+            broken.emplace_back(rule);
+        }
+    };
+    if (!exercises.isOn()) {
+        require(exercises.tray().isHidden() && exercises.board().isHidden() &&
+                    exercises.panel().isHidden(),
+                "an exercise's tray, board or panel outlived it");
+        require(!exercises.picker().isPicking() && exercises.picker().marks().empty(),
+                "the block picker still picks or marks after the exercise");
+        return;
+    }
+    require(!form.Timer2.enabled() && !form.Timer3.enabled() && !form.Timer6.enabled(),
+            "a walkthrough steps on its timer under an exercise");
+    if (exercises.exercise() != BuildYourselfMode::Exercise::Chart) {
+        return;
+    }
+    const BlockPlacing& placing = exercises.placing();
+    require(exercises.tray().isHidden() == (placing.placedCount() == BlockPlacing::blockCount),
+            "the tray shown with no block in it, or hidden with blocks");
+    const ChartBlockPicker::Marks& marks = exercises.picker().marks();
+    const std::vector<int> wrong = placing.wrongPlaces();
+    require(marks.empty() || marks.size() == wrong.size(),
+            "a check marks other places than the wrong ones");
+    for (std::size_t k = 0; k < marks.size() && k < wrong.size(); ++k) {
+        require(marks[k].first == wrong[k] && marks[k].second == ChartBlockPicker::Mark::Wrong,
+                "a check marks other places than the wrong ones");
+    }
 }
 
 // Through the practice's own menu entries, dialog and bar, as a teacher and

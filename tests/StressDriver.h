@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QEvent>
+#include <QImage>
 #include <QPoint>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ class MainWindow;
 class ManualClock;
 class TForm1;
 class TraceDock;
+class BuildYourselfMode;
 
 // One thing a user (or the passing of time) does to the window.
 struct StressEvent {
@@ -39,6 +42,12 @@ struct StressEvent {
         ToggleTable,   // the trace table shown or hidden
         ChooseRow,     // value: below 600 a row at that share of the table, else a key
         MoveRun,       // value: a bigger step, 0 to 3 (RunLandmarks::Landmark)
+        BuildExercise, // value: 0 the chart, 1 the listing ("Sestav sám")
+        PlaceBlock,    // value: a block 1 to 17 put on place x, by a click (y 0) or a drag
+        TakeBackBlock, // value: a block 1 to 17 taken back to the tray
+        MoveLine,      // value: the listing's position 1 to 20 moved up (x 0) or down by Alt
+        CheckExercise, // "Zkontrolovat"
+        LeaveExercise, // Esc in the exercise
         // The practice "Co bude dál?" turned on or off.
         Practice,
         // value: below 7 the right answer, 7 and 8 a wrong one, 9 numbers
@@ -75,6 +84,8 @@ class StressEventSource {
   private:
     StressEvent choose();
     void chooseTableEvent(StressEvent& event);
+    void chooseExerciseEvent(StressEvent& event);
+    void drawExerciseValues(StressEvent& event);
     void choosePracticeEvent(StressEvent& event);
     int between(int low, int high);
     int advanceAmount();
@@ -84,6 +95,8 @@ class StressEventSource {
     std::mt19937 m_random;
     StressEvent m_burst;
     int m_burstLeft = 0;
+    // After opening an exercise a pupil mostly works in it for a while.
+    int m_pupilBurstsLeft = 0;
 };
 
 // Applies events to a window, delivering every timer tick one moment at a
@@ -109,6 +122,10 @@ class StressDriver {
     void advanceByMoments(int ms, const std::function<void()>& afterEach);
 
     void applyToWindow(const StressEvent& event);
+    // The pupils' exercises; while one is on, the commands that would move a
+    // walkthrough without its buttons wait, as their entries do.
+    void applyToExercise(const StressEvent& event);
+    bool heldByExercise(const StressEvent& event) const;
     void applyToPractice(const StressEvent& event);
     void answerPractice(int value);
     void findFault(const StressEvent& event);
@@ -117,6 +134,14 @@ class StressDriver {
     ManualClock& m_clock;
     MainWindow* m_window = nullptr;
     LanguageSwitcher* m_languages = nullptr;
+    // The image as it stood before an exercise, at its zoom and language:
+    // leaving by Esc at the same zoom and language gives it back exactly.
+    struct PictureBeforeExercise {
+        QImage image;
+        int zoomPercent = 0;
+        int language = 0;
+    };
+    std::optional<PictureBeforeExercise> m_pictureBeforeExercise;
 };
 
 // What must hold after every event, whatever the user did. Remembers what it
@@ -129,6 +154,8 @@ class FormInvariants {
     std::vector<std::string> check(TForm1& form);
     // The trace table to check as well.
     void watchTable(const TraceDock* table) { m_table = table; }
+    // The pupils' exercises to check as well.
+    void watchExercises(const BuildYourselfMode* exercises) { m_exercises = exercises; }
     // Call once the window has been closed.
     std::vector<std::string> checkClosed(TForm1& form, const ManualClock& clock);
 
@@ -140,6 +167,7 @@ class FormInvariants {
     void checkFinishedRun(TForm1& form, std::vector<std::string>& broken);
     void followMove(TForm1& form);
     void checkTable(TForm1& form, std::vector<std::string>& broken);
+    void checkExercises(TForm1& form, std::vector<std::string>& broken);
 
     int m_previousRunStep = 0;
     int m_previousLastStep = 0;
@@ -149,6 +177,7 @@ class FormInvariants {
     int m_completedRuns = 0;
     std::int64_t m_checks = 0;
     const TraceDock* m_table = nullptr;
+    const BuildYourselfMode* m_exercises = nullptr;
     // The rows of the run's trace at the last check, and the most steps the
     // run has taken since they last became fewer.
     int m_traceRows = 0;

@@ -127,6 +127,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     StressDriver driver(*window, languages, clock);
     FormInvariants invariants;
     invariants.watchTable(window->traceViews().dock());
+    invariants.watchExercises(&window->buildYourself());
     if (seed % 2 == 0) {
         window->show();
     }
@@ -273,7 +274,7 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 25u);
+    EXPECT_EQ(kinds.size(), 31u);
     EXPECT_EQ(faults.size(), 8u);
     EXPECT_EQ(faultAnswers.size(), 19u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));

@@ -10,6 +10,8 @@
 #   docs/trace-table.png   the trace table beside the picture, the caption
 #                          under it and the compared pair framed, in the
 #                          middle of an exchange of 9 3 7 5 1 8 2
+#   docs/build-yourself.png  "Sestav sám" with the chart half built and one
+#                          block on a wrong place marked by a check
 #   docs/practice.png      the practice "Co bude dál?": a wrong answer to the
 #                          array after the first pass of the same numbers,
 #                          the right numbers written in and why
@@ -166,6 +168,32 @@ take_trace_table() {
     save trace-table.png
 }
 
+# With seed 7 the tray deals, slot by slot: 6 9 11 2 8 4 15 1 3 10 7 13 5 17
+# 12 14 16. Blocks 1 to 7 and the loop end go to their places, block 9 onto
+# the place of block 10; a click on an empty place and Enter check.
+take_build_yourself() {
+    local block slot column row x y
+    local -A slot_of=([1]=8 [2]=4 [3]=9 [4]=6 [5]=13 [6]=1 [7]=11 [12]=15 [9]=2)
+    open_exercise d
+    sleep 1
+    for block in 1 2 3 4 5 6 7 12 9; do
+        slot=${slot_of[$block]}
+        if ((block <= 7)); then column=1 row=$block; else column=2 row=$((block - 7)); fi
+        ((block == 9)) && row=3
+        read -r x y < <(tray_slot_centre "$slot")
+        click "$x" "$y"
+        read -r x y < <(chart_place_centre "$column" "$row")
+        click "$x" "$y"
+    done
+    read -r x y < <(chart_place_centre 3 3)
+    click "$x" "$y"
+    press Return
+    park_pointer
+    sleep 1
+    shoot_both
+    save build-yourself.png
+}
+
 mkdir -p "$ROOT/docs"
 start_display
 start_program "$program"
@@ -176,6 +204,9 @@ take_help
 stop_program
 start_program "$program" en
 take_exchange english.png
+stop_program
+start_program "$program" -- --seed 7
+take_build_yourself
 stop_program
 start_program "$program" -- --values 9,3,7,5,1,8,2 --seed 1
 take_trace_table

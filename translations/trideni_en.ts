@@ -228,6 +228,164 @@
     </message>
 </context>
 <context>
+    <name>BlockNames</name>
+    <message>
+        <source>začátek programu</source>
+        <translation>start of the program</translation>
+    </message>
+    <message>
+        <source>konec programu</source>
+        <translation>end of the program</translation>
+    </message>
+    <message>
+        <source>přiřazení</source>
+        <translation>assignment</translation>
+    </message>
+    <message>
+        <source>podprogram</source>
+        <translation>subroutine</translation>
+    </message>
+    <message>
+        <source>výstup</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>spojka</source>
+        <translation>connector</translation>
+    </message>
+    <message>
+        <source>rozhodování</source>
+        <translation>decision</translation>
+    </message>
+    <message>
+        <source>začátek cyklu</source>
+        <translation>loop start</translation>
+    </message>
+    <message>
+        <source>konec cyklu</source>
+        <translation>end of the loop</translation>
+    </message>
+    <message>
+        <source>%1 „%2“</source>
+        <extracomment>A block in words: its kind, then what it says in quotes.</extracomment>
+        <translation>%1 “%2”</translation>
+    </message>
+</context>
+<context>
+    <name>BlockTray</name>
+    <message>
+        <source>Šipkami se vybírá blok, Enter nebo mezerník jej vezme</source>
+        <translation>The arrow keys choose a block, Enter or Space takes it</translation>
+    </message>
+    <message>
+        <source>Zásobník bloků</source>
+        <translation>Tray of blocks</translation>
+    </message>
+</context>
+<context>
+    <name>BuildYourselfMode</name>
+    <message>
+        <source>Přetáhni bloky ze zásobníku na jejich místa v diagramu.</source>
+        <translation>Drag the blocks from the tray to their places in the flowchart.</translation>
+    </message>
+    <message>
+        <source>Seřaď řádky programu: přetáhni je myší, nebo Alt+šipkou.</source>
+        <translation>Put the lines of the program in order: drag them with the mouse, or use Alt+arrow.</translation>
+    </message>
+    <message>
+        <source>Zvolen blok %1. Vyber jeho místo v diagramu šipkami a Enterem, nebo kliknutím.</source>
+        <translation>Chosen: %1. Choose its place in the flowchart with the arrow keys and Enter, or by a click.</translation>
+    </message>
+    <message>
+        <source>Výborně! Všech 17 bloků stojí na svém místě. Kliknutím na blok se zobrazí jeho popis.</source>
+        <translation>Well done! All 17 blocks stand in their places. Click a block to see what it is.</translation>
+    </message>
+    <message>
+        <source>Na diagramu stojí %1 ze 17 bloků.</source>
+        <translation>%1 of 17 blocks stand on the flowchart.</translation>
+    </message>
+    <message>
+        <source>Výborně! Všech 20 řádků stojí na svém místě.</source>
+        <translation>Well done! All 20 lines stand in their places.</translation>
+    </message>
+    <message>
+        <source>Správně %1 ze 17.</source>
+        <translation>Right: %1 of 17.</translation>
+    </message>
+    <message>
+        <source>Bloky, které stojí špatně, jsou označené křížkem.</source>
+        <translation>The blocks that stand wrong are marked with a cross.</translation>
+    </message>
+    <message>
+        <source>Správně %1 z 20.</source>
+        <translation>Right: %1 of 20.</translation>
+    </message>
+    <message>
+        <source>První řádek, který stojí špatně, je %1. řádek.</source>
+        <translation>The first line that stands wrong is line %1.</translation>
+    </message>
+    <message>
+        <source>Všechna místa jsou obsazená, ale %1 tam nepatří.</source>
+        <translation>Every place is taken, but the block on the %1 does not belong there.</translation>
+    </message>
+    <message>
+        <source>Na %1 patří %2.</source>
+        <translation>The %1 takes the %2.</translation>
+    </message>
+    <message>
+        <source>Na %1. řádek patří „%2“.</source>
+        <translation>Line %1 is “%2”.</translation>
+    </message>
+    <message>
+        <source>místo ve sloupci %1, řádku %2</source>
+        <translation>place in column %1, row %2</translation>
+    </message>
+    <message>
+        <source>Blok v zásobníku: %1</source>
+        <translation>Block in the tray: %1</translation>
+    </message>
+    <message>
+        <source>Prázdné %1</source>
+        <translation>Empty %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sestav sám</source>
+        <translation>Build it yourself</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram</source>
+        <translation>&amp;Flowchart</translation>
+    </message>
+    <message>
+        <source>Sestav diagram z bloků a nech si jej zkontrolovat</source>
+        <translation>Build the flowchart from its blocks and have it checked</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Order the program</translation>
+    </message>
+    <message>
+        <source>Seřaď řádky programu a nech si je zkontrolovat</source>
+        <translation>Put the lines of the program in order and have them checked</translation>
+    </message>
+    <message>
+        <source>Zkontrolovat</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Nápověda (H)</source>
+        <translation>Hint (H)</translation>
+    </message>
+    <message>
+        <source>Konec (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>ChartBlockPicker</name>
     <message>
         <source>Výběr bloku</source>
@@ -661,6 +819,17 @@ It should be:  %4</translation>
         <source>Nápověda – </source>
         <extracomment>The help window&apos;s title; the program&apos;s name follows.</extracomment>
         <translation>Help – </translation>
+    </message>
+</context>
+<context>
+    <name>ListingOrderBoard</name>
+    <message>
+        <source>Šipkami se vybírá řádek, Alt se šipkou jej posune</source>
+        <translation>The arrow keys choose a line, Alt with an arrow moves it</translation>
+    </message>
+    <message>
+        <source>Řádek %1 z %2: %3</source>
+        <translation>Line %1 of %2: %3</translation>
     </message>
 </context>
 <context>

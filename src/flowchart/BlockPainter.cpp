@@ -30,8 +30,8 @@ void BlockPainter::drawTexts(int column, int row, TextLayout layout, const QStri
 // shape and its texts stands on white.
 void BlockPainter::finishBoxedSymbol(int column, int row) {
     m_canvas.setBrushColor(white);
-    drawSegment(entryStub(m_grid, column, row, SymbolHeight::Boxed));
-    drawSegment(exitStub(m_grid, column, row, SymbolHeight::Boxed));
+    drawSegmentPart(BlockParts::EntryStub, entryStub(m_grid, column, row, SymbolHeight::Boxed));
+    drawSegmentPart(BlockParts::ExitStub, exitStub(m_grid, column, row, SymbolHeight::Boxed));
 }
 
 void BlockPainter::drawSegment(const Segment& segment) {
@@ -39,7 +39,16 @@ void BlockPainter::drawSegment(const Segment& segment) {
     m_canvas.lineTo(segment.to.x(), segment.to.y());
 }
 
+void BlockPainter::drawSegmentPart(BlockParts::Part part, const Segment& segment) {
+    if (m_parts.has(part)) {
+        drawSegment(segment);
+    }
+}
+
 void BlockPainter::drawBranch(const Branch& branch) {
+    if (!m_parts.has(BlockParts::Branch)) {
+        return;
+    }
     m_canvas.moveTo(branch.path.front().x(), branch.path.front().y());
     for (auto point = branch.path.begin() + 1; point != branch.path.end(); ++point) {
         m_canvas.lineTo(point->x(), point->y());
@@ -55,6 +64,9 @@ void BlockPainter::drawBranch(const Branch& branch) {
 // fill colour, so a highlighted terminal shows no pale seams where its sides
 // cross the yellow.
 void BlockPainter::drawStadium(int column, int row, int highlight, const QString& word) {
+    if (!drawsSymbol()) {
+        return;
+    }
     const int x = m_grid.columnX(column);
     const int y = m_grid.rowY(row);
     const int s = m_grid.scale;
@@ -73,61 +85,71 @@ void BlockPainter::drawStadium(int column, int row, int highlight, const QString
 
 void BlockPainter::DrawStartTerminal(int Column, int Row, int Highlight) {
     drawStadium(Column, Row, Highlight, startTerminalText());
-    drawSegment(exitStub(m_grid, Column, Row, SymbolHeight::Round));
+    drawSegmentPart(BlockParts::ExitStub, exitStub(m_grid, Column, Row, SymbolHeight::Round));
 }
 
 void BlockPainter::DrawEndTerminal(int Column, int Row, int Highlight) {
     drawStadium(Column, Row, Highlight, endTerminalText());
-    drawSegment(entryStub(m_grid, Column, Row, SymbolHeight::Round));
+    drawSegmentPart(BlockParts::EntryStub, entryStub(m_grid, Column, Row, SymbolHeight::Round));
 }
 
 void BlockPainter::DrawProcessBlock(int Column, int Row, int Highlight, const QString& TopText,
                                     const QString& MiddleText, const QString& BottomText) {
-    const CornerBox box = blockBox(m_grid, Column, Row);
-    beginShape(Highlight);
-    m_canvas.rectangle(box.left, box.top, box.right, box.bottom);
-    drawTexts(Column, Row, TextLayout::Process, TopText, MiddleText, BottomText);
+    if (drawsSymbol()) {
+        const CornerBox box = blockBox(m_grid, Column, Row);
+        beginShape(Highlight);
+        m_canvas.rectangle(box.left, box.top, box.right, box.bottom);
+        drawTexts(Column, Row, TextLayout::Process, TopText, MiddleText, BottomText);
+    }
     finishBoxedSymbol(Column, Row);
 }
 
 void BlockPainter::DrawSubroutineBlock(int Column, int Row, int Highlight, const QString& TopText,
                                        const QString& MiddleText, const QString& BottomText) {
-    const CornerBox box = blockBox(m_grid, Column, Row);
-    beginShape(Highlight);
-    m_canvas.rectangle(box.left, box.top, box.right, box.bottom);
-    m_canvas.rectangle(box.left + 2, box.top, box.right - 2, box.bottom);
-    drawTexts(Column, Row, TextLayout::Process, TopText, MiddleText, BottomText);
+    if (drawsSymbol()) {
+        const CornerBox box = blockBox(m_grid, Column, Row);
+        beginShape(Highlight);
+        m_canvas.rectangle(box.left, box.top, box.right, box.bottom);
+        m_canvas.rectangle(box.left + 2, box.top, box.right - 2, box.bottom);
+        drawTexts(Column, Row, TextLayout::Process, TopText, MiddleText, BottomText);
+    }
     finishBoxedSymbol(Column, Row);
 }
 
 void BlockPainter::DrawOutputBlock(int Column, int Row, int Highlight, const QString& TopText,
                                    const QString& MiddleText, const QString& BottomText) {
-    beginShape(Highlight);
-    m_canvas.polygon(parallelogram(m_grid, Column, Row));
-    drawTexts(Column, Row, TextLayout::Output, TopText, MiddleText, BottomText);
+    if (drawsSymbol()) {
+        beginShape(Highlight);
+        m_canvas.polygon(parallelogram(m_grid, Column, Row));
+        drawTexts(Column, Row, TextLayout::Output, TopText, MiddleText, BottomText);
+    }
     finishBoxedSymbol(Column, Row);
 }
 
 void BlockPainter::drawConnectorCircle(int column, int row, int highlight, int number,
-                                       const Segment& flowLine) {
+                                       BlockParts::Part flowPart, const Segment& flowLine) {
     const int x = m_grid.columnX(column);
     const int y = m_grid.rowY(row);
     const int s = m_grid.scale;
-    beginShape(highlight);
-    m_canvas.ellipse(x - s, y - s, x + s, y + s);
-    drawSegment(flowLine);
-    const QPoint at = connectorNumberAnchor(m_grid, column, row);
-    m_canvas.textOut(at.x(), at.y(), QString::number(number));
-    m_canvas.setBrushColor(white);
+    if (drawsSymbol()) {
+        beginShape(highlight);
+        m_canvas.ellipse(x - s, y - s, x + s, y + s);
+    }
+    drawSegmentPart(flowPart, flowLine);
+    if (drawsSymbol()) {
+        const QPoint at = connectorNumberAnchor(m_grid, column, row);
+        m_canvas.textOut(at.x(), at.y(), QString::number(number));
+        m_canvas.setBrushColor(white);
+    }
 }
 
 void BlockPainter::DrawConnectorIn(int Column, int Row, int Highlight, int Number) {
-    drawConnectorCircle(Column, Row, Highlight, Number,
+    drawConnectorCircle(Column, Row, Highlight, Number, BlockParts::ExitStub,
                         exitStub(m_grid, Column, Row, SymbolHeight::Round));
 }
 
 void BlockPainter::DrawConnectorOut(int Column, int Row, int Highlight, int Number) {
-    drawConnectorCircle(Column, Row, Highlight, Number,
+    drawConnectorCircle(Column, Row, Highlight, Number, BlockParts::EntryStub,
                         entryStub(m_grid, Column, Row, SymbolHeight::Round));
 }
 
@@ -135,21 +157,29 @@ void BlockPainter::DrawDecisionBlock(int Column, int Row, int Highlight, int Yes
                                      int BranchLeft, int BranchRows, int BranchColumn,
                                      const QString& TopText, const QString& MiddleText,
                                      const QString& BottomText) {
-    beginShape(Highlight);
-    m_canvas.polygon(diamond(m_grid, Column, Row));
-    drawTexts(Column, Row, TextLayout::Decision, TopText, MiddleText, BottomText);
+    if (drawsSymbol()) {
+        beginShape(Highlight);
+        m_canvas.polygon(diamond(m_grid, Column, Row));
+        drawTexts(Column, Row, TextLayout::Decision, TopText, MiddleText, BottomText);
+    }
     finishBoxedSymbol(Column, Row);
     const DecisionLabels labels = decisionLabels(m_grid, Column, Row, YesBelow, BranchLeft);
-    m_canvas.textOut(labels.bottom.at.x(), labels.bottom.at.y(), labels.bottom.text);
-    m_canvas.textOut(labels.side.at.x(), labels.side.at.y(), labels.side.text);
+    if (m_parts.has(BlockParts::ExitStub)) {
+        m_canvas.textOut(labels.bottom.at.x(), labels.bottom.at.y(), labels.bottom.text);
+    }
+    if (m_parts.has(BlockParts::Branch)) {
+        m_canvas.textOut(labels.side.at.x(), labels.side.at.y(), labels.side.text);
+    }
     drawBranch(decisionBranch(m_grid, Column, Row, BranchLeft, BranchRows, BranchColumn));
 }
 
 void BlockPainter::drawLoopHexagon(int column, int row, int highlight, const QString& topText,
                                    const QString& middleText, const QString& bottomText) {
-    beginShape(highlight);
-    m_canvas.polygon(hexagon(m_grid, column, row));
-    drawTexts(column, row, TextLayout::Loop, topText, middleText, bottomText);
+    if (drawsSymbol()) {
+        beginShape(highlight);
+        m_canvas.polygon(hexagon(m_grid, column, row));
+        drawTexts(column, row, TextLayout::Loop, topText, middleText, bottomText);
+    }
     finishBoxedSymbol(column, row);
 }
 

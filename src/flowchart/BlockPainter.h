@@ -2,6 +2,7 @@
 
 #include "flowchart/FlowGrid.h"
 #include "flowchart/SymbolGeometry.h"
+#include "model/BlockPlacing.h"
 
 #include <QString>
 
@@ -17,6 +18,12 @@ class Canvas;
 class BlockPainter {
   public:
     BlockPainter(Canvas& canvas, FlowGrid grid) : m_canvas(canvas), m_grid(grid) {}
+
+    // The parts of each symbol drawn from now on, all of them unless told
+    // otherwise; the parts drawn keep the order they have in the whole
+    // symbol, so all of them drawn in any number of calls cover exactly the
+    // pixels one call for the whole symbol covers.
+    void setParts(BlockParts parts) { m_parts = parts; }
 
     void DrawStartTerminal(int Column, int Row, int Highlight);
     void DrawEndTerminal(int Column, int Row, int Highlight);
@@ -52,15 +59,18 @@ class BlockPainter {
     void beginShape(int highlight);
     void drawTexts(int column, int row, TextLayout layout, const QString& topText,
                    const QString& middleText, const QString& bottomText);
+    bool drawsSymbol() const { return m_parts.has(BlockParts::Symbol); }
     void finishBoxedSymbol(int column, int row);
     void drawSegment(const SymbolGeometry::Segment& segment);
+    void drawSegmentPart(BlockParts::Part part, const SymbolGeometry::Segment& segment);
     void drawBranch(const SymbolGeometry::Branch& branch);
     void drawStadium(int column, int row, int highlight, const QString& word);
     void drawConnectorCircle(int column, int row, int highlight, int number,
-                             const SymbolGeometry::Segment& flowLine);
+                             BlockParts::Part flowPart, const SymbolGeometry::Segment& flowLine);
     void drawLoopHexagon(int column, int row, int highlight, const QString& topText,
                          const QString& middleText, const QString& bottomText);
 
     Canvas& m_canvas;
     FlowGrid m_grid;
+    BlockParts m_parts;
 };

@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/TForm1.h"
 #include "shell/ApplicationInfo.h"
+#include "shell/BuildYourselfMode.h"
 #include "shell/FaultFinding.h"
 #include "shell/HelpWindow.h"
 #include "shell/HiddenMenuKeys.h"
@@ -43,11 +44,21 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     m_hiddenMenuKeys = std::make_unique<HiddenMenuKeys>(*this);
     m_statusLine = std::make_unique<StatusLine>(*this, *m_picture, m_walkthroughStatus);
     m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
-    // The modes are exclusive: entering one leaves the other.
+    // The modes are exclusive: entering one leaves the others.
+    m_buildYourself = std::make_unique<BuildYourselfMode>(*this, randomSeed, [this] {
+        m_practice->leave();
+        m_faultFinding->leave();
+    });
     m_practice = std::make_unique<PracticeMode>(
-        *this, settings, [this] { fitWindowToPicture(); }, [this] { m_faultFinding->leave(); });
-    m_faultFinding =
-        std::make_unique<FaultFinding>(*this, randomSeed, [this] { m_practice->leave(); });
+        *this, settings, [this] { fitWindowToPicture(); },
+        [this] {
+            m_buildYourself->leave();
+            m_faultFinding->leave();
+        });
+    m_faultFinding = std::make_unique<FaultFinding>(*this, randomSeed, [this] {
+        m_buildYourself->leave();
+        m_practice->leave();
+    });
     retranslate();
     m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
@@ -82,6 +93,7 @@ void MainWindow::setZoomPercent(int percent) {
 void MainWindow::applyZoom(int percent) {
     m_picture->setZoomPercent(percent);
     m_traceViews->setZoomPercent(percent);
+    m_buildYourself->setZoomPercent(percent);
     m_practice->setZoomPercent(percent);
     fitWindowToPicture();
 }
@@ -170,6 +182,7 @@ void MainWindow::retranslate() {
     m_hiddenMenuKeys->retranslate();
     m_statusLine->retranslate();
     m_traceViews->retranslate();
+    m_buildYourself->retranslate();
     m_practice->retranslate();
     m_faultFinding->retranslate();
 }
@@ -185,6 +198,7 @@ void MainWindow::retranslateHelpMenu() {
 }
 
 void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {
+    m_buildYourself->walkthroughTookPicture(event);
     switch (event) {
     case WalkthroughEvent::Started:
         m_walkthroughStatus.started(walkthrough);

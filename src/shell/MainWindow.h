@@ -25,6 +25,7 @@ class StatusLine;
 class TForm1;
 class TraceViews;
 class ViewMenu;
+class BuildYourselfMode;
 
 // The desktop window around the picture: the unchanged TForm1 in the middle,
 // a menu bar above it and a status bar below it, the help window and the
@@ -80,6 +81,8 @@ class MainWindow : public QMainWindow {
     HelpWindow* helpWindow() const { return m_helpWindow; }
     // The run's trace table, the caption under the picture and their commands.
     TraceViews& traceViews() const { return *m_traceViews; }
+    // The pupils' exercises "Sestav sám".
+    BuildYourselfMode& buildYourself() const { return *m_buildYourself; }
     // The practice "Co bude dál?" with its question bar under the picture.
     PracticeMode& practiceMode() const { return *m_practice; }
     // "Najdi chybu": the run with a planted fault that the pupil finds.
@@ -116,6 +119,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HiddenMenuKeys> m_hiddenMenuKeys;
     std::unique_ptr<StatusLine> m_statusLine;
     std::unique_ptr<TraceViews> m_traceViews;
+    std::unique_ptr<BuildYourselfMode> m_buildYourself;
     std::unique_ptr<PracticeMode> m_practice;
     std::unique_ptr<FaultFinding> m_faultFinding;
     struct WindowView {

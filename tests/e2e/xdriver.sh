@@ -457,3 +457,27 @@ open_notes_panel() {
     fi
     wait_for "the notes panel" 10 notes_panel_is "$FACE"
 }
+
+# "Sestav sám": tray_slot_centre SLOT: the centre of a slot of the blocks'
+# tray, which stands at (364, 12) in the picture with slots of 96 x 60 in
+# two columns, the first centred 34 below its top.
+tray_slot_centre() {
+    local index=$(($1 - 1))
+    echo $((364 + 48 + 96 * (index % 2))) $((12 + 34 + 60 * (index / 2)))
+}
+
+# chart_place_centre COLUMN ROW: the centre of a block's place on the chart.
+chart_place_centre() {
+    echo $((60 + 120 * ($1 - 1))) $((IMAGE_TOP + 40 + 84 * ($2 - 1)))
+}
+
+# open_exercise KEY: Program → Sestav sám → Diagram (d) or Program (p). The
+# menu opens on its first entry; Sestav sám, which has no letter of its own,
+# stands three below it.
+open_exercise() {
+    press alt+p
+    sleep 0.5
+    xdotool key Down Down Down Right
+    sleep 0.5
+    xdotool key "$1"
+}

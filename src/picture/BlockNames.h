@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The chart's blocks in words, for the hint and for screen readers: the
+// kind of symbol and what the block says, as "přiřazení „zmena:=false“".
+namespace BlockNames {
+
+QString name(int block, int itemCount);
+
+} // namespace BlockNames
