@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -40,41 +39,6 @@ QAction* practiceMenuAction(QMenu* menu, const char* objectName) {
     }
     return nullptr;
 }
-
-// While the pupil picks a block, the arrow keys and Enter move and confirm
-// the selection instead of stepping the run.
-class PickingKeys : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() == Qt::NoModifier && isPickingKey(key->key())) {
-                event->accept();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    static bool isPickingKey(int key) {
-        switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 QuestionBar::Answering answeringOf(PracticeKind kind) {
     switch (kind) {
@@ -113,7 +77,6 @@ PracticeMode::PracticeMode(MainWindow& window, QSettings& settings,
     m_bar->setNumbersHandler([this](const QString& text) { answerNumbers(text); });
     m_bar->setContinueHandler([this] { nextStep(); });
     m_picker->setObjectName(QStringLiteral("practiceBlockPicker"));
-    m_picker->installEventFilter(new PickingKeys(m_picker));
     m_picker->setPickedHandler([this](int block) { answerBlock(block); });
     addActions();
 }
