@@ -258,20 +258,18 @@ void ChartBlockPicker::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+int ChartBlockPicker::blockUnder(QPointF position) const {
+    return ChartPlaces::blockAt(ImageView::logicalPoint(position, m_image.zoom()));
+}
+
 void ChartBlockPicker::mousePressEvent(QMouseEvent* event) {
-    const double zoom = m_image.zoom();
-    const QPoint logical(ImageView::logicalCoordinate(event->position().x(), zoom),
-                         ImageView::logicalCoordinate(event->position().y(), zoom));
     if (event->button() == Qt::LeftButton) {
-        pick(ChartPlaces::blockAt(logical));
+        pick(blockUnder(event->position()));
     }
 }
 
 void ChartBlockPicker::mouseMoveEvent(QMouseEvent* event) {
-    const double zoom = m_image.zoom();
-    const QPoint logical(ImageView::logicalCoordinate(event->position().x(), zoom),
-                         ImageView::logicalCoordinate(event->position().y(), zoom));
-    setCursor(ChartPlaces::blockAt(logical) != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(blockUnder(event->position()) != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void ChartBlockPicker::describe() {

@@ -46,6 +46,9 @@ class ChartBlockPicker : public QWidget {
 
     // 0 for none.
     int selectedBlock() const { return m_selected; }
+    // The block place under a point of the picker, which stands exactly over
+    // the image; 0 for none.
+    int blockUnder(QPointF position) const;
     void selectBlock(int block);
 
     const Marks& marks() const { return m_marks; }

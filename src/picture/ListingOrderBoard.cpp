@@ -126,9 +126,7 @@ void ListingOrderBoard::keyPressEvent(QKeyEvent* event) {
 }
 
 int ListingOrderBoard::positionUnder(QPointF widgetPoint) const {
-    return positionAt(QPoint(ImageView::logicalCoordinate(widgetPoint.x(), m_zoom),
-                             ImageView::logicalCoordinate(widgetPoint.y(), m_zoom)) +
-                      area.topLeft());
+    return positionAt(ImageView::logicalPoint(widgetPoint, m_zoom) + area.topLeft());
 }
 
 void ListingOrderBoard::mousePressEvent(QMouseEvent* event) {

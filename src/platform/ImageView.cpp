@@ -69,20 +69,20 @@ int ImageView::logicalCoordinate(double screen, double zoom) {
     return static_cast<int>(std::ceil((pixel + 0.5) / zoom)) - 1;
 }
 
-QPoint ImageView::logicalPoint(const QPointF& position) const {
-    return QPoint(logicalCoordinate(position.x(), m_zoom), logicalCoordinate(position.y(), m_zoom));
+QPoint ImageView::logicalPoint(QPointF screen, double zoom) {
+    return QPoint(logicalCoordinate(screen.x(), zoom), logicalCoordinate(screen.y(), zoom));
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
     if (m_mouseDown) {
-        const QPoint at = logicalPoint(event->position());
+        const QPoint at = logicalPoint(event->position(), m_zoom);
         m_mouseDown(event->button(), at.x(), at.y());
     }
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
     if (m_mouseMove) {
-        const QPoint at = logicalPoint(event->position());
+        const QPoint at = logicalPoint(event->position(), m_zoom);
         m_mouseMove(at.x(), at.y());
     }
 }

@@ -34,6 +34,7 @@ class ImageView : public QWidget {
 
     // The logical coordinate shown at a screen coordinate at a zoom.
     static int logicalCoordinate(double screen, double zoom);
+    static QPoint logicalPoint(QPointF screen, double zoom);
     // The widget becomes transparent again, as before its first drawing.
     void discardSurface();
 
@@ -49,7 +50,6 @@ class ImageView : public QWidget {
 
   private:
     double surfaceScale() const;
-    QPoint logicalPoint(const QPointF& position) const;
 
     double m_zoom = 1.0;
     std::unique_ptr<Canvas> m_canvas;

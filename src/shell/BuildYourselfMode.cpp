@@ -104,12 +104,8 @@ BuildYourselfMode::BuildYourselfMode(MainWindow& window, std::uint32_t seed,
     m_picker->setBlockDescriber([this](int place) { return placeDescription(place); });
     m_board->setMovedHandler([this] { orderChanged(); });
     m_dragging->watch(*m_tray, [this](QPoint at) { return m_tray->blockUnder(at); });
-    m_dragging->watch(*m_picker, [this](QPoint at) {
-        const double zoom = m_picture.Image1->zoom();
-        const int place = ChartPlaces::blockAt(QPoint(ImageView::logicalCoordinate(at.x(), zoom),
-                                                      ImageView::logicalCoordinate(at.y(), zoom)));
-        return m_placing.blockAt(place);
-    });
+    m_dragging->watch(*m_picker,
+                      [this](QPoint at) { return m_placing.blockAt(m_picker->blockUnder(at)); });
     createPanel();
     createMenu(window);
     watchWalkthroughButtons();
@@ -387,12 +383,9 @@ void BuildYourselfMode::dropBlock(int block, QPoint globalPos) {
         takeBack(block);
         return;
     }
-    ImageView& image = *m_picture.Image1;
-    const QPoint at = image.mapFromGlobal(globalPos);
-    const int place =
-        ChartPlaces::blockAt(QPoint(ImageView::logicalCoordinate(at.x(), image.zoom()),
-                                    ImageView::logicalCoordinate(at.y(), image.zoom())));
-    if (!image.rect().contains(at) || place == 0) {
+    const QPoint at = m_picture.Image1->mapFromGlobal(globalPos);
+    const int place = m_picker->blockUnder(at);
+    if (!m_picture.Image1->rect().contains(at) || place == 0) {
         return;
     }
     m_placing.put(block, place);
@@ -674,10 +667,7 @@ bool BuildYourselfMode::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
         if (watched == m_picker && m_placing.isComplete() &&
             static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const double zoom = m_picture.Image1->zoom();
-            showBlockHelp(ChartPlaces::blockAt(QPoint(ImageView::logicalCoordinate(at.x(), zoom),
-                                                      ImageView::logicalCoordinate(at.y(), zoom))),
+            showBlockHelp(m_picker->blockUnder(static_cast<QMouseEvent*>(event)->position()),
                           Qt::RightButton);
             return true;
         }
