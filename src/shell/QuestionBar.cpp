@@ -1,6 +1,6 @@
 #include "shell/QuestionBar.h"
 
-#include "platform/Fonts.h"
+#include "shell/ZoomSteps.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -13,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-int barPixelsAtZoom(int pixels, int zoomPercent) {
-    return std::max(1, pixels * zoomPercent / 100);
-}
 
 // Around the text, at 100 %.
 constexpr int barMargin = 4;
@@ -163,20 +159,16 @@ void QuestionBar::retranslate() {
 }
 
 QFont QuestionBar::questionFont(int zoomPercent) {
-    QFont font = Fonts::window();
-    font.setPixelSize(barPixelsAtZoom(questionPixels, zoomPercent));
-    return font;
+    return ZoomSteps::windowFontAt(questionPixels, zoomPercent);
 }
 
 QFont QuestionBar::feedbackFont(int zoomPercent) {
-    QFont font = Fonts::window();
-    font.setPixelSize(barPixelsAtZoom(feedbackPixels, zoomPercent));
-    return font;
+    return ZoomSteps::windowFontAt(feedbackPixels, zoomPercent);
 }
 
 // Two lines of the question and two of what became of the answer.
 int QuestionBar::heightAt(int zoomPercent) {
-    const int padding = barPixelsAtZoom(barMargin, zoomPercent);
+    const int padding = ZoomSteps::pixelsAt(barMargin, zoomPercent);
     return 2 * QFontMetrics(questionFont(zoomPercent)).lineSpacing() +
            2 * QFontMetrics(feedbackFont(zoomPercent)).lineSpacing() + 3 * padding;
 }
@@ -190,7 +182,7 @@ void QuestionBar::setZoomPercent(int percent) {
     }
     m_feedback->setFont(feedbackFont(percent));
     m_score->setFont(feedbackFont(percent));
-    const int padding = barPixelsAtZoom(barMargin, percent);
+    const int padding = ZoomSteps::pixelsAt(barMargin, percent);
     layout()->setContentsMargins(padding, padding, padding, padding);
     layout()->setSpacing(padding);
     m_numbersField->setMinimumWidth(QFontMetrics(large).horizontalAdvance(QLatin1Char('9')) * 22);

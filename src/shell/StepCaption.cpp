@@ -1,16 +1,12 @@
 #include "shell/StepCaption.h"
 
-#include "platform/Fonts.h"
+#include "shell/ZoomSteps.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
-
-int atZoom(int pixels, int zoomPercent) {
-    return std::max(1, pixels * zoomPercent / 100);
-}
 
 // Around the text, at 100 %.
 constexpr int margin = 4;
@@ -47,26 +43,22 @@ QString StepCaption::counts() const {
 }
 
 QFont StepCaption::sentenceFont(int zoomPercent) {
-    QFont font = Fonts::window();
-    font.setPixelSize(atZoom(sentencePixels, zoomPercent));
-    return font;
+    return ZoomSteps::windowFontAt(sentencePixels, zoomPercent);
 }
 
 QFont StepCaption::countsFont(int zoomPercent) {
-    QFont font = Fonts::window();
-    font.setPixelSize(atZoom(countsPixels, zoomPercent));
-    return font;
+    return ZoomSteps::windowFontAt(countsPixels, zoomPercent);
 }
 
 int StepCaption::heightAt(int zoomPercent) {
-    const int padding = atZoom(margin, zoomPercent);
+    const int padding = ZoomSteps::pixelsAt(margin, zoomPercent);
     return 2 * QFontMetrics(sentenceFont(zoomPercent)).lineSpacing() + 2 * padding;
 }
 
 void StepCaption::setZoomPercent(int percent) {
     m_sentence->setFont(sentenceFont(percent));
     m_counts->setFont(countsFont(percent));
-    const int padding = atZoom(margin, percent);
+    const int padding = ZoomSteps::pixelsAt(margin, percent);
     layout()->setContentsMargins(padding, padding, padding, padding);
     layout()->setSpacing(2 * padding);
     setFixedHeight(heightAt(percent));

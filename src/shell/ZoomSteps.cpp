@@ -1,5 +1,7 @@
 #include "shell/ZoomSteps.h"
 
+#include "platform/Fonts.h"
+
 #include <algorithm>
 
 namespace ZoomSteps {
@@ -42,6 +44,16 @@ std::optional<int> parse(const QString& text) {
         return std::nullopt;
     }
     return percent;
+}
+
+int pixelsAt(int pixels, int percent) {
+    return std::max(1, pixels * percent / 100);
+}
+
+QFont windowFontAt(int pixels, int percent) {
+    QFont font = Fonts::window();
+    font.setPixelSize(pixelsAt(pixels, percent));
+    return font;
 }
 
 } // namespace ZoomSteps

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -21,5 +22,11 @@ int smaller(int percent);
 int largestFitting(QSize picture, QSize area);
 // A zoom typed by a person: "150" or "150 %", one of the steps.
 std::optional<int> parse(const QString& text);
+
+// A size of the lines under the picture, given in pixels at 100 %, at a
+// zoom: never below one pixel.
+int pixelsAt(int pixels, int percent);
+// The window's font with characters `pixels` high at 100 %, at a zoom.
+QFont windowFontAt(int pixels, int percent);
 
 } // namespace ZoomSteps
