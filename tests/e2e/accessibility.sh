@@ -9,6 +9,26 @@ readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 # Debian's own Python, which has the D-Bus module.
 readonly PYTHON=/usr/bin/python3
 
+# The names of the window's labels, one a line, as assistive technology
+# reads them.
+window_labels() {
+    "$PYTHON" "$READER" "$WINDOW_CAPTION" label 2>/dev/null
+}
+
+# label_reads TEXT: a label of the window reads exactly TEXT.
+label_reads() {
+    local names
+    names=$(window_labels) || return 1
+    grep -qxF -- "$1" <<<"$names"
+}
+
+# label_holds TEXT: a label of the window holds TEXT.
+label_holds() {
+    local names
+    names=$(window_labels) || return 1
+    grep -qF -- "$1" <<<"$names"
+}
+
 # start_accessible_display WHAT: skips the test (exit 77) when a tool is
 # missing, naming WHAT needs it; else starts the accessibility bus, which
 # the session's end stops, and the display.

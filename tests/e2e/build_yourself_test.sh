@@ -38,16 +38,6 @@ drag() {
     xdotool mouseup 1
 }
 
-labels() {
-    "$PYTHON" "$READER" "$WINDOW_CAPTION" label 2>/dev/null
-}
-
-says() {
-    local names
-    names=$(labels) || return 1
-    grep -qF -- "$1" <<<"$names"
-}
-
 shows() {
     shoot
     [ "$(pixels "$1" "$2")" = "$3" ]
@@ -63,7 +53,7 @@ start_program "$program" -- --seed 7
 
 open_exercise d
 # The start terminal's top edge stands where the empty place shows white.
-wait_for "the tray and the empty places" 10 says "Přetáhni bloky ze zásobníku"
+wait_for "the tray and the empty places" 10 label_holds "Přetáhni bloky ze zásobníku"
 shows 60 $((IMAGE_TOP + 28)) "$WHITE" || fail "the chart is not empty"
 
 # Block 1, the start, lies in slot 8: dragged onto its place.
@@ -78,7 +68,7 @@ echo "the start dragged onto its place"
 # puts it on the place the chart offers, the first empty one.
 click "$x1" "$y1"
 press Right Right Right Return
-wait_for "the choice of the block" 10 says "Zvolen blok podprogram"
+wait_for "the choice of the block" 10 label_holds "Zvolen blok podprogram"
 press Return
 # The subroutine's inner left side, and the line from the start down to it.
 wait_for "the subroutine on its place" 10 shows 26 $((IMAGE_TOP + 124)) "$BLACK"
@@ -93,7 +83,7 @@ drag "$x1" "$y1" "$x2" "$y2"
 read -r x2 y2 < <(chart_place_centre 2 7)
 click "$x2" "$y2"
 press Return
-wait_for "the check's count" 10 says "Správně 2 ze 17."
+wait_for "the check's count" 10 label_holds "Správně 2 ze 17."
 wait_for "the mark on the wrong block" 10 wrong_mark_shown
 echo "the check says: Správně 2 ze 17., and marks the wrong block"
 
@@ -103,7 +93,7 @@ press Escape
 wait_for "the exercise to close" 10 shows 60 $((IMAGE_TOP + 28)) "$FACE"
 
 open_exercise p
-wait_for "the shuffled listing" 10 says "Seřaď řádky programu"
+wait_for "the shuffled listing" 10 label_holds "Seřaď řádky programu"
 # With seed 7 the lines stand 17 16 18 13 19 6 5 2 8 15 10 3 4 1 14 12 9 11 7 20.
 # "Procedure trideni;" stands 14th: the frame down to it, the line up to the top.
 press Down Down Down Down Down Down Down Down Down Down Down Down Down
@@ -111,11 +101,11 @@ for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13; do
     press alt+Up
 done
 press Return
-wait_for "the check of the listing" 10 says "Správně 2 z 20. První řádek, který stojí špatně, je 2. řádek."
+wait_for "the check of the listing" 10 label_holds "Správně 2 z 20. První řádek, který stojí špatně, je 2. řádek."
 echo "Alt+Up brought the procedure's head to the top, beside the last line, right already"
 # "var i, n, pp : integer;" now stands 9th: dragged up onto the 2nd row.
 drag 380 $((IMAGE_TOP + 15 * 9 + 56)) 380 $((IMAGE_TOP + 15 * 2 + 56))
 press Return
-wait_for "the check after the drag" 10 says "Správně 3 z 20. První řádek, který stojí špatně, je 3. řádek."
+wait_for "the check after the drag" 10 label_holds "Správně 3 z 20. První řádek, který stojí špatně, je 3. řádek."
 echo "the declaration dragged onto its row, and counted"
 quit_program

@@ -28,21 +28,10 @@ FAILURE_SHOT=${2:-}
 # and 6 of the flowchart's grid, on Image1 8 pixels below the picture's top.
 readonly BLOCK_4=(60 300) BLOCK_6=(60 468)
 
-labels() {
-    "$PYTHON" "$READER" "$WINDOW_CAPTION" label 2>/dev/null
-}
-
-# says TEXT: a label of the window reads exactly TEXT.
-says() {
-    local names
-    names=$(labels) || return 1
-    grep -qxF -- "$1" <<<"$names"
-}
-
 # answered SCORE QUESTION: the score and the question standing after an answer.
 answered() {
-    wait_for "the score \"$1\"" 20 says "$1"
-    wait_for "the question \"$2\"" 20 says "$2"
+    wait_for "the score \"$1\"" 20 label_reads "$1"
+    wait_for "the question \"$2\"" 20 label_reads "$2"
     echo "$1; the bar asks: $2"
 }
 
@@ -66,17 +55,17 @@ readonly ANOTHER_PASS="Bude třídění po tomto průchodu pokračovat dalším 
 
 start_accessible_display "the practice test"
 start_program "$program" -- --practice --values 9,3,7 --seed 1
-wait_for "the bar to offer the next step" 20 says "$GO_ON"
+wait_for "the bar to offer the next step" 20 label_reads "$GO_ON"
 
 # By the keyboard alone: Page Down to the first question, the array typed,
 # A for yes, the block moved to with Down and chosen with Enter.
 press Next Next
-wait_for "the question of the array" 20 says "$ARRAY_1"
+wait_for "the question of the array" 20 label_reads "$ARRAY_1"
 xdotool windowfocus --sync "$WINDOW" type --delay 80 "9 7 3"
 press Return
 answered "Správně 1 z 1" "$GO_ON"
 press Next
-wait_for "the question of the exchange" 20 says "$EXCHANGE_3"
+wait_for "the question of the exchange" 20 label_reads "$EXCHANGE_3"
 press a
 answered "Správně 2 z 2" "$BLOCK"
 press Down Return
@@ -86,18 +75,18 @@ answered "Správně 3 z 3" "$GO_ON"
 # clicked, a wrong block clicked and explained, Ano clicked, and the array
 # typed into the field and sent with Odpovědět.
 press Next Next Next Next Next Next
-wait_for "the question of the block after the loop's end" 20 says "$BLOCK"
+wait_for "the question of the block after the loop's end" 20 label_reads "$BLOCK"
 click "${BLOCK_4[@]}"
 answered "Správně 4 z 4" "$EXCHANGE_2"
 click_accessible "push button" "Ne (N)"
 answered "Správně 5 z 5" "$BLOCK"
 click "${BLOCK_6[@]}"
 answered "Správně 5 z 6" "$BLOCK"
-wait_for "the wrong block explained" 20 says \
+wait_for "the wrong block explained" 20 label_reads \
     "Chyba: správně je blok 12. Porovnám p[2] = 7 a p[1] = 9: 7 není větší než 9, proto je nechám. Pokračujte tlačítkem Krok dál."
 shoot
 click_button "${RUN_STEP_BUTTON[@]}"
-wait_for "the question of another pass" 20 says "$ANOTHER_PASS"
+wait_for "the question of another pass" 20 label_reads "$ANOTHER_PASS"
 click_accessible "push button" "Ano (A)"
 answered "Správně 6 z 7" "$ARRAY_2"
 click_accessible "text" "Čísla v poli"
@@ -109,7 +98,7 @@ answered "Správně 7 z 8" "$GO_ON"
 # chosen wrongly twice and gone on from, N for the last pair and for no
 # further pass, after which the way to the end is asked.
 press Next
-wait_for "the question of the exchange" 20 says "$EXCHANGE_3_AGAIN"
+wait_for "the question of the exchange" 20 label_reads "$EXCHANGE_3_AGAIN"
 press n
 answered "Správně 8 z 9" "$BLOCK"
 press Return
@@ -119,11 +108,11 @@ answered "Správně 8 z 10" "$BLOCK"
 press Return
 answered "Správně 8 z 11" "$BLOCK"
 press Next
-wait_for "the question of the exchange" 20 says "$EXCHANGE_2"
+wait_for "the question of the exchange" 20 label_reads "$EXCHANGE_2"
 press n
 answered "Správně 9 z 12" "$GO_ON"
 press Next
-wait_for "the question of another pass" 20 says "$ANOTHER_PASS"
+wait_for "the question of another pass" 20 label_reads "$ANOTHER_PASS"
 press n
 answered "Správně 10 z 13" "$BLOCK"
 quit_program

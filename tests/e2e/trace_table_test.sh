@@ -33,16 +33,9 @@ readonly SENTENCES=(
     "Odložím p[3] = 7 do pomocné proměnné: pp := 7."
 )
 
-# The names of the window's labels, as assistive technology reads them.
-labels() {
-    "$PYTHON" "$READER" "$WINDOW_CAPTION" label 2>/dev/null
-}
-
 # caption_says STEP: the caption's sentence is the one of that step.
 caption_says() {
-    local names
-    names=$(labels) || return 1
-    grep -qxF -- "${SENTENCES[$1 - 1]}" <<<"$names"
+    label_reads "${SENTENCES[$1 - 1]}"
 }
 
 caption_does_not_say() {
@@ -57,7 +50,7 @@ window_wider_than() {
 # says another.
 caption_step() {
     local names step
-    names=$(labels) || return 1
+    names=$(window_labels) || return 1
     for step in 1 2 3 4 5 6; do
         if grep -qxF -- "${SENTENCES[step - 1]}" <<<"$names"; then
             echo "$step"
@@ -86,7 +79,7 @@ echo "after six steps the caption says: ${SENTENCES[5]}"
 # A row near the table's top: the run goes back to that step.
 click $((CLIENT_WIDTH + 90)) 110
 wait_for "the caption to say an earlier step" 20 caption_does_not_say 6
-step=$(caption_step) || fail "after the click the caption says none of the first steps: $(labels)"
+step=$(caption_step) || fail "after the click the caption says none of the first steps: $(window_labels)"
 echo "the clicked row is step $step, and the caption says: ${SENTENCES[step - 1]}"
 press Home
 wait_for "the caption to say the first step" 20 caption_says 1
