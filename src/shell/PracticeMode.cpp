@@ -31,15 +31,6 @@ using RunAdvance = WalkthroughList::RunAdvance;
 
 namespace {
 
-QAction* practiceMenuAction(QMenu* menu, const char* objectName) {
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String(objectName)) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 QuestionBar::Answering answeringOf(PracticeKind kind) {
     switch (kind) {
     case PracticeKind::NextBlock:
@@ -95,7 +86,7 @@ PracticeMode::~PracticeMode() {
 // Beside the start of the animated run.
 void PracticeMode::addActions() {
     QMenu* menu = m_window.programMenu();
-    QAction* before = practiceMenuAction(menu, "numbersAction");
+    QAction* before = m_window.findChild<QAction*>(QStringLiteral("numbersAction"));
     m_practiceAction = m_window.addMenuAction(menu, QStringLiteral("practiceAction"), {},
                                               QKeySequence(Qt::CTRL | Qt::Key_K), {}, before);
     m_practiceAction->setCheckable(true);
