@@ -87,19 +87,19 @@ void BM_StepBackLateInRunOfTen(benchmark::State& state) {
     BenchWindow window;
     TForm1& form = *window.form;
     form.Button3Click();
-    form.setPaused(true);
-    while (form.canStepForward()) {
-        form.stepForward();
+    form.walkthroughs().setPaused(true);
+    while (form.walkthroughs().canStepForward()) {
+        form.walkthroughs().stepForward();
     }
     const int lastStep = form.sortRun().stepsTaken();
-    form.restart();
+    form.walkthroughs().restart();
     while (form.sortRun().stepsTaken() < lastStep - 10) {
-        form.stepForward();
+        form.walkthroughs().stepForward();
     }
     for (auto _ : state) {
-        form.stepBack();
+        form.walkthroughs().stepBack();
         state.PauseTiming();
-        form.stepForward();
+        form.walkthroughs().stepForward();
         state.ResumeTiming();
     }
     state.counters["step"] = form.sortRun().stepsTaken();
@@ -228,7 +228,7 @@ void BM_TraceTableJump(benchmark::State& state) {
     window.findChild<QAction*>(QStringLiteral("traceTableAction"))->trigger();
     window.show();
     form.Button3->click();
-    form.setPaused(true);
+    form.walkthroughs().setPaused(true);
     while (form.Button4->isEnabled()) {
         form.Button4->click();
     }

@@ -1,6 +1,5 @@
 #include "FormFixture.h"
 
-#include "app/Accessibility.h"
 #include "picture/CellAccessibility.h"
 
 #include <QAccessible>

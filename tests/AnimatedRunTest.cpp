@@ -110,7 +110,7 @@ class AnimatedRunTest : public FormFixture {
     void SetUp() override {
         FormFixture::SetUp();
         // Every step of the run's timer is recorded as it left the window.
-        form->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
+        form->walkthroughs().setObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
             if (walkthrough == Walkthrough::Run && event == WalkthroughEvent::Stepped) {
                 recordShown(form->sortRun().state().lastStep, clock.now());
             }

@@ -309,7 +309,7 @@ TEST_F(BuildYourselfTest, LeavingGivesThePictureBackAndTheRunGoesOn) {
     const QImage before = image();
     const int runStep = form().RunStep;
     mode().enter(Exercise::Chart);
-    EXPECT_TRUE(form().isPaused());
+    EXPECT_TRUE(form().walkthroughs().isPaused());
     clickBlockOntoPlace(mode().placing().dealtBlock(1), 3);
     EXPECT_FALSE(clock.nextTick(form().Timer3).has_value());
     advance(60000);
@@ -317,7 +317,7 @@ TEST_F(BuildYourselfTest, LeavingGivesThePictureBackAndTheRunGoesOn) {
     QTest::keyClick(&tray(), Qt::Key_Escape);
     EXPECT_FALSE(mode().isOn());
     EXPECT_TRUE(image() == before);
-    EXPECT_FALSE(form().isPaused());
+    EXPECT_FALSE(form().walkthroughs().isPaused());
     advanceToNextRunStep();
     EXPECT_NE(form().RunStep, runStep);
 

@@ -82,8 +82,8 @@ TEST_F(ChosenNumbersTest, PresetsSortAsManyNumbersAsTheSliderSays) {
 }
 
 TEST_F(ChosenNumbersTest, RepeatingRunsTheLastNumbersWithTheirCount) {
-    EXPECT_FALSE(form->canRepeatRun());
-    form->repeatRunWithSameNumbers();
+    EXPECT_FALSE(form->walkthroughs().canRepeatRun());
+    form->walkthroughs().repeatRun();
     EXPECT_EQ(form->RunStep, 0) << "nothing to repeat before the first run";
     EXPECT_FALSE(form->Timer3.enabled());
 
@@ -91,11 +91,11 @@ TEST_F(ChosenNumbersTest, RepeatingRunsTheLastNumbersWithTheirCount) {
     form->Button3Click();
     ASSERT_TRUE(stepToEnd());
     const auto first = form->sortRun().numbersRead();
-    ASSERT_TRUE(form->canRepeatRun());
+    ASSERT_TRUE(form->walkthroughs().canRepeatRun());
     form->TrackBar1->setValue(9);
     form->setNumberChoice({Kind::BestCase, {}});
 
-    form->repeatRunWithSameNumbers();
+    form->walkthroughs().repeatRun();
     EXPECT_EQ(form->TrackBar1->value(), 5);
     EXPECT_EQ(shownCells(), 5);
     EXPECT_TRUE(form->Timer3.enabled());
@@ -116,7 +116,7 @@ TEST_F(ChosenNumbersTest, RepeatingBeforeANewRunReadsItsNumbersRepeatsThePreviou
     const auto first = form->sortRun().numbersRead();
     form->Button3Click();
     form->Button4Click();
-    form->repeatRunWithSameNumbers();
+    form->walkthroughs().repeatRun();
     ASSERT_TRUE(stepToEnd());
     EXPECT_EQ(form->sortRun().numbersRead(), first);
 }
@@ -160,11 +160,11 @@ TEST_F(ChosenNumbersTest, TheSliderRestsExactlyWhileARunIsInProgress) {
         {"Tvorba algoritmu", [](TForm1& f) { f.Button1Click(); }, true},
         {"Animovaný výpočet", [](TForm1& f) { f.Button3Click(); }, false},
         {"Program v Delphi", [](TForm1& f) { f.Button2Click(); }, true},
-        {"repeat", [](TForm1& f) { f.repeatRunWithSameNumbers(); }, false},
+        {"repeat", [](TForm1& f) { f.walkthroughs().repeatRun(); }, false},
         {"to the end", finishRun, true},
-        {"a step back from the end", [](TForm1& f) { f.stepBack(); }, false},
+        {"a step back from the end", [](TForm1& f) { f.walkthroughs().stepBack(); }, false},
         {"to the end", finishRun, true},
-        {"again from the start", [](TForm1& f) { f.restart(); }, false},
+        {"again from the start", [](TForm1& f) { f.walkthroughs().restart(); }, false},
         {"to the end", finishRun, true},
     };
     for (const LockStep& step : sequence) {
@@ -179,8 +179,8 @@ TEST_F(ChosenNumbersTest, TheSliderRestsExactlyWhileARunIsInProgress) {
 // its start it is still the same run: n rests until it ends.
 TEST_F(ChosenNumbersTest, ARunBegunWithKrokDalHoldsNUntilItEnds) {
     const auto stepBackToTheStart = [](TForm1& f) {
-        for (int guard = 0; guard < 2000 && f.canStepBack(); ++guard) {
-            f.stepBack();
+        for (int guard = 0; guard < 2000 && f.walkthroughs().canStepBack(); ++guard) {
+            f.walkthroughs().stepBack();
         }
     };
     const std::vector<LockStep> sequence = {
@@ -215,8 +215,8 @@ TEST_F(ChosenNumbersTest, SteppingBackIntoAnEndedRunBringsBackItsN) {
         form->Button3Click();
         ASSERT_TRUE(stepToEnd());
         form->TrackBar1->setValue(10);
-        for (int k = 0; k < stepsBack && form->canStepBack(); ++k) {
-            form->stepBack();
+        for (int k = 0; k < stepsBack && form->walkthroughs().canStepBack(); ++k) {
+            form->walkthroughs().stepBack();
         }
         EXPECT_EQ(form->TrackBar1->value(), 3) << stepsBack << " steps back";
         EXPECT_FALSE(form->TrackBar1->isEnabled()) << stepsBack << " steps back";
@@ -270,7 +270,7 @@ TEST_F(ChosenNumbersTest, NumbersTypedAfterARunEmptyTheCellsUntilAStepBackIntoIt
         EXPECT_EQ(form->ValueBalls[k]->canvas().image(), fresh.ValueBalls[k]->canvas().image())
             << "cell " << k;
     }
-    form->stepBack();
+    form->walkthroughs().stepBack();
     EXPECT_EQ(form->TrackBar1->value(), 4);
     EXPECT_EQ(shownCells(), 4);
     EXPECT_EQ(form->ValueBalls[1]->accessibleName(), QStringLiteral("p[1] = 91"));

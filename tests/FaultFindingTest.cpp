@@ -1,5 +1,4 @@
 #include "shell/FaultFinding.h"
-#include "shell/PracticeMode.h"
 #include "FormFixture.h"
 #include "MainWindowFixture.h"
 #include "flowchart/BlockCatalogue.h"
@@ -12,6 +11,7 @@
 #include "picture/ChartBlockPicker.h"
 #include "shell/ChartExport.h"
 #include "shell/CommandLine.h"
+#include "shell/PracticeMode.h"
 #include "shell/StepSentence.h"
 #include "shell/TraceExport.h"
 
@@ -224,8 +224,8 @@ TEST_F(FaultFindingTest, ARunThatCannotEndStopsAtItsLimitAndStepsBack) {
     EXPECT_EQ(form().sortRun().state().halt, RunHalt::PassLimit);
     EXPECT_EQ(form().sortRun().state().statistics.pass, 4);
     EXPECT_TRUE(window->walkthroughStatusText().contains(QStringLiteral("zastaven")));
-    ASSERT_TRUE(form().canStepBack());
-    form().stepBack();
+    ASSERT_TRUE(form().walkthroughs().canStepBack());
+    form().walkthroughs().stepBack();
     EXPECT_TRUE(form().Button4->isEnabled());
     EXPECT_EQ(form().sortRun().state().halt, RunHalt::None);
 }

@@ -177,7 +177,7 @@ TEST_F(MainWindowLanguageTest, APausedWalkthroughSaysSoInTheNewLanguage) {
     languages.setLanguage(Language::English);
     EXPECT_TRUE(pauseShown("paused"));
     EXPECT_EQ(action("pauseAction")->text(), QStringLiteral("C&ontinue"));
-    EXPECT_TRUE(form().isPaused());
+    EXPECT_TRUE(form().walkthroughs().isPaused());
 }
 
 // The status bar counts the steps with the plural forms of each language.

@@ -213,9 +213,9 @@ TEST_F(MainWindowTest, TheConstructionCountsTheStepsThePupilsSee) {
     ASSERT_FALSE(form().Button6->isEnabled());
     EXPECT_EQ(window->walkthroughStatusText(),
               QStringLiteral("Tvorba algoritmu skončila po 18 krocích"));
-    form().stepBack();
+    form().walkthroughs().stepBack();
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Tvorba algoritmu, krok 18"));
-    form().stepBack();
+    form().walkthroughs().stepBack();
     EXPECT_EQ(window->walkthroughStatusText(), QStringLiteral("Tvorba algoritmu, krok 17"));
 }
 

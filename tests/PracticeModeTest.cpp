@@ -141,7 +141,7 @@ TEST_F(PracticeModeTest, ARunAnsweredRightEndsAsThePlainRun) {
         openWindow();
         choose(c.kind, c.count);
         form().Button3->click();
-        form().setPaused(true);
+        form().walkthroughs().setPaused(true);
         while (form().Button4->isEnabled()) {
             form().Button4->click();
         }
@@ -207,10 +207,10 @@ TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     const int waiting = run().stepsTaken();
     form().Button4->click();
     action("stepAction")->trigger();
-    form().setPaused(false);
+    form().walkthroughs().setPaused(false);
     advance(60000);
-    form().moveRunTo(RunLandmarks::Landmark::NextExchange);
-    form().moveRunTo(waiting + 3);
+    form().walkthroughs().moveRunTo(RunLandmarks::Landmark::NextExchange);
+    form().walkthroughs().moveRunTo(waiting + 3);
     EXPECT_EQ(run().stepsTaken(), waiting);
     EXPECT_EQ(window->walkthroughStatusText(), capturePractice(*window).status);
 
@@ -225,12 +225,12 @@ TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     }
     const int reached = run().stepsTaken();
     const PracticeRecord scoredBefore = practice().record();
-    form().moveRunTo(waiting);
+    form().walkthroughs().moveRunTo(waiting);
     while (run().stepsTaken() < reached) {
         EXPECT_FALSE(practice().openQuestion()) << run().stepsTaken();
-        form().stepForward();
+        form().walkthroughs().stepForward();
     }
-    form().moveRunTo(reached);
+    form().walkthroughs().moveRunTo(reached);
     EXPECT_EQ(practice().record().scored(), 6);
     EXPECT_EQ(practice().record().right(), 3);
     EXPECT_EQ(practice().record().right(), scoredBefore.right());
@@ -444,9 +444,9 @@ TEST_F(PracticeModeTest, TheKeysStayWhereThePupilWorks) {
     QWidget* table = window->findChild<QTableView*>();
     ASSERT_NE(table, nullptr);
     table->setFocus();
-    form().moveRunTo(1);
+    form().walkthroughs().moveRunTo(1);
     EXPECT_EQ(QApplication::focusWidget(), table);
-    form().moveRunTo(2);
+    form().walkthroughs().moveRunTo(2);
     EXPECT_EQ(QApplication::focusWidget(), table);
 }
 

@@ -72,7 +72,7 @@ TEST(SoakTest, RunsBackToBackKeepTheHeapFlat) {
     form.show();
     TraceDock table(form, nullptr);
     table.show();
-    form.setWalkthroughObserver(
+    form.walkthroughs().setObserver(
         [&table](Walkthrough, WalkthroughEvent) { table.walkthroughEvent(); });
     const auto chooseRow = [&table](int row) {
         table.table()->selectionModel()->setCurrentIndex(table.model().index(row, 0),

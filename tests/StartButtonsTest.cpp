@@ -205,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         WalkthroughStartRow{"TvorbaAlgoritmu", [](TForm1& form) { form.Button1->click(); }},
         WalkthroughStartRow{"ProgramVDelphi", [](TForm1& form) { form.Button2->click(); }},
         WalkthroughStartRow{"AnimovanyVypocet", [](TForm1& form) { form.Button3->click(); }},
-        WalkthroughStartRow{"Restart", [](TForm1& form) { form.restart(); }},
+        WalkthroughStartRow{"Restart", [](TForm1& form) { form.walkthroughs().restart(); }},
         WalkthroughStartRow{"RepeatWithTheSameNumbers",
-                            [](TForm1& form) { form.repeatRunWithSameNumbers(); }}),
+                            [](TForm1& form) { form.walkthroughs().repeatRun(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

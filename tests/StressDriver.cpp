@@ -575,22 +575,22 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
         m_form.close();
         break;
     case Kind::StepBack:
-        m_form.stepBack();
+        m_form.walkthroughs().stepBack();
         break;
     case Kind::StepForward:
-        m_form.stepForward();
+        m_form.walkthroughs().stepForward();
         break;
     case Kind::TogglePause:
-        m_form.setPaused(!m_form.isPaused());
+        m_form.walkthroughs().setPaused(!m_form.walkthroughs().isPaused());
         break;
     case Kind::Restart:
-        m_form.restart();
+        m_form.walkthroughs().restart();
         break;
     case Kind::ChooseNumbers:
         chooseNumbers(event);
         break;
     case Kind::RepeatRun:
-        m_form.repeatRunWithSameNumbers();
+        m_form.walkthroughs().repeatRun();
         break;
     case Kind::Zoom:
     case Kind::FullScreen:
@@ -604,7 +604,7 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
         chooseRow(event);
         break;
     case Kind::MoveRun:
-        m_form.moveRunTo(static_cast<RunLandmarks::Landmark>(event.value));
+        m_form.walkthroughs().moveRunTo(static_cast<RunLandmarks::Landmark>(event.value));
         break;
     case Kind::BuildExercise:
     case Kind::PlaceBlock:
@@ -656,8 +656,7 @@ void StressDriver::applyToExercise(const StressEvent& event) {
     case Kind::BuildExercise:
         // Entering the exercise leaves "Najdi chybu" first, which draws the
         // right program again: the picture given back is that one.
-        if (!exercises.isOn() && !m_window->faultFinding().isOn() &&
-            m_form.Image1->hasSurface()) {
+        if (!exercises.isOn() && !m_window->faultFinding().isOn() && m_form.Image1->hasSurface()) {
             m_pictureBeforeExercise = pictureNow();
         }
         m_window
@@ -891,9 +890,9 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
         int(form.Timer2.enabled()) + int(form.Timer3.enabled()) + int(form.Timer6.enabled());
     require(walkthroughsTicking <= 1, [] { return "more than one walkthrough timer runs"; });
     require(form.Timer9.enabled(), [] { return "the signature ticker stopped"; });
-    require(!form.isPaused() || walkthroughsTicking == 0,
+    require(!form.walkthroughs().isPaused() || walkthroughsTicking == 0,
             [] { return "a paused walkthrough still steps on its timer"; });
-    require(!form.isPaused() || form.canStepForward(),
+    require(!form.walkthroughs().isPaused() || form.walkthroughs().canStepForward(),
             [] { return "a paused walkthrough cannot step on"; });
     require(form.TrackBar1->isEnabled() == !form.runInProgress(), [&] {
         std::string message =
@@ -947,7 +946,7 @@ void FormInvariants::checkTable(TForm1& form, std::vector<std::string>& broken) 
     }
     // An exercise holds the table still while it is on.
     const bool exerciseOn = m_exercises != nullptr && m_exercises->isOn();
-    if (m_table->table()->isEnabled() != (form.canMoveRun() && !exerciseOn)) {
+    if (m_table->table()->isEnabled() != (form.walkthroughs().canMoveRun() && !exerciseOn)) {
         broken.push_back(
             "the trace table takes rows while the run cannot move, or not while it can");
     }

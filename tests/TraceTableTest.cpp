@@ -89,12 +89,12 @@ class TraceTableTest : public MainWindowFixture {
         form().TrackBar1->setValue(count);
         form().setNumberChoice({kind, {}});
         form().Button3->click();
-        form().setPaused(true);
+        form().walkthroughs().setPaused(true);
     }
     void startRun(const std::vector<int>& numbers) {
         form().setNumberChoice({NumberChoice::Kind::Given, numbers});
         form().Button3->click();
-        form().setPaused(true);
+        form().walkthroughs().setPaused(true);
     }
     // Steps to the end with "Krok dál"; what each step showed, from the start.
     std::vector<RunPicture> stepToTheEnd() {
@@ -122,8 +122,8 @@ TEST_F(TraceTableTest, HasARowPerStepTakenAndKeepsTheStepsTakenBackGreyed) {
     }
     EXPECT_EQ(model().rowCount(), 6);
     EXPECT_EQ(table().currentIndex().row(), 5);
-    form().stepBack();
-    form().stepBack();
+    form().walkthroughs().stepBack();
+    form().walkthroughs().stepBack();
     EXPECT_EQ(model().rowCount(), 6);
     EXPECT_EQ(table().currentIndex().row(), 3);
     for (int row = 0; row < 6; ++row) {
@@ -207,7 +207,7 @@ TEST_F(TraceTableTest, ChoosingARowPausesTheRunAndKrokDalGoesOnFromThere) {
     ASSERT_GT(taken, 20);
     ASSERT_EQ(model().rowCount(), taken);
     clickRow(9);
-    EXPECT_TRUE(form().isPaused());
+    EXPECT_TRUE(form().walkthroughs().isPaused());
     EXPECT_FALSE(form().Timer3.enabled());
     advance(10 * 50);
     EXPECT_EQ(form().sortRun().stepsTaken(), 10);
@@ -225,8 +225,8 @@ TEST_F(TraceTableTest, WaitsWhileAnotherWalkthroughIsInHand) {
     form().Button1->click();
     EXPECT_FALSE(table().isEnabled());
     EXPECT_EQ(model().rowCount(), 1);
-    form().moveRunTo(1);
-    EXPECT_EQ(form().activeWalkthrough(), Walkthrough::Construction);
+    form().walkthroughs().moveRunTo(1);
+    EXPECT_EQ(form().walkthroughs().active(), Walkthrough::Construction);
 }
 
 TEST_F(TraceTableTest, ByPassesHasARowPerPassWithTheArrayAfterItAndGoesToItsEnd) {
@@ -259,7 +259,7 @@ TEST_F(TraceTableTest, BiggerStepsLandOnTheLandmarkAsSteppingThereDoes) {
     startRun(numbers);
     const std::vector<RunPicture> stepped = stepToTheEnd();
     const std::vector<PlainStep> walk = walkPlainly(numbers);
-    form().moveRunTo(1);
+    form().walkthroughs().moveRunTo(1);
     const struct {
         const char* action;
         QKeySequence key;
@@ -290,7 +290,7 @@ TEST_F(TraceTableTest, BiggerStepsLandOnTheLandmarkAsSteppingThereDoes) {
             EXPECT_TRUE(tableStep == ClearSwapFlag || to == 1);
         }
         EXPECT_EQ(capture(*window), stepped[std::size_t(to)]);
-        EXPECT_TRUE(form().isPaused());
+        EXPECT_TRUE(form().walkthroughs().isPaused());
     }
 }
 

@@ -360,15 +360,15 @@ class ArrowLifetimeTest : public FormFixture {
 TEST_F(ArrowLifetimeTest, ARestartDuringATransferLeavesNoArrowBehind) {
     form->setNumberChoice({NumberChoice::Kind::Given, {3, 8, 5}});
     form->Button3Click();
-    form->setPaused(true); // only the presses step
+    form->walkthroughs().setPaused(true); // only the presses step
     for (int press = 0; press < 12; ++press) {
-        act("Krok dál", [this] { form->stepForward(); });
+        act("Krok dál", [this] { form->walkthroughs().stepForward(); });
     }
     ASSERT_TRUE(form->Timer8.enabled());
     ASSERT_TRUE(arrowsOnSurface(*form).down);
-    act("Znovu od začátku", [this] { form->restart(); });
+    act("Znovu od začátku", [this] { form->walkthroughs().restart(); });
     for (int press = 0; press < 6; ++press) {
-        act("Krok dál", [this] { form->stepForward(); });
+        act("Krok dál", [this] { form->walkthroughs().stepForward(); });
     }
     EXPECT_EQ(form->sortRun().state().lastStep, RunSteps::LoopEnd);
     EXPECT_EQ(form->sortRun().state().statistics.exchanges, 0);
@@ -391,15 +391,16 @@ TEST_F(ArrowLifetimeTest, NoActionLeavesAnArrowWithoutItsTransfer) {
         int longestBurst;
     };
     const Action actions[] = {
-        {"Krok dál", [this] { form->stepForward(); }, 20},
-        {"Krok dál", [this] { form->stepForward(); }, 20},
-        {"Krok zpět", [this] { form->stepBack(); }, 6},
-        {"Znovu od začátku", [this] { form->restart(); }, 1},
-        {"Opakovat", [this] { form->repeatRunWithSameNumbers(); }, 1},
+        {"Krok dál", [this] { form->walkthroughs().stepForward(); }, 20},
+        {"Krok dál", [this] { form->walkthroughs().stepForward(); }, 20},
+        {"Krok zpět", [this] { form->walkthroughs().stepBack(); }, 6},
+        {"Znovu od začátku", [this] { form->walkthroughs().restart(); }, 1},
+        {"Opakovat", [this] { form->walkthroughs().repeatRun(); }, 1},
         {"Tvorba algoritmu", [this] { form->Button1Click(); }, 1},
         {"Program v Delphi", [this] { form->Button2Click(); }, 1},
         {"Animovaný výpočet", [this] { form->Button3Click(); }, 1},
-        {"Pozastavit", [this] { form->setPaused(!form->isPaused()); }, 1},
+        {"Pozastavit", [this] { form->walkthroughs().setPaused(!form->walkthroughs().isPaused()); },
+         1},
         {"time", [this] { advance(700); }, 5},
     };
     std::mt19937 random(7);

@@ -161,31 +161,31 @@ class WalkthroughStepping : public FormFixture {
     // state after step k. Time passes after each step so that arrows blink.
     void checkEveryStep(int blinkMs) {
         std::vector<WindowState> forward{capture(*form)};
-        EXPECT_FALSE(form->canStepBack());
-        form->stepBack();
+        EXPECT_FALSE(form->walkthroughs().canStepBack());
+        form->walkthroughs().stepBack();
         EXPECT_EQ(capture(*form), forward.back()) << differences(capture(*form), forward.back());
-        for (int step = 1; form->canStepForward() && step < 2000; ++step) {
+        for (int step = 1; form->walkthroughs().canStepForward() && step < 2000; ++step) {
             stepForward(blinkMs);
             forward.push_back(capture(*form));
-            form->stepBack();
+            form->walkthroughs().stepBack();
             advance(blinkMs);
             const WindowState back = capture(*form);
             ASSERT_EQ(back, forward[forward.size() - 2])
                 << "back from step " << step << ": " << differences(back, forward.end()[-2]);
-            EXPECT_TRUE(form->isPaused() || !form->canPause());
+            EXPECT_TRUE(form->walkthroughs().isPaused() || !form->walkthroughs().canPause());
             stepForward(blinkMs);
             const WindowState again = capture(*form);
             ASSERT_EQ(again, forward.back())
                 << "forward to step " << step << ": " << differences(again, forward.back());
         }
-        EXPECT_FALSE(form->canStepForward());
+        EXPECT_FALSE(form->walkthroughs().canStepForward());
         ASSERT_GT(forward.size(), 2u);
-        form->stepBack();
-        EXPECT_TRUE(form->canStepForward()) << "the last step runs again";
+        form->walkthroughs().stepBack();
+        EXPECT_TRUE(form->walkthroughs().canStepForward()) << "the last step runs again";
     }
 
     void stepForward(int blinkMs) {
-        form->stepForward();
+        form->walkthroughs().stepForward();
         advance(blinkMs);
     }
 };
@@ -201,7 +201,7 @@ class RunStepping : public WalkthroughStepping, public ::testing::WithParamInter
 TEST_P(RunStepping, EveryStepBackGivesThePreviousStepExactly) {
     form->TrackBar1->setValue(GetParam().itemCount);
     form->Button3->click();
-    form->setPaused(true);
+    form->walkthroughs().setPaused(true);
     checkEveryStep(GetParam().blinkMs);
     EXPECT_EQ(form->sortRun().state().lastStep, RunSteps::ClearMarks);
 }
@@ -216,26 +216,26 @@ TEST_F(WalkthroughStepping, TheListingStepsBackLineByLine) {
     form->TrackBar1->setValue(4);
     form->Button3->click();
     form->Button2->click();
-    form->setPaused(true);
+    form->walkthroughs().setPaused(true);
     checkEveryStep(0);
 }
 
 TEST_F(WalkthroughStepping, TheConstructionStepsBackBlockByBlock) {
     form->Button1->click();
-    form->setPaused(true);
+    form->walkthroughs().setPaused(true);
     checkEveryStep(0);
-    while (form->canStepBack()) {
-        form->stepBack();
+    while (form->walkthroughs().canStepBack()) {
+        form->walkthroughs().stepBack();
     }
     EXPECT_EQ(form->Timer2.interval(), 1000);
 }
 
 TEST_F(WalkthroughStepping, AWalkthroughSteppedBeforeAnyStartStepsBackToTheFreshWindow) {
     form->Button5->click();
-    EXPECT_EQ(form->activeWalkthrough(), Walkthrough::Listing);
-    form->stepBack();
+    EXPECT_EQ(form->walkthroughs().active(), Walkthrough::Listing);
+    form->walkthroughs().stepBack();
     checkEveryStep(0);
-    EXPECT_FALSE(form->canPause());
+    EXPECT_FALSE(form->walkthroughs().canPause());
 }
 
 TEST_F(WalkthroughStepping, BackToTheStartOfTheRunShowsTheWindowAsTheStartButtonLeftIt) {
@@ -247,10 +247,10 @@ TEST_F(WalkthroughStepping, BackToTheStartOfTheRunShowsTheWindowAsTheStartButton
     const WindowState atStart = capture(*form);
     form->Button4->click();
     form->Button4->click();
-    form->stepBack();
-    form->stepBack();
+    form->walkthroughs().stepBack();
+    form->walkthroughs().stepBack();
     EXPECT_EQ(capture(*form), atStart) << differences(capture(*form), atStart);
-    EXPECT_FALSE(form->canStepBack());
+    EXPECT_FALSE(form->walkthroughs().canStepBack());
 }
 
 TEST_F(WalkthroughStepping, SteppingBackPausesAndResumingGoesOnFromThere) {
@@ -258,15 +258,15 @@ TEST_F(WalkthroughStepping, SteppingBackPausesAndResumingGoesOnFromThere) {
     form->Button3->click();
     advance(4 * 50);
     ASSERT_EQ(form->RunStep, 4);
-    form->stepBack();
-    EXPECT_TRUE(form->isPaused());
+    form->walkthroughs().stepBack();
+    EXPECT_TRUE(form->walkthroughs().isPaused());
     EXPECT_EQ(form->walkthroughActions()->statusText(), QStringLiteral("pozastaveno"));
     advance(10000);
     EXPECT_EQ(form->RunStep, 3);
-    form->stepForward();
+    form->walkthroughs().stepForward();
     EXPECT_EQ(form->RunStep, 4);
-    EXPECT_TRUE(form->isPaused()) << "a step while paused stays paused";
-    form->setPaused(false);
+    EXPECT_TRUE(form->walkthroughs().isPaused()) << "a step while paused stays paused";
+    form->walkthroughs().setPaused(false);
     EXPECT_EQ(form->walkthroughActions()->statusText(), QString());
     advance(50);
     EXPECT_EQ(form->sortRun().state().lastStep, RunSteps::Compare);
@@ -283,11 +283,11 @@ TEST_F(WalkthroughStepping, PauseHoldsEachWalkthroughOnTheClockAndResumeContinue
                         {form->Button3, form->RunStep, 22050}};
     for (const Row& row : rows) {
         row.start->click();
-        form->setPaused(true);
-        EXPECT_TRUE(form->isPaused());
+        form->walkthroughs().setPaused(true);
+        EXPECT_TRUE(form->walkthroughs().isPaused());
         advance(60000);
         EXPECT_EQ(row.counter, 0);
-        form->setPaused(false);
+        form->walkthroughs().setPaused(false);
         advance(row.firstTickMs - 1);
         EXPECT_EQ(row.counter, 0);
         advance(1);
@@ -301,16 +301,16 @@ TEST_F(WalkthroughStepping, BackFromTheEndReturnsToTheLastStepPaused) {
     form->Button3->click();
     advance(60000);
     ASSERT_EQ(form->RunStep, RunSteps::Finish);
-    EXPECT_FALSE(form->canPause());
-    form->stepBack();
+    EXPECT_FALSE(form->walkthroughs().canPause());
+    form->walkthroughs().stepBack();
     EXPECT_EQ(form->RunStep, RunSteps::ClearMarks);
     EXPECT_TRUE(form->Button4->isEnabled());
-    EXPECT_TRUE(form->isPaused());
-    form->setPaused(false);
+    EXPECT_TRUE(form->walkthroughs().isPaused());
+    form->walkthroughs().setPaused(false);
     advance(50);
     EXPECT_EQ(form->RunStep, RunSteps::Finish);
     EXPECT_FALSE(form->Button4->isEnabled());
-    EXPECT_FALSE(form->isPaused());
+    EXPECT_FALSE(form->walkthroughs().isPaused());
 }
 
 TEST_F(WalkthroughStepping, RestartKeepsTheRunsNumbersAndAPause) {
@@ -319,23 +319,23 @@ TEST_F(WalkthroughStepping, RestartKeepsTheRunsNumbersAndAPause) {
         form->Button4->click();
     }
     std::vector<int> drawn;
-    form->setPaused(true);
-    form->restart();
+    form->walkthroughs().setPaused(true);
+    form->walkthroughs().restart();
     EXPECT_EQ(form->RunStep, 0);
-    EXPECT_TRUE(form->isPaused());
+    EXPECT_TRUE(form->walkthroughs().isPaused());
     form->Button4->click();
     form->Button4->click();
     for (int k = 1; k <= 10; ++k) {
         drawn.push_back(form->Values[k]);
     }
-    form->restart();
-    form->stepForward();
-    form->stepForward();
+    form->walkthroughs().restart();
+    form->walkthroughs().stepForward();
+    form->walkthroughs().stepForward();
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(form->Values[k], drawn[std::size_t(k - 1)]);
     }
     form->Button3->click();
-    EXPECT_FALSE(form->isPaused()) << "the start button runs a fresh run";
+    EXPECT_FALSE(form->walkthroughs().isPaused()) << "the start button runs a fresh run";
 }
 
 // A start, by the start button or again from the beginning, leaves nothing
@@ -354,7 +354,7 @@ TEST_F(WalkthroughStepping, AfterAStartOrARestartThereIsNothingToStepBackTo) {
         const char* name;
         std::function<void(const Row&)> start;
     } starts[] = {{"start button", [](const Row& row) { row.start->click(); }},
-                  {"restart", [this](const Row&) { form->restart(); }}};
+                  {"restart", [this](const Row&) { form->walkthroughs().restart(); }}};
     for (const Row& row : rows) {
         for (const auto& again : starts) {
             SCOPED_TRACE(std::string(row.walkthrough) + " by " + again.name);
@@ -362,11 +362,11 @@ TEST_F(WalkthroughStepping, AfterAStartOrARestartThereIsNothingToStepBackTo) {
             for (int k = 0; k < 5; ++k) {
                 row.step->click();
             }
-            ASSERT_TRUE(form->canStepBack());
+            ASSERT_TRUE(form->walkthroughs().canStepBack());
             again.start(row);
             const WindowState atStart = capture(*form);
-            EXPECT_FALSE(form->canStepBack());
-            form->stepBack();
+            EXPECT_FALSE(form->walkthroughs().canStepBack());
+            form->walkthroughs().stepBack();
             EXPECT_EQ(capture(*form), atStart) << differences(capture(*form), atStart);
         }
     }
@@ -395,13 +395,13 @@ TEST_F(SteppingKeys, StepBackAndOnPauseAndRestartByKey) {
     EXPECT_EQ(form->RunStep, 3);
     key(focus, Qt::Key_Left);
     EXPECT_EQ(form->RunStep, 2);
-    EXPECT_TRUE(form->isPaused());
+    EXPECT_TRUE(form->walkthroughs().isPaused());
     key(focus, Qt::Key_PageUp);
     EXPECT_EQ(form->RunStep, 1);
     key(focus, Qt::Key_P);
-    EXPECT_FALSE(form->isPaused());
+    EXPECT_FALSE(form->walkthroughs().isPaused());
     key(focus, Qt::Key_Pause);
-    EXPECT_TRUE(form->isPaused());
+    EXPECT_TRUE(form->walkthroughs().isPaused());
     key(focus, Qt::Key_Home);
     EXPECT_EQ(form->RunStep, 0);
 }
@@ -416,7 +416,7 @@ TEST_F(SteppingKeys, ASliderOrTheNotesWithTheFocusKeepTheirKeys) {
     EXPECT_EQ(form->TrackBar2->value(), 2);
     EXPECT_EQ(form->RunStep, 1);
     key(form->TrackBar2, Qt::Key_P);
-    EXPECT_TRUE(form->isPaused());
+    EXPECT_TRUE(form->walkthroughs().isPaused());
     form->Memo1->setFocus();
     key(form->Memo1, Qt::Key_PageUp);
     key(form->Memo1, Qt::Key_Left);
@@ -443,8 +443,8 @@ TEST_F(WalkthroughStepping, TheActionsFollowWhatTheActiveWalkthroughAllows) {
     EXPECT_EQ(actions.pauseAction()->text(), QStringLiteral("P&ozastavit"));
     form->close();
     EXPECT_FALSE(actions.restartAction()->isEnabled());
-    form->stepBack();
-    form->restart();
+    form->walkthroughs().stepBack();
+    form->walkthroughs().restart();
 }
 
 } // namespace

@@ -278,15 +278,15 @@ TEST_P(ZoomedPictureTest, SteppingBackAfterAZoomRestoresThePictureAtTheZoom) {
         finishConstruction(*window);
         window->Button2Click();
         for (int step = 0; step < 5; ++step) {
-            window->stepForward();
+            window->walkthroughs().stepForward();
         }
     }
     form->setZoomPercent(GetParam());
     for (TForm1* window : {form.get(), &reference}) {
-        for (int step = 0; step < 50 && window->canStepBack(); ++step) {
-            window->stepBack();
+        for (int step = 0; step < 50 && window->walkthroughs().canStepBack(); ++step) {
+            window->walkthroughs().stepBack();
         }
-        EXPECT_FALSE(window->canStepBack());
+        EXPECT_FALSE(window->walkthroughs().canStepBack());
     }
     const Canvas& zoomed = form->image1Canvas();
     EXPECT_EQ(zoomed.image(), reference.image1Canvas().renderedAt(zoomed.scale()));

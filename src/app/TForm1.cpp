@@ -1,6 +1,5 @@
 #include "app/TForm1.h"
 
-#include "app/Accessibility.h"
 #include "app/AppIcon.h"
 #include "app/WalkthroughActions.h"
 #include "model/ValueCellColumn.h"
@@ -155,8 +154,9 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
     connectHandlers();
     setTabOrder();
     FormCreate();
-    Accessibility::describeWindow(*this);
-    m_walkthroughActions = new WalkthroughActions(*this);
+    describeForScreenReaders();
+    m_walkthroughActions =
+        new WalkthroughActions(*this, m_walkthroughs, {TrackBar1, TrackBar2, Memo1});
 }
 
 TForm1::~TForm1() {
@@ -178,28 +178,13 @@ void TForm1::nameTimers() {
 }
 
 void TForm1::connectHandlers() {
-    // A start or step button, or a walkthrough's timer, runs its handler and
-    // then tells the observer what happened to which walkthrough.
-    const auto notifying = [this](void (TForm1::*handler)(), Walkthrough walkthrough,
-                                  WalkthroughEvent event) {
-        return [this, handler, walkthrough, event] {
-            (this->*handler)();
-            m_walkthroughs.notify(walkthrough, event);
-        };
-    };
     const auto clicked = &QPushButton::clicked;
-    connect(Button1, clicked, this,
-            notifying(&TForm1::Button1Click, Walkthrough::Construction, WalkthroughEvent::Started));
-    connect(Button2, clicked, this,
-            notifying(&TForm1::Button2Click, Walkthrough::Listing, WalkthroughEvent::Started));
-    connect(Button3, clicked, this,
-            notifying(&TForm1::Button3Click, Walkthrough::Run, WalkthroughEvent::Started));
-    connect(Button4, clicked, this,
-            notifying(&TForm1::Button4Click, Walkthrough::Run, WalkthroughEvent::Stepped));
-    connect(Button5, clicked, this,
-            notifying(&TForm1::Button5Click, Walkthrough::Listing, WalkthroughEvent::Stepped));
-    connect(Button6, clicked, this,
-            notifying(&TForm1::Button6Click, Walkthrough::Construction, WalkthroughEvent::Stepped));
+    connect(Button1, clicked, this, [this] { Button1Click(); });
+    connect(Button2, clicked, this, [this] { Button2Click(); });
+    connect(Button3, clicked, this, [this] { Button3Click(); });
+    connect(Button4, clicked, this, [this] { Button4Click(); });
+    connect(Button5, clicked, this, [this] { Button5Click(); });
+    connect(Button6, clicked, this, [this] { Button6Click(); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     Image1->setMouseDownHandler(
@@ -208,12 +193,9 @@ void TForm1::connectHandlers() {
     // After a click on a block the pointer stays on the chart, where moving it
     // away would put the notes' heading back: the wheel there scrolls the notes.
     Image1->setWheelHandler([this](QWheelEvent* wheel) { return Memo1->scrollBy(wheel); });
-    m_construction.timer().setOnTick(
-        notifying(&TForm1::Timer2Timer, Walkthrough::Construction, WalkthroughEvent::Stepped));
-    m_run.timer().setOnTick(
-        notifying(&TForm1::Timer3Timer, Walkthrough::Run, WalkthroughEvent::Stepped));
-    m_listing.timer().setOnTick(
-        notifying(&TForm1::Timer6Timer, Walkthrough::Listing, WalkthroughEvent::Stepped));
+    m_construction.timer().setOnTick([this] { Timer2Timer(); });
+    m_run.timer().setOnTick([this] { Timer3Timer(); });
+    m_listing.timer().setOnTick([this] { Timer6Timer(); });
 }
 
 QPushButton* TForm1::startButton(Walkthrough walkthrough) const {
@@ -350,13 +332,6 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button, int X, int Y) {
     m_blockHelp.mouseDown(Button, X, Y, stepButton, m_itemCount);
 }
 
-void TForm1::repeatRunWithSameNumbers() {
-    if (canRepeatRun()) {
-        m_walkthroughs.start(Walkthrough::Run, SortRun::Numbers::Last);
-        m_walkthroughs.notify(Walkthrough::Run, WalkthroughEvent::Started);
-    }
-}
-
 // A language switch leaves every walkthrough where it is: the texts change,
 // and what the picture shows is drawn again in the new language. The motto
 // starts again from its first letter.
@@ -368,7 +343,7 @@ void TForm1::retranslate() {
     if (m_walkthroughActions != nullptr) {
         m_walkthroughActions->retranslate();
     }
-    Accessibility::describeWindow(*this);
+    describeForScreenReaders();
     m_image.redraw();
 }
 

@@ -146,13 +146,14 @@ class TForm1 : public QWidget {
     QSize outerSize() const;
     const SortRun& sortRun() const { return m_run.model(); }
 
-    // --- Walkthroughs as the window around the picture sees them -------------
-    // Told of every start and every step of a walkthrough, by its button or
-    // its timer, once the handler has run.
-    using WalkthroughObserver = WalkthroughList::Observer;
-    void setWalkthroughObserver(WalkthroughObserver observer) {
-        m_walkthroughs.setObserver(std::move(observer));
-    }
+    // --- Walkthroughs and the parts they show their steps on ------------------
+    // Starting, stepping, pausing and moving the walkthroughs, as the buttons,
+    // the timers and the window's commands do; it announces every step.
+    WalkthroughList& walkthroughs() { return m_walkthroughs; }
+    const WalkthroughList& walkthroughs() const { return m_walkthroughs; }
+    Stage& stage() { return m_stage; }
+    // The menu actions and keys for stepping the active walkthrough.
+    WalkthroughActions* walkthroughActions() const { return m_walkthroughActions; }
     QPushButton* startButton(Walkthrough walkthrough) const;
     QPushButton* stepButton(Walkthrough walkthrough) const;
     // The client area the layout was designed for, at the zoom.
@@ -195,40 +196,10 @@ class TForm1 : public QWidget {
     // again when a run starts.
     void setNumberChoice(const NumberChoice& choice) { m_run.setNumberChoice(choice); }
     const NumberChoice& numberChoice() const { return m_run.model().numberChoice(); }
-    // The run again from its start, on the numbers the last run read and
-    // with their count; possible once a run has read its numbers.
-    bool canRepeatRun() const { return m_run.model().numbersRead().has_value(); }
-    void repeatRunWithSameNumbers();
     // From the run's first step until it ends or another walkthrough is
     // started with its button; n cannot change meanwhile.
     bool runInProgress() const { return m_run.inProgress(); }
 
-    // --- Stepping the active walkthrough ----------------------------------------
-    std::optional<Walkthrough> activeWalkthrough() const { return m_walkthroughs.active(); }
-    bool canStepBack() const { return m_walkthroughs.canStepBack(); }
-    void stepBack() { m_walkthroughs.stepBack(); }
-    bool canStepForward() const { return m_walkthroughs.canStepForward(); }
-    void stepForward() { m_walkthroughs.stepForward(); }
-    bool canPause() const { return m_walkthroughs.canPause(); }
-    bool isPaused() const { return m_walkthroughs.isPaused(); }
-    void setPaused(bool paused) { m_walkthroughs.setPaused(paused); }
-    bool canRestart() const { return m_walkthroughs.canRestart(); }
-    void restart() { m_walkthroughs.restart(); }
-    void setSteppingListener(std::function<void()> listener) {
-        m_walkthroughs.setSteppingListener(std::move(listener));
-    }
-    // Asked before the run goes on by a step or a move; what it refuses is
-    // not done.
-    void setRunGate(WalkthroughList::RunGate gate) { m_walkthroughs.setRunGate(std::move(gate)); }
-    // The menu actions and keys for the calls above.
-    WalkthroughActions* walkthroughActions() const { return m_walkthroughActions; }
-
-    // --- The run at any of its steps ----------------------------------------------
-    // The run moved to a step counted from its start, or to a landmark, as
-    // stepping there would leave the picture; the automatic steps pause.
-    bool canMoveRun() const { return m_walkthroughs.canMoveRun(); }
-    void moveRunTo(int steps) { m_walkthroughs.moveRunTo(steps); }
-    void moveRunTo(RunLandmarks::Landmark landmark) { m_walkthroughs.moveRunTo(landmark); }
     // The frame around the pair that the run's comparison or exchange concerns.
     bool comparedPairMarked() const { return m_run.comparedPairMarked(); }
     void setComparedPairMarked(bool marked) { m_run.setComparedPairMarked(marked); }
@@ -254,6 +225,11 @@ class TForm1 : public QWidget {
     void stopAllTimers();
     void setButtonHints();
     void showControlTexts();
+    // Names and describes every control, the flowchart surface, the value
+    // cells (with the number each shows, empty at start) and the runner
+    // figure for assistive technology, in the language in force, and lets Tab
+    // leave the notes panel.
+    void describeForScreenReaders();
 
     PendingRepaint m_pendingRepaint;
     bool m_closed = false;

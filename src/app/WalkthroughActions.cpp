@@ -1,9 +1,10 @@
 #include "app/WalkthroughActions.h"
 
-#include "app/TForm1.h"
+#include "walkthroughs/WalkthroughList.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace {
 
@@ -27,23 +28,23 @@ bool isMovementKey(int key) {
 
 } // namespace
 
-WalkthroughActions::WalkthroughActions(TForm1& form)
-    : QObject(&form), m_form(form),
+WalkthroughActions::WalkthroughActions(QWidget& picture, WalkthroughList& walkthroughs,
+                                       std::initializer_list<QWidget*> ownKeys)
+    : QObject(&picture), m_walkthroughs(walkthroughs),
       m_stepBack(makeAction({QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Left)})),
       m_stepForward(makeAction({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Right)})),
       m_pause(makeAction({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)})),
       m_restart(makeAction({QKeySequence(Qt::Key_Home)})) {
-    connect(m_stepBack, &QAction::triggered, this, [this] { m_form.stepBack(); });
-    connect(m_stepForward, &QAction::triggered, this, [this] { m_form.stepForward(); });
-    connect(m_pause, &QAction::triggered, this, [this] { m_form.setPaused(!m_form.isPaused()); });
-    connect(m_restart, &QAction::triggered, this, [this] { m_form.restart(); });
-    form.addActions(actions());
-    for (QWidget* control :
-         {static_cast<QWidget*>(form.TrackBar1), static_cast<QWidget*>(form.TrackBar2),
-          static_cast<QWidget*>(form.Memo1)}) {
+    connect(m_stepBack, &QAction::triggered, this, [this] { m_walkthroughs.stepBack(); });
+    connect(m_stepForward, &QAction::triggered, this, [this] { m_walkthroughs.stepForward(); });
+    connect(m_pause, &QAction::triggered, this,
+            [this] { m_walkthroughs.setPaused(!m_walkthroughs.isPaused()); });
+    connect(m_restart, &QAction::triggered, this, [this] { m_walkthroughs.restart(); });
+    picture.addActions(actions());
+    for (QWidget* control : ownKeys) {
         control->installEventFilter(this);
     }
-    form.setSteppingListener([this] { update(); });
+    walkthroughs.setSteppingListener([this] { update(); });
     update();
 }
 
@@ -70,13 +71,13 @@ void WalkthroughActions::update() {
     m_stepBack->setText(tr("Krok &zpět"));
     m_stepForward->setText(tr("Krok &dál"));
     m_restart->setText(tr("Z&novu od začátku"));
-    m_stepBack->setEnabled(m_form.canStepBack());
-    m_stepForward->setEnabled(m_form.canStepForward());
-    m_pause->setEnabled(m_form.canPause());
-    m_pause->setText(m_form.isPaused() ? tr("P&okračovat") : tr("P&ozastavit"));
-    m_restart->setEnabled(m_form.canRestart());
+    m_stepBack->setEnabled(m_walkthroughs.canStepBack());
+    m_stepForward->setEnabled(m_walkthroughs.canStepForward());
+    m_pause->setEnabled(m_walkthroughs.canPause());
+    m_pause->setText(m_walkthroughs.isPaused() ? tr("P&okračovat") : tr("P&ozastavit"));
+    m_restart->setEnabled(m_walkthroughs.canRestart());
     //: In the status bar while the walkthrough is paused.
-    const QString status = m_form.isPaused() ? tr("pozastaveno") : QString();
+    const QString status = m_walkthroughs.isPaused() ? tr("pozastaveno") : QString();
     if (status != m_statusText) {
         m_statusText = status;
         emit statusTextChanged(m_statusText);

@@ -4,7 +4,8 @@
 #include <QString>
 
 class QAction;
-class TForm1;
+class QWidget;
+class WalkthroughList;
 
 // The presenter's commands for the active walkthrough, as actions with
 // Czech texts, access keys and shortcuts: "Krok zpět" (PageUp, Left),
@@ -16,7 +17,10 @@ class WalkthroughActions : public QObject {
     Q_OBJECT
 
   public:
-    explicit WalkthroughActions(TForm1& form);
+    // `ownKeys` are the controls that keep their movement keys while they
+    // have the focus.
+    WalkthroughActions(QWidget& picture, WalkthroughList& walkthroughs,
+                       std::initializer_list<QWidget*> ownKeys);
 
     QAction* stepBackAction() const { return m_stepBack; }
     QAction* stepForwardAction() const { return m_stepForward; }
@@ -39,7 +43,7 @@ class WalkthroughActions : public QObject {
     QAction* makeAction(std::initializer_list<QKeySequence> keys);
     void update();
 
-    TForm1& m_form;
+    WalkthroughList& m_walkthroughs;
     QAction* m_stepBack;
     QAction* m_stepForward;
     QAction* m_pause;

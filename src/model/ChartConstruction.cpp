@@ -3,6 +3,7 @@
 void ChartConstruction::start() {
     m_history.clear();
     m_buildStep = 0;
+    m_over = false;
 }
 
 ConstructionStep ChartConstruction::advance() {
@@ -11,6 +12,7 @@ ConstructionStep ChartConstruction::advance() {
     const ConstructionStep step = constructionStep(m_buildStep);
     if (step.action == ConstructionStep::Action::Finish) {
         m_buildStep = 0;
+        m_over = true;
     }
     return step;
 }
@@ -18,5 +20,6 @@ ConstructionStep ChartConstruction::advance() {
 void ChartConstruction::stepBack() {
     if (canStepBack()) {
         m_buildStep = m_history.pop();
+        m_over = false;
     }
 }

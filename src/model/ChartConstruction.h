@@ -20,8 +20,11 @@ class ChartConstruction {
 
     // The number of the last step run; 0 when started and after the end.
     const int& buildStep() const { return m_buildStep; }
+    // The finishing step has been run, and not taken back.
+    bool isOver() const { return m_over; }
 
   private:
     int m_buildStep = 0;
+    bool m_over = false;
     StepHistory<int> m_history;
 };

@@ -23,7 +23,7 @@ ListingStepChange ListingWalk::advance(int itemCount) {
     ++m_state.listingStep;
     change.markedLine = m_state.listingStep;
     change.dwellMs = m_lineDurations[m_state.listingStep];
-    change.ended = m_state.listingStep > lastLine;
+    change.ended = isOver();
     return change;
 }
 

@@ -46,6 +46,8 @@ class ListingWalk {
     void stepBack();
 
     const ListingWalkState& state() const { return m_state; }
+    // The mark has gone past the last line.
+    bool isOver() const { return m_state.listingStep > lastLine; }
     // How long line L stays marked, in ms; all 0 until the first start.
     const OneBased<int, 50>& lineDurations() const { return m_lineDurations; }
     // The dwell of the state's line: the first mark's delay before any line.

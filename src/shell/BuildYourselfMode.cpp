@@ -7,6 +7,7 @@
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "model/ExerciseShuffle.h"
+#include "modes/ModeSwitch.h"
 #include "picture/BlockNames.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
@@ -76,10 +77,8 @@ bool isBuildEnterKey(int key) {
 
 } // namespace
 
-BuildYourselfMode::BuildYourselfMode(MainWindow& window, std::uint32_t seed,
-                                     std::function<void()> beforeEntering)
+BuildYourselfMode::BuildYourselfMode(MainWindow& window, ModeSwitch& modes, std::uint32_t seed)
     : m_window(window), m_picture(window.picture()), m_seed(seed),
-      m_beforeEntering(std::move(beforeEntering)),
       m_placing(exerciseInOrder(BlockPlacing::blockCount)),
       m_listingOrder(exerciseInOrder(ListingOrder::lineCount)), m_tray(new BlockTray(m_picture)),
       m_picker(new ChartBlockPicker(m_picture, *m_picture.Image1)),
@@ -107,8 +106,7 @@ BuildYourselfMode::BuildYourselfMode(MainWindow& window, std::uint32_t seed,
     m_dragging->watch(*m_picker,
                       [this](QPoint at) { return m_placing.blockAt(m_picker->blockUnder(at)); });
     createPanel();
-    createMenu(window);
-    watchWalkthroughButtons();
+    createMenu(window, modes);
     for (QObject* watched : std::initializer_list<QObject*>{m_tray, m_picker, m_board, m_panel}) {
         watched->installEventFilter(this);
     }
@@ -135,7 +133,7 @@ BuildYourselfMode::~BuildYourselfMode() {
     delete m_panel;
 }
 
-void BuildYourselfMode::createMenu(MainWindow& window) {
+void BuildYourselfMode::createMenu(MainWindow& window, ModeSwitch& modes) {
     QMenu* program = window.programMenu();
     QAction* before = nullptr;
     const QList<QAction*> actions = program->actions();
@@ -151,6 +149,8 @@ void BuildYourselfMode::createMenu(MainWindow& window) {
                                          [this] { enter(Exercise::Chart); });
     m_listingAction = window.addMenuAction(m_menu, QStringLiteral("buildListingAction"), {}, {},
                                            [this] { enter(Exercise::Listing); });
+    modes.addEntry(m_chartAction, *this);
+    modes.addEntry(m_listingAction, *this);
 }
 
 void BuildYourselfMode::createPanel() {
@@ -179,35 +179,26 @@ void BuildYourselfMode::createPanel() {
     m_panel->hide();
 }
 
-// A press on any walkthrough's button leaves first, so that the walkthrough
-// starts or steps on the picture as it was.
-void BuildYourselfMode::watchWalkthroughButtons() {
-    for (const Walkthrough walkthrough :
-         {Walkthrough::Construction, Walkthrough::Listing, Walkthrough::Run}) {
-        for (QPushButton* button :
-             {m_picture.startButton(walkthrough), m_picture.stepButton(walkthrough)}) {
-            connect(button, &QPushButton::pressed, this, [this] { leave(); });
-        }
-    }
-}
-
 int BuildYourselfMode::itemCount() const {
     return m_picture.TrackBar1->value();
 }
 
+// Chosen again, an exercise starts afresh.
 void BuildYourselfMode::enter(Exercise exercise) {
     leave();
-    if (m_beforeEntering) {
-        m_beforeEntering();
-    }
+    turnOn([this, exercise] { start(exercise); });
+}
+
+void BuildYourselfMode::start(Exercise exercise) {
     pauseWalkthrough();
-    holdWalkthroughCommands();
+    m_holdingWalkthroughs = true;
     ChartImage& image = m_picture.chartImage();
     m_shownBefore = image.snapshot();
     image.forgetShown();
     m_exercise = exercise;
     m_languageChanged = false;
     m_chosen = 0;
+    (exercise == Exercise::Chart ? m_chartAction : m_listingAction)->setChecked(true);
     if (exercise == Exercise::Chart) {
         startChart();
     } else {
@@ -257,52 +248,28 @@ void BuildYourselfMode::leave() {
     }
     m_shownBefore.reset();
     m_exercise.reset();
-    releaseWalkthroughCommands();
+    m_holdingWalkthroughs = false;
     resumeWalkthrough();
+    offersChanged();
 }
 
-void BuildYourselfMode::walkthroughTookPicture(WalkthroughEvent event) {
-    if (!isOn()) {
-        return;
-    }
-    dropOverlays();
-    m_shownBefore.reset();
-    m_exercise.reset();
-    m_pausedWalkthrough = false;
-    releaseWalkthroughCommands();
-    if (event == WalkthroughEvent::Started || event == WalkthroughEvent::Stepped) {
-        m_picture.chartImage().redraw();
+bool BuildYourselfMode::offers(const WalkthroughRequest& request) const {
+    switch (request.command) {
+    case WalkthroughCommand::Start:
+    case WalkthroughCommand::ButtonStep:
+        return true;
+    default:
+        return !m_holdingWalkthroughs;
     }
 }
 
-void BuildYourselfMode::holdWalkthroughCommands() {
-    for (const char* name :
-         {"stepBackAction", "pauseAction", "restartAction", "repeatAction", "nextExchangeAction",
-          "previousExchangeAction", "passEndAction", "passStartAction"}) {
-        if (QAction* action = m_window.findChild<QAction*>(QString::fromLatin1(name))) {
-            m_heldActions.emplace_back(action, action->isEnabled());
-            action->setEnabled(false);
-        }
+bool BuildYourselfMode::admits(const WalkthroughRequest& request) {
+    if (request.command == WalkthroughCommand::Start ||
+        request.command == WalkthroughCommand::ButtonStep) {
+        leave();
+        return true;
     }
-    if (QWidget* table = m_window.findChild<QWidget*>(QStringLiteral("traceTable"))) {
-        m_heldControls.emplace_back(table, table->isEnabled());
-        table->setEnabled(false);
-    }
-}
-
-void BuildYourselfMode::releaseWalkthroughCommands() {
-    for (const auto& [action, enabled] : m_heldActions) {
-        if (action) {
-            action->setEnabled(enabled);
-        }
-    }
-    for (const auto& [control, enabled] : m_heldControls) {
-        if (control) {
-            control->setEnabled(enabled);
-        }
-    }
-    m_heldActions.clear();
-    m_heldControls.clear();
+    return offers(request);
 }
 
 void BuildYourselfMode::dropOverlays() {
@@ -320,15 +287,17 @@ void BuildYourselfMode::dropOverlays() {
 }
 
 void BuildYourselfMode::pauseWalkthrough() {
-    if (m_picture.canPause() && !m_picture.isPaused()) {
-        m_picture.setPaused(true);
+    WalkthroughList& walkthroughs = m_picture.walkthroughs();
+    if (walkthroughs.canPause() && !walkthroughs.isPaused()) {
+        walkthroughs.setPaused(true);
         m_pausedWalkthrough = true;
     }
 }
 
 void BuildYourselfMode::resumeWalkthrough() {
-    if (m_pausedWalkthrough && m_picture.canPause()) {
-        m_picture.setPaused(false);
+    WalkthroughList& walkthroughs = m_picture.walkthroughs();
+    if (m_pausedWalkthrough && walkthroughs.canPause()) {
+        walkthroughs.setPaused(false);
     }
     m_pausedWalkthrough = false;
 }

@@ -2,8 +2,8 @@
 
 #include "model/BlockPlacing.h"
 #include "model/ListingOrder.h"
+#include "modes/Mode.h"
 #include "platform/Canvas.h"
-#include "walkthroughs/Walkthrough.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,6 +18,7 @@ class BlockTray;
 class ChartBlockPicker;
 class ListingOrderBoard;
 class MainWindow;
+class ModeSwitch;
 class PieceDragging;
 class QAction;
 class QLabel;
@@ -38,24 +39,23 @@ class TForm1;
 //
 // While an exercise is on it draws on the picture's image and lays its tray,
 // board and buttons over the picture; a walkthrough in progress waits,
-// paused. Leaving (Esc, its button, or any walkthrough's button) puts the
+// paused, and the commands that would move it without its buttons are not
+// offered. Leaving (Esc, its button, or any walkthrough's button) puts the
 // image back exactly as it was and lets the walkthrough go on.
-class BuildYourselfMode : public QObject {
+class BuildYourselfMode : public QObject, public Mode {
     Q_OBJECT
 
   public:
     enum class Exercise { Chart, Listing };
 
-    BuildYourselfMode(MainWindow& window, std::uint32_t seed, std::function<void()> beforeEntering);
+    BuildYourselfMode(MainWindow& window, ModeSwitch& modes, std::uint32_t seed);
     ~BuildYourselfMode() override;
-    BuildYourselfMode(const BuildYourselfMode&) = delete;
-    BuildYourselfMode& operator=(const BuildYourselfMode&) = delete;
 
-    bool isOn() const { return m_exercise.has_value(); }
+    bool isOn() const override { return m_exercise.has_value(); }
     std::optional<Exercise> exercise() const { return m_exercise; }
     // Starts an exercise afresh from the seed's deal, leaving the other.
     void enter(Exercise exercise);
-    void leave();
+    void leave() override;
 
     // The pupil's moves, as the clicks, drags and keys make them.
     void chooseBlock(int block);
@@ -79,23 +79,22 @@ class BuildYourselfMode : public QObject {
     QAction* chartAction() const { return m_chartAction; }
     QAction* listingAction() const { return m_listingAction; }
 
-    void retranslate();
-    void setZoomPercent(int percent);
-    // A walkthrough started, stepped or moved by a way that did not leave
-    // first: the picture is the walkthrough's again. A start or a step drew
-    // over the exercise, so the picture is drawn afresh from the image's
-    // record; a step back or a move put back a whole image of its own.
-    void walkthroughTookPicture(WalkthroughEvent event);
+    void retranslate() override;
+    void setZoomPercent(int percent) override;
+    // A walkthrough's start or "Krok dál" leaves first, so that it starts or
+    // steps on the picture as it was; the rest waits for the exercise's end.
+    bool offers(const WalkthroughRequest& request) const override;
+    bool admits(const WalkthroughRequest& request) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void start(Exercise exercise);
     void startChart();
     void startListing();
-    void createMenu(MainWindow& window);
+    void createMenu(MainWindow& window, ModeSwitch& modes);
     void createPanel();
-    void watchWalkthroughButtons();
     void pauseWalkthrough();
     void resumeWalkthrough();
     int itemCount() const;
@@ -113,16 +112,14 @@ class BuildYourselfMode : public QObject {
     void showBlockHelp(int place, Qt::MouseButton button);
     bool handleKey(QObject* watched, QKeyEvent* key);
     void dropOverlays();
-    // The commands that would move a walkthrough without its buttons wait
-    // while an exercise is on, and are as they were afterwards.
-    void holdWalkthroughCommands();
-    void releaseWalkthroughCommands();
 
     MainWindow& m_window;
     TForm1& m_picture;
     std::uint32_t m_seed;
-    std::function<void()> m_beforeEntering;
     std::optional<Exercise> m_exercise;
+    // The walkthroughs' commands wait from the moment the exercise has
+    // paused the walkthrough in progress.
+    bool m_holdingWalkthroughs = false;
     std::optional<std::optional<Canvas::Snapshot>> m_shownBefore;
     bool m_pausedWalkthrough = false;
     // The picture given back is drawn again in the language now in force.
@@ -138,8 +135,6 @@ class BuildYourselfMode : public QObject {
     ChartBlockPicker* m_picker;
     ListingOrderBoard* m_board;
     PieceDragging* m_dragging;
-    std::vector<std::pair<QPointer<QWidget>, bool>> m_heldControls;
-    std::vector<std::pair<QPointer<QAction>, bool>> m_heldActions;
     QWidget* m_panel = nullptr;
     QLabel* m_messageLabel = nullptr;
     QPushButton* m_checkButton = nullptr;

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
+#include "modes/ModeSwitch.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/FaultDialog.h"
 #include "shell/FaultTexts.h"
@@ -35,10 +36,9 @@ QString blockWords(int block, int itemCount, ProgramFault fault) {
 
 } // namespace
 
-FaultFinding::FaultFinding(MainWindow& window, std::uint32_t seed,
-                           std::function<void()> beforeEntering)
+FaultFinding::FaultFinding(MainWindow& window, ModeSwitch& modes, std::uint32_t seed)
     : m_window(window), m_picture(window.picture()), m_random(seed),
-      m_beforeEntering(std::move(beforeEntering)), m_scoreLabel(new QLabel(&window)),
+      m_scoreLabel(new QLabel(&window)),
       m_picker(new ChartBlockPicker(m_picture, *m_picture.Image1)) {
     m_picker->setObjectName(QStringLiteral("faultBlockPicker"));
     m_picker->setPickedHandler([this](int block) { answer(block); });
@@ -52,19 +52,19 @@ FaultFinding::FaultFinding(MainWindow& window, std::uint32_t seed,
     m_scoreLabel->setObjectName(QStringLiteral("faultScoreLabel"));
     window.statusBar()->addPermanentWidget(m_scoreLabel);
     m_scoreLabel->hide();
-    addActions();
+    addActions(modes);
     retranslate();
 }
 
 FaultFinding::~FaultFinding() = default;
 
 // The entries stand together before the program's last one, "Konec".
-void FaultFinding::addActions() {
+void FaultFinding::addActions(ModeSwitch& modes) {
     QMenu* menu = m_window.programMenu();
     QAction* quit = m_window.findChild<QAction*>(QStringLiteral("quitAction"));
     m_findAction =
         m_window.addMenuAction(menu, QStringLiteral("findFaultAction"), {}, {}, {}, quit);
-    m_findAction->setCheckable(true);
+    modes.addEntry(m_findAction, *this);
     QObject::connect(m_findAction, &QAction::triggered, m_findAction, [this](bool on) {
         if (on) {
             enterWithRandomFault();
@@ -100,9 +100,14 @@ void FaultFinding::enter(ProgramFault fault) {
         leave();
         return;
     }
-    if (!isOn() && m_beforeEntering) {
-        m_beforeEntering();
+    if (isOn()) {
+        plant(fault);
+    } else {
+        turnOn([this, fault] { plant(fault); });
     }
+}
+
+void FaultFinding::plant(ProgramFault fault) {
     m_fault = fault;
     m_wrongAnswers = 0;
     m_wrongBlocks.clear();
@@ -137,6 +142,7 @@ void FaultFinding::leave() {
     showMarks();
     updateActions();
     showScore();
+    offersChanged();
 }
 
 void FaultFinding::answer(int block) {

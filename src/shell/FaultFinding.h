@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ProgramFault.h"
+#include "modes/Mode.h"
 #include "platform/RandomGenerator.h"
 #include "shell/FaultDialog.h"
 
@@ -14,6 +15,7 @@
 
 class ChartBlockPicker;
 class MainWindow;
+class ModeSwitch;
 class QAction;
 class QLabel;
 class TForm1;
@@ -24,24 +26,20 @@ class TForm1;
 // walkthrough runs it, for as long as the mode is on; a wrong block counts,
 // the right one shows what the fault does. Leaving puts the right program
 // back, and the picture as it stood.
-class FaultFinding {
+class FaultFinding : public Mode {
     Q_DECLARE_TR_FUNCTIONS(FaultFinding)
 
   public:
-    // beforeEntering runs right before the mode turns on, so that another
-    // mode can leave first.
-    FaultFinding(MainWindow& window, std::uint32_t seed, std::function<void()> beforeEntering);
-    ~FaultFinding();
-    FaultFinding(const FaultFinding&) = delete;
-    FaultFinding& operator=(const FaultFinding&) = delete;
+    FaultFinding(MainWindow& window, ModeSwitch& modes, std::uint32_t seed);
+    ~FaultFinding() override;
 
-    bool isOn() const { return m_fault != ProgramFault::None; }
+    bool isOn() const override { return m_fault != ProgramFault::None; }
     ProgramFault fault() const { return m_fault; }
     // On with a fault drawn from the seed, or with the one given; a fault
     // chosen while on replaces the one in force and its score.
     void enterWithRandomFault();
     void enter(ProgramFault fault);
-    void leave();
+    void leave() override;
 
     // The pupil's answer: the block place pointed at, 1 to 17.
     void answer(int block);
@@ -58,12 +56,13 @@ class FaultFinding {
     // Where the pupil points at a block, by a click or by the keys.
     ChartBlockPicker& picker() const { return *m_picker; }
 
-    void retranslate();
+    void retranslate() override;
     // The teacher's choice of the fault, in a dialog.
     void chooseFault();
 
   private:
-    void addActions();
+    void addActions(ModeSwitch& modes);
+    void plant(ProgramFault fault);
     void showScore();
     enum class LastAnswer { None, Wrong, Found, Shown };
     void solve(LastAnswer how);
@@ -74,7 +73,6 @@ class FaultFinding {
     MainWindow& m_window;
     TForm1& m_picture;
     RandomGenerator m_random;
-    std::function<void()> m_beforeEntering;
     ProgramFault m_fault = ProgramFault::None;
     int m_wrongAnswers = 0;
     std::vector<int> m_wrongBlocks;

@@ -2,6 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/TForm1.h"
+#include "modes/ModeSwitch.h"
 #include "shell/ApplicationInfo.h"
 #include "shell/BuildYourselfMode.h"
 #include "shell/FaultFinding.h"
@@ -44,30 +45,31 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     m_hiddenMenuKeys = std::make_unique<HiddenMenuKeys>(*this);
     m_statusLine = std::make_unique<StatusLine>(*this, *m_picture, m_walkthroughStatus);
     m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
-    // The modes are exclusive: entering one leaves the others.
-    m_buildYourself = std::make_unique<BuildYourselfMode>(*this, randomSeed, [this] {
-        m_practice->leave();
-        m_faultFinding->leave();
-    });
-    m_practice = std::make_unique<PracticeMode>(
-        *this, settings, [this] { fitWindowToPicture(); },
-        [this] {
-            m_buildYourself->leave();
-            m_faultFinding->leave();
-        });
-    m_faultFinding = std::make_unique<FaultFinding>(*this, randomSeed, [this] {
-        m_buildYourself->leave();
-        m_practice->leave();
-    });
+    createModes(settings, randomSeed);
     retranslate();
-    m_picture->setWalkthroughObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
+    m_picture->walkthroughs().setObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
     });
     setBarsShown(m_settings.barsShown());
     setZoomPercent(m_settings.zoomPercent());
 }
 
-MainWindow::~MainWindow() = default;
+// The modes go before the picture whose walkthroughs they hold.
+MainWindow::~MainWindow() {
+    m_picture->walkthroughs().setGate(nullptr);
+    m_modes.reset();
+}
+
+// The switch holds the walkthroughs' commands for the mode on.
+void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
+    m_modes = std::make_unique<ModeSwitch>(this);
+    m_buildYourself = &m_modes->emplace<BuildYourselfMode>(*this, *m_modes, randomSeed);
+    m_practice = &m_modes->emplace<PracticeMode>(*this, *m_modes, settings,
+                                                 [this] { fitWindowToPicture(); });
+    m_faultFinding = &m_modes->emplace<FaultFinding>(*this, *m_modes, randomSeed);
+    m_picture->walkthroughs().setGate(m_modes.get());
+    m_modes->setChangedHandler([this] { updateCommands(); });
+}
 
 QMenu* MainWindow::programMenu() const {
     return m_programMenu->menu();
@@ -93,8 +95,7 @@ void MainWindow::setZoomPercent(int percent) {
 void MainWindow::applyZoom(int percent) {
     m_picture->setZoomPercent(percent);
     m_traceViews->setZoomPercent(percent);
-    m_buildYourself->setZoomPercent(percent);
-    m_practice->setZoomPercent(percent);
+    m_modes->setZoomPercent(percent);
     fitWindowToPicture();
 }
 
@@ -182,9 +183,7 @@ void MainWindow::retranslate() {
     m_hiddenMenuKeys->retranslate();
     m_statusLine->retranslate();
     m_traceViews->retranslate();
-    m_buildYourself->retranslate();
-    m_practice->retranslate();
-    m_faultFinding->retranslate();
+    m_modes->retranslate();
 }
 
 void MainWindow::retranslateHelpMenu() {
@@ -198,27 +197,33 @@ void MainWindow::retranslateHelpMenu() {
 }
 
 void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {
-    m_buildYourself->walkthroughTookPicture(event);
+    const bool ended = m_picture->walkthroughs().hasEnded(walkthrough);
     switch (event) {
     case WalkthroughEvent::Started:
         m_walkthroughStatus.started(walkthrough);
         break;
     case WalkthroughEvent::Stepped:
         // A walkthrough disables its own step button when it ends.
-        m_walkthroughStatus.stepped(walkthrough, !m_picture->stepButton(walkthrough)->isEnabled());
+        m_walkthroughStatus.stepped(walkthrough, ended);
         break;
     case WalkthroughEvent::SteppedBack:
         m_walkthroughStatus.steppedBack(walkthrough);
         break;
     case WalkthroughEvent::Moved:
-        m_walkthroughStatus.moved(walkthrough, m_picture->sortRun().stepsTaken(),
-                                  !m_picture->stepButton(walkthrough)->isEnabled());
+        m_walkthroughStatus.moved(walkthrough, m_picture->sortRun().stepsTaken(), ended);
         break;
     }
     m_statusLine->showWalkthroughs();
     m_programMenu->updateActions();
     m_traceViews->walkthroughEvent();
-    m_practice->walkthroughEvent(walkthrough, event);
+    m_modes->walkthroughEvent(walkthrough, event);
+}
+
+// A mode came on or went, and with it what the walkthroughs' commands offer.
+void MainWindow::updateCommands() {
+    m_picture->walkthroughs().commandsChanged();
+    m_programMenu->updateActions();
+    m_traceViews->walkthroughEvent();
 }
 
 void MainWindow::showAbout() {
@@ -260,7 +265,7 @@ void MainWindow::fitWindowToPicture() {
     }
     const int bars =
         (barsShown() ? menuBar()->sizeHint().height() + statusBar()->sizeHint().height() : 0) +
-        m_traceViews->heightBelowPicture(zoomPercent()) + practiceBarHeight();
+        m_traceViews->heightBelowPicture(zoomPercent()) + modeBarHeight();
     const QRect area = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
     // The trace table stands beside the picture; the picture keeps its room.
@@ -272,10 +277,10 @@ void MainWindow::fitWindowToPicture() {
     }
 }
 
-// The practice's bar is made after the trace views, which fit the window
-// while they are made.
-int MainWindow::practiceBarHeight() const {
-    return m_practice ? m_practice->heightBelowPicture(zoomPercent()) : 0;
+// The modes are made after the trace views, which fit the window while they
+// are made.
+int MainWindow::modeBarHeight() const {
+    return m_modes ? m_modes->heightBelowPicture(zoomPercent()) : 0;
 }
 
 QString MainWindow::walkthroughStatusText() const {

@@ -18,6 +18,7 @@ class FaultFinding;
 class HelpWindow;
 class HiddenMenuKeys;
 class LanguageSwitcher;
+class ModeSwitch;
 class PracticeMode;
 class ProgramMenu;
 class QSettings;
@@ -81,6 +82,8 @@ class MainWindow : public QMainWindow {
     HelpWindow* helpWindow() const { return m_helpWindow; }
     // The run's trace table, the caption under the picture and their commands.
     TraceViews& traceViews() const { return *m_traceViews; }
+    // The modes, of which at most one is on.
+    ModeSwitch& modes() const { return *m_modes; }
     // The pupils' exercises "Sestav sám".
     BuildYourselfMode& buildYourself() const { return *m_buildYourself; }
     // The practice "Co bude dál?" with its question bar under the picture.
@@ -98,12 +101,14 @@ class MainWindow : public QMainWindow {
     // in force; the picture has written its own texts before.
     void retranslate();
     void retranslateHelpMenu();
+    void createModes(QSettings& settings, std::uint32_t randomSeed);
     void onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event);
+    void updateCommands();
     void showAbout();
     void enterPictureFullScreen();
     void leavePictureFullScreen();
     void fitWindowToPicture();
-    int practiceBarHeight() const;
+    int modeBarHeight() const;
     void showBars(bool shown);
     void applyZoom(int percent);
 
@@ -119,9 +124,10 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<HiddenMenuKeys> m_hiddenMenuKeys;
     std::unique_ptr<StatusLine> m_statusLine;
     std::unique_ptr<TraceViews> m_traceViews;
-    std::unique_ptr<BuildYourselfMode> m_buildYourself;
-    std::unique_ptr<PracticeMode> m_practice;
-    std::unique_ptr<FaultFinding> m_faultFinding;
+    std::unique_ptr<ModeSwitch> m_modes;
+    BuildYourselfMode* m_buildYourself = nullptr;
+    PracticeMode* m_practice = nullptr;
+    FaultFinding* m_faultFinding = nullptr;
     struct WindowView {
         int zoomPercent;
         bool barsShown;

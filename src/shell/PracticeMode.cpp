@@ -2,6 +2,7 @@
 
 #include "app/TForm1.h"
 #include "model/RunSteps.h"
+#include "modes/ModeSwitch.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/MainWindow.h"
 #include "shell/NumberText.h"
@@ -11,6 +12,7 @@
 #include "shell/QuestionBar.h"
 #include "shell/TraceViews.h"
 #include "shell/ZoomSteps.h"
+#include "walkthroughs/RunSide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +29,6 @@
 
 using PracticeKind = PracticeQuestions::Kind;
 using PracticeQuestion = PracticeQuestions::Question;
-using RunAdvance = WalkthroughList::RunAdvance;
 
 namespace {
 
@@ -46,13 +47,12 @@ QuestionBar::Answering answeringOf(PracticeKind kind) {
 
 } // namespace
 
-PracticeMode::PracticeMode(MainWindow& window, QSettings& settings,
-                           std::function<void()> roomChanged, std::function<void()> beforeEntering)
-    : m_window(window), m_picture(window.picture()), m_storedSettings(settings),
-      m_roomChanged(std::move(roomChanged)), m_beforeEntering(std::move(beforeEntering)),
-      m_settings(PracticeSettings::read(settings)), m_dock(new QDockWidget(&window)),
-      m_bar(new QuestionBar), m_scoreLabel(new QLabel),
-      m_picker(new ChartBlockPicker(m_picture, *m_picture.Image1)) {
+PracticeMode::PracticeMode(MainWindow& window, ModeSwitch& modes, QSettings& settings,
+                           std::function<void()> roomChanged)
+    : m_window(window), m_walkthroughs(window.picture().walkthroughs()), m_storedSettings(settings),
+      m_roomChanged(std::move(roomChanged)), m_settings(PracticeSettings::read(settings)),
+      m_dock(new QDockWidget(&window)), m_bar(new QuestionBar), m_scoreLabel(new QLabel),
+      m_picker(new ChartBlockPicker(window.picture(), *window.picture().Image1)) {
     m_wallClock.start();
     m_now = [this] { return m_wallClock.elapsed(); };
     m_dock->setObjectName(QStringLiteral("questionBarDock"));
@@ -69,13 +69,12 @@ PracticeMode::PracticeMode(MainWindow& window, QSettings& settings,
     m_bar->setContinueHandler([this] { nextStep(); });
     m_picker->setObjectName(QStringLiteral("practiceBlockPicker"));
     m_picker->setPickedHandler([this](int block) { answerBlock(block); });
-    addActions();
+    addActions(modes);
 }
 
 // The bar's dock and the score's label outlive the mode by a moment, as
 // children of the window; the run is left to its own stepping.
 PracticeMode::~PracticeMode() {
-    m_picture.setRunGate({});
     m_picker->setPickedHandler({});
     m_bar->setYesNoHandler({});
     m_bar->setNumbersHandler({});
@@ -84,12 +83,12 @@ PracticeMode::~PracticeMode() {
 }
 
 // Beside the start of the animated run.
-void PracticeMode::addActions() {
+void PracticeMode::addActions(ModeSwitch& modes) {
     QMenu* menu = m_window.programMenu();
     QAction* before = m_window.findChild<QAction*>(QStringLiteral("numbersAction"));
     m_practiceAction = m_window.addMenuAction(menu, QStringLiteral("practiceAction"), {},
                                               QKeySequence(Qt::CTRL | Qt::Key_K), {}, before);
-    m_practiceAction->setCheckable(true);
+    modes.addEntry(m_practiceAction, *this);
     QObject::connect(m_practiceAction, &QAction::triggered, &m_window,
                      [this](bool on) { on ? enter() : leave(); });
     m_settingsAction = m_window.addMenuAction(
@@ -99,23 +98,21 @@ void PracticeMode::addActions() {
 }
 
 void PracticeMode::enter() {
-    if (m_on) {
-        return;
+    if (!m_on) {
+        turnOn([this] { showBarAndStartRun(); });
     }
-    if (m_beforeEntering) {
-        m_beforeEntering();
-    }
+}
+
+void PracticeMode::showBarAndStartRun() {
     m_on = true;
     m_practiceAction->setChecked(true);
-    m_picture.setRunGate(
-        [this](RunAdvance advance, std::optional<int> steps) { return allows(advance, steps); });
     m_dock->show();
     m_scoreLabel->show();
     m_roomChanged();
     // The practice runs on fresh numbers, or on those chosen for the runs;
     // its steps wait for the pupil.
-    m_picture.Button3->click();
-    m_picture.setPaused(true);
+    m_walkthroughs.start(Walkthrough::Run);
+    m_walkthroughs.setPaused(true);
     refresh();
 }
 
@@ -124,8 +121,6 @@ void PracticeMode::leave() {
         return;
     }
     m_on = false;
-    m_practiceAction->setChecked(false);
-    m_picture.setRunGate({});
     m_dock->hide();
     m_scoreLabel->hide();
     pickBlocks(false);
@@ -133,6 +128,7 @@ void PracticeMode::leave() {
     if (m_summaryDialog != nullptr) {
         m_summaryDialog->hide();
     }
+    offersChanged();
     m_roomChanged();
 }
 
@@ -140,7 +136,7 @@ void PracticeMode::leave() {
 // on no further than here without them.
 void PracticeMode::setSettings(const PracticeSettings& settings) {
     m_settings = settings;
-    m_reached = m_picture.sortRun().stepsTaken();
+    m_reached = run().stepsTaken();
     m_settings.write(m_storedSettings);
     refresh();
 }
@@ -156,29 +152,48 @@ void PracticeMode::chooseSettings() {
 }
 
 int PracticeMode::itemCount() const {
-    return m_picture.ItemCount;
+    return m_window.picture().stage().itemCount.value();
+}
+
+const SortRun& PracticeMode::run() const {
+    return m_walkthroughs.run().model();
 }
 
 std::optional<PracticeQuestion> PracticeMode::openQuestion() const {
-    const SortRun& run = m_picture.sortRun();
-    if (!m_on || m_record.outcome(run.stepsTaken() + 1)) {
+    if (!m_on || m_record.outcome(run().stepsTaken() + 1)) {
         return std::nullopt;
     }
-    return PracticeQuestions::before(run.state(), itemCount(), m_settings.kinds);
+    return PracticeQuestions::before(run().state(), itemCount(), m_settings.kinds);
 }
 
-// The practice's run steps only when the pupil goes on; a move along it goes
-// no further than the practice has been.
-bool PracticeMode::allows(RunAdvance advance, std::optional<int> steps) {
-    switch (advance) {
-    case RunAdvance::Timer:
-        return false;
-    case RunAdvance::Button:
-        return allowsStep(steps.value_or(0));
-    case RunAdvance::Move:
-        return steps && *steps <= m_reached;
+bool PracticeMode::offers(const WalkthroughRequest& request) const {
+    if (request.walkthrough != Walkthrough::Run) {
+        return true;
     }
-    return false;
+    switch (request.command) {
+    case WalkthroughCommand::TimerStep:
+        return false;
+    case WalkthroughCommand::MoveRun:
+        return !request.steps || *request.steps <= m_reached;
+    default:
+        return true;
+    }
+}
+
+// A landmark ahead is known only once reached: the practice lets no move go
+// where it has not been.
+bool PracticeMode::admits(const WalkthroughRequest& request) {
+    if (request.walkthrough != Walkthrough::Run) {
+        return true;
+    }
+    switch (request.command) {
+    case WalkthroughCommand::ButtonStep:
+        return allowsStep(request.steps.value_or(0));
+    case WalkthroughCommand::MoveRun:
+        return request.steps && offers(request);
+    default:
+        return offers(request);
+    }
 }
 
 // A question standing waits for its answer; the teacher's reveal answers it
@@ -197,14 +212,16 @@ bool PracticeMode::allowsStep(int step) {
         return false;
     }
     m_record.record(step, question->kind, PracticeRecord::Outcome::Revealed);
-    auto before = std::make_shared<const SortRun>(m_picture.sortRun());
+    auto before = std::make_shared<const SortRun>(run());
     showFeedback([q = *question, before] { return PracticeTexts::revealed(q, *before); });
     m_feedbackForStep = true;
     return true;
 }
 
 void PracticeMode::nextStep() {
-    m_picture.Button4->click();
+    if (m_on && m_walkthroughs.canStepByButton(Walkthrough::Run)) {
+        m_walkthroughs.stepByButton(Walkthrough::Run);
+    }
 }
 
 void PracticeMode::answerYesNo(bool yes) {
@@ -239,7 +256,7 @@ void PracticeMode::pickBlocks(bool picking) {
         return;
     }
     if (picking) {
-        m_picker->selectBlock(m_picture.sortRun().state().lastStep);
+        m_picker->selectBlock(run().state().lastStep);
     }
     m_picker->setPicking(picking);
 }
@@ -263,7 +280,7 @@ void PracticeMode::answerNumbers(const QString& text) {
 // A right answer shows the step at once; a wrong one shows the right answer
 // and why, and waits for "Krok dál".
 void PracticeMode::scoreAnswer(const PracticeQuestion& question, bool right) {
-    const int step = m_picture.sortRun().stepsTaken() + 1;
+    const int step = run().stepsTaken() + 1;
     using Outcome = PracticeRecord::Outcome;
     m_record.record(step, question.kind, right ? Outcome::Right : Outcome::Wrong);
     if (right) {
@@ -272,7 +289,7 @@ void PracticeMode::scoreAnswer(const PracticeQuestion& question, bool right) {
         nextStep();
         return;
     }
-    auto before = std::make_shared<const SortRun>(m_picture.sortRun());
+    auto before = std::make_shared<const SortRun>(run());
     showFeedback([question, before] { return PracticeTexts::wrong(question, *before); });
     refresh();
     m_bar->focusAnswer();
@@ -298,8 +315,7 @@ void PracticeMode::refresh() {
         return;
     }
     showScore();
-    const SortRun& run = m_picture.sortRun();
-    if (run.state().lastStep == RunSteps::Finish) {
+    if (run().state().lastStep == RunSteps::Finish) {
         m_bar->ask(tr("Výpočet skončil. Nové procvičování začne tlačítkem Animovaný výpočet."),
                    QuestionBar::Answering::Continue);
         m_bar->continueButton()->setEnabled(false);
@@ -310,17 +326,17 @@ void PracticeMode::refresh() {
     m_bar->continueButton()->setEnabled(true);
     const std::optional<PracticeQuestion> open = openQuestion();
     pickBlocks(open && open->kind == PracticeKind::NextBlock && !m_settings.teacherReveals);
-    const auto question = PracticeQuestions::before(run.state(), itemCount(), m_settings.kinds);
+    const auto question = PracticeQuestions::before(run().state(), itemCount(), m_settings.kinds);
     if (!question) {
         m_bar->ask(tr("Další krok ukáže tlačítko Krok dál."), QuestionBar::Answering::Continue);
     } else if (open) {
         askOpenQuestion(*question);
     } else {
         // Answered already: it stands as it was asked, and is not asked again.
-        m_bar->ask(PracticeTexts::question(*question, run, itemCount()),
+        m_bar->ask(PracticeTexts::question(*question, run(), itemCount()),
                    QuestionBar::Answering::Continue);
     }
-    const int step = run.stepsTaken() + 1;
+    const int step = run().stepsTaken() + 1;
     const bool newQuestion = open.has_value() && step != m_askedStep;
     if (open) {
         m_askedStep = step;
@@ -343,7 +359,7 @@ void PracticeMode::keepKeysWithTheBar(bool newQuestion) {
 }
 
 void PracticeMode::askOpenQuestion(const PracticeQuestion& question) {
-    const QString text = PracticeTexts::question(question, m_picture.sortRun(), itemCount());
+    const QString text = PracticeTexts::question(question, run(), itemCount());
     if (m_settings.teacherReveals) {
         m_bar->ask(text + QLatin1Char(' ') + tr("Odpověď ukáže Enter nebo Page Down."),
                    QuestionBar::Answering::Continue);
@@ -391,7 +407,7 @@ void PracticeMode::walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
     }
     if (event == WalkthroughEvent::Started) {
         startPractice();
-        m_picture.setPaused(true);
+        m_walkthroughs.setPaused(true);
     }
     // The marks of a wrong block and what was said of an answer stay until
     // the run moves on; a right answer's or a reveal's stays with its step.
@@ -399,7 +415,7 @@ void PracticeMode::walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
     if (!std::exchange(m_feedbackForStep, false)) {
         showFeedback({});
     }
-    m_reached = std::max(m_reached, m_picture.sortRun().stepsTaken());
+    m_reached = std::max(m_reached, run().stepsTaken());
     refresh();
 }
 

@@ -2,9 +2,8 @@
 
 #include "model/PracticeQuestions.h"
 #include "model/PracticeRecord.h"
+#include "modes/Mode.h"
 #include "shell/PracticeSettings.h"
-#include "walkthroughs/Walkthrough.h"
-#include "walkthroughs/WalkthroughList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +15,8 @@
 
 class ChartBlockPicker;
 class MainWindow;
+class ModeSwitch;
+class SortRun;
 class PracticeSettingsDialog;
 class PracticeSummaryDialog;
 class QAction;
@@ -23,8 +24,8 @@ class QDockWidget;
 class QLabel;
 class QSettings;
 class QuestionBar;
-class TForm1;
 class TraceViews;
+class WalkthroughList;
 
 // "Co bude dál?": the animated run as a practice. The run does not step by
 // itself; before the steps of the kinds the teacher chose, the question bar
@@ -36,22 +37,19 @@ class TraceViews;
 // ukáže učitel" the class answers aloud and "Krok dál" (Enter, Page Down)
 // reveals the step unscored. Nothing of it changes the run's numbers or its
 // course, and the picture stays as it is.
-class PracticeMode {
+class PracticeMode : public Mode {
     Q_DECLARE_TR_FUNCTIONS(PracticeMode)
 
   public:
-    // `beforeEntering` is called right before the mode turns on.
-    PracticeMode(MainWindow& window, QSettings& settings, std::function<void()> roomChanged,
-                 std::function<void()> beforeEntering);
-    ~PracticeMode();
-    PracticeMode(const PracticeMode&) = delete;
-    PracticeMode& operator=(const PracticeMode&) = delete;
+    PracticeMode(MainWindow& window, ModeSwitch& modes, QSettings& settings,
+                 std::function<void()> roomChanged);
+    ~PracticeMode() override;
 
-    bool isOn() const { return m_on; }
+    bool isOn() const override { return m_on; }
     // Turns on with a new run of the animated computation.
     void enter();
     // Gives the run back to its own stepping, where it stands, paused.
-    void leave();
+    void leave() override;
 
     const PracticeSettings& settings() const { return m_settings; }
     // Remembered; the question standing follows the kinds chosen.
@@ -72,12 +70,15 @@ class PracticeMode {
     QLabel* scoreLabel() const { return m_scoreLabel; }
     PracticeSummaryDialog* summaryDialog() const { return m_summaryDialog; }
 
-    // After every event of a walkthrough.
-    void walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event);
-    void retranslate();
-    void setZoomPercent(int percent);
+    void walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) override;
+    void retranslate() override;
+    void setZoomPercent(int percent) override;
     // The room the bar takes under the picture at a zoom; none while off.
-    int heightBelowPicture(int zoomPercent) const;
+    int heightBelowPicture(int zoomPercent) const override;
+    // The practice's run steps only when the pupil goes on; a move along it
+    // goes no further than the practice has been.
+    bool offers(const WalkthroughRequest& request) const override;
+    bool admits(const WalkthroughRequest& request) override;
     // The largest zoom step at which the picture, the trace views and the
     // bar fit into a screen.
     int largestFittingZoom(QSize screen, const TraceViews& traceViews) const;
@@ -85,9 +86,10 @@ class PracticeMode {
     void setTimeSource(std::function<std::int64_t()> now) { m_now = std::move(now); }
 
   private:
-    void addActions();
-    bool allows(WalkthroughList::RunAdvance advance, std::optional<int> steps);
+    void addActions(ModeSwitch& modes);
+    void showBarAndStartRun();
     bool allowsStep(int step);
+    const SortRun& run() const;
     void startPractice();
     void refresh();
     void askOpenQuestion(const PracticeQuestions::Question& question);
@@ -102,10 +104,9 @@ class PracticeMode {
     int itemCount() const;
 
     MainWindow& m_window;
-    TForm1& m_picture;
+    WalkthroughList& m_walkthroughs;
     QSettings& m_storedSettings;
     std::function<void()> m_roomChanged;
-    std::function<void()> m_beforeEntering;
     PracticeSettings m_settings;
     bool m_on = false;
     PracticeRecord m_record;

@@ -89,7 +89,7 @@ void ProgramMenu::addNumbersActions() {
     TForm1& picture = m_picture;
     m_repeatAction =
         m_window.addMenuAction(m_menu, QStringLiteral("repeatAction"), {}, QKeySequence(Qt::Key_R),
-                               [&picture] { picture.repeatRunWithSameNumbers(); });
+                               [&picture] { picture.walkthroughs().repeatRun(); });
     updateRepeatAction();
 }
 
@@ -167,7 +167,7 @@ void ProgramMenu::updateStepAction() {
 }
 
 void ProgramMenu::updateRepeatAction() {
-    m_repeatAction->setEnabled(m_picture.canRepeatRun());
+    m_repeatAction->setEnabled(m_picture.walkthroughs().canRepeatRun());
 }
 
 // The choice in force is shown; only a confirmed one replaces it.

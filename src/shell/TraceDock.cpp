@@ -69,7 +69,7 @@ QSize TraceDock::sizeHint() const {
 
 void TraceDock::walkthroughEvent() {
     m_model->refresh();
-    m_table->setEnabled(m_picture.canMoveRun());
+    m_table->setEnabled(m_picture.walkthroughs().canMoveRun());
     followRun();
 }
 
@@ -93,7 +93,7 @@ void TraceDock::rowChosen(int row) {
     if (m_following || row < 0) {
         return;
     }
-    m_picture.moveRunTo(m_model->stepOfRow(row));
+    m_picture.walkthroughs().moveRunTo(m_model->stepOfRow(row));
 }
 
 void TraceDock::showByPasses(bool byPasses) {

@@ -148,7 +148,7 @@ void TraceViews::addMoveActions(QMenu* menu) {
         const Landmark landmark = entry.landmark;
         m_moveActions[k] = m_window.addMenuAction(
             menu, QString::fromLatin1(entry.objectName), {}, QKeySequence(entry.key),
-            [&picture, landmark] { picture.moveRunTo(landmark); }, before);
+            [&picture, landmark] { picture.walkthroughs().moveRunTo(landmark); }, before);
     }
 }
 
@@ -186,7 +186,7 @@ void TraceViews::walkthroughEvent() {
 // walkthrough in hand.
 void TraceViews::updateCaption() {
     const SortRun& run = m_picture.sortRun();
-    if (!m_picture.canMoveRun() || run.stepsTaken() == 0) {
+    if (!m_picture.walkthroughs().canMoveRun() || run.stepsTaken() == 0) {
         m_caption->showStep({}, {});
         return;
     }
@@ -195,8 +195,8 @@ void TraceViews::updateCaption() {
 }
 
 void TraceViews::updateActions() {
-    const bool movable = m_picture.canMoveRun();
-    const bool ahead = movable && m_picture.stepButton(Walkthrough::Run)->isEnabled();
+    const bool movable = m_picture.walkthroughs().canMoveRun();
+    const bool ahead = movable && !m_picture.walkthroughs().hasEnded(Walkthrough::Run);
     const bool behind = movable && m_picture.sortRun().stepsTaken() > 1;
     for (std::size_t k = 0; k < m_moveActions.size(); ++k) {
         m_moveActions[k]->setEnabled(RunLandmarks::isForward(moveEntries[k].landmark) ? ahead

@@ -13,6 +13,7 @@ class ConstructionSide : public WalkthroughSide {
     void start(SortRun::Numbers numbers) override;
     void step() override;
     bool canStepBack() const override { return m_model.canStepBack(); }
+    bool hasEnded() const override { return m_model.isOver(); }
     void stepBack(const WalkthroughStart& start) override;
 
   private:

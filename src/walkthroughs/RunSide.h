@@ -22,6 +22,7 @@ class RunSide : public WalkthroughSide {
     void prepareFirstButtonStep() override;
     void step() override;
     bool canStepBack() const override { return m_model.canStepBack(); }
+    bool hasEnded() const override { return m_model.isOver(); }
     void stepBack(const WalkthroughStart& start) override;
     void steppingChanged(bool begun) override;
 

@@ -7,8 +7,6 @@
 
 #include <QPushButton>
 
-#include <utility>
-
 WalkthroughList::WalkthroughList(Stage& stage, std::array<WalkthroughSide*, 3> sides)
     : m_stage(stage), m_sides(sides) {}
 
@@ -29,8 +27,38 @@ const WalkthroughStart& WalkthroughList::startOf(Walkthrough walkthrough) const 
     return *m_starts.at(slot(walkthrough));
 }
 
-void WalkthroughList::start(Walkthrough walkthrough, SortRun::Numbers numbers) {
-    // Whichever walkthrough starts, no value is moving any more.
+void WalkthroughList::setGate(WalkthroughGate* gate) {
+    m_gate = gate;
+    steppingChanged();
+}
+
+bool WalkthroughList::offers(WalkthroughCommand command, Walkthrough walkthrough) const {
+    return m_gate == nullptr || m_gate->offers({command, walkthrough});
+}
+
+bool WalkthroughList::admits(const WalkthroughRequest& request) {
+    return m_gate == nullptr || m_gate->admits(request);
+}
+
+void WalkthroughList::announce(Walkthrough walkthrough, WalkthroughEvent event) {
+    if (m_observer) {
+        m_observer(walkthrough, event);
+    }
+}
+
+bool WalkthroughList::hasEnded(Walkthrough walkthrough) const {
+    return side(walkthrough).hasEnded();
+}
+
+void WalkthroughList::start(Walkthrough walkthrough) {
+    if (!m_closed && admits({WalkthroughCommand::Start, walkthrough})) {
+        startWith(walkthrough, SortRun::Numbers::Fresh);
+    }
+}
+
+// What a start button does: the others stop, only its own "Krok dál" is
+// enabled, and no value is moving any more.
+void WalkthroughList::startWith(Walkthrough walkthrough, SortRun::Numbers numbers) {
     m_stage.arrows.clearStrip();
     m_stage.arrows.stopAll();
     for (WalkthroughSide* other : m_sides) {
@@ -41,6 +69,7 @@ void WalkthroughList::start(Walkthrough walkthrough, SortRun::Numbers numbers) {
     }
     side(walkthrough).start(numbers);
     begin(walkthrough);
+    announce(walkthrough, WalkthroughEvent::Started);
 }
 
 void WalkthroughList::begin(Walkthrough walkthrough) {
@@ -52,21 +81,16 @@ void WalkthroughList::begin(Walkthrough walkthrough) {
 }
 
 void WalkthroughList::step(Walkthrough walkthrough) {
-    if (!refusesStep(walkthrough, RunAdvance::Timer)) {
+    if (admits({WalkthroughCommand::TimerStep, walkthrough, stepsAfterStep(walkthrough)})) {
         takeStep(walkthrough);
     }
 }
 
-bool WalkthroughList::refusesStep(Walkthrough walkthrough, RunAdvance advance) {
-    if (walkthrough != Walkthrough::Run || !m_runGate) {
-        return false;
+std::optional<int> WalkthroughList::stepsAfterStep(Walkthrough walkthrough) const {
+    if (walkthrough != Walkthrough::Run) {
+        return std::nullopt;
     }
-    m_stepRefused = !m_runGate(advance, runSide().model().stepsTaken() + 1);
-    return m_stepRefused;
-}
-
-bool WalkthroughList::refusesMove(std::optional<int> steps) const {
-    return m_runGate && !m_runGate(RunAdvance::Move, steps);
+    return run().model().stepsTaken() + 1;
 }
 
 void WalkthroughList::takeStep(Walkthrough walkthrough) {
@@ -78,10 +102,17 @@ void WalkthroughList::takeStep(Walkthrough walkthrough) {
     }
     side(walkthrough).step();
     steppingChanged();
+    announce(walkthrough, WalkthroughEvent::Stepped);
+}
+
+bool WalkthroughList::canStepByButton(Walkthrough walkthrough) const {
+    return !m_closed && side(walkthrough).stepButton().isEnabled() &&
+           offers(WalkthroughCommand::ButtonStep, walkthrough);
 }
 
 void WalkthroughList::stepByButton(Walkthrough walkthrough) {
-    if (refusesStep(walkthrough, RunAdvance::Button)) {
+    if (m_closed ||
+        !admits({WalkthroughCommand::ButtonStep, walkthrough, stepsAfterStep(walkthrough)})) {
         return;
     }
     m_active = walkthrough;
@@ -89,15 +120,6 @@ void WalkthroughList::stepByButton(Walkthrough walkthrough) {
         side(walkthrough).prepareFirstButtonStep();
     }
     takeStep(walkthrough);
-}
-
-void WalkthroughList::notify(Walkthrough walkthrough, WalkthroughEvent event) {
-    if (std::exchange(m_stepRefused, false) && event == WalkthroughEvent::Stepped) {
-        return;
-    }
-    if (m_observer) {
-        m_observer(walkthrough, event);
-    }
 }
 
 void WalkthroughList::steppingChanged() {
@@ -110,23 +132,32 @@ void WalkthroughList::steppingChanged() {
 }
 
 bool WalkthroughList::canStepBack() const {
-    return !m_closed && m_active && side(*m_active).canStepBack();
+    return !m_closed && m_active && side(*m_active).canStepBack() &&
+           offers(WalkthroughCommand::StepBack, *m_active);
 }
 
 void WalkthroughList::stepBack() {
-    if (!canStepBack()) {
+    if (!canStepBack() || !admits({WalkthroughCommand::StepBack, *m_active})) {
         return;
     }
     WalkthroughSide& active = side(*m_active);
     active.timer().stop();
     m_paused = m_started.at(slot(*m_active));
     active.stepBack(startOf(*m_active));
-    notify(*m_active, WalkthroughEvent::SteppedBack);
     steppingChanged();
+    announce(*m_active, WalkthroughEvent::SteppedBack);
 }
 
 bool WalkthroughList::canStepForward() const {
+    return activeCanStep() && offers(WalkthroughCommand::ButtonStep, *m_active);
+}
+
+bool WalkthroughList::activeCanStep() const {
     return !m_closed && m_active && side(*m_active).stepButton().isEnabled();
+}
+
+bool WalkthroughList::activeStartedAndGoing() const {
+    return activeCanStep() && m_started.at(slot(*m_active));
 }
 
 void WalkthroughList::stepForward() {
@@ -136,11 +167,11 @@ void WalkthroughList::stepForward() {
 }
 
 bool WalkthroughList::canPause() const {
-    return canStepForward() && m_started.at(slot(*m_active));
+    return activeStartedAndGoing() && offers(WalkthroughCommand::Pause, *m_active);
 }
 
 void WalkthroughList::setPaused(bool paused) {
-    if (!canPause() || paused == isPaused()) {
+    if (!canPause() || paused == isPaused() || !admits({WalkthroughCommand::Pause, *m_active})) {
         return;
     }
     m_paused = paused;
@@ -148,38 +179,52 @@ void WalkthroughList::setPaused(bool paused) {
     steppingChanged();
 }
 
+bool WalkthroughList::canRestart() const {
+    return !m_closed && m_active && offers(WalkthroughCommand::Restart, *m_active);
+}
+
+// A paused walkthrough stays paused.
 void WalkthroughList::restart() {
-    if (!canRestart()) {
+    if (!canRestart() || !admits({WalkthroughCommand::Restart, *m_active})) {
         return;
     }
     const bool paused = isPaused();
-    start(*m_active, SortRun::Numbers::Kept);
-    notify(*m_active, WalkthroughEvent::Started);
+    startWith(*m_active, SortRun::Numbers::Kept);
     setPaused(paused);
 }
 
+bool WalkthroughList::canRepeatRun() const {
+    return !m_closed && run().model().numbersRead().has_value() &&
+           offers(WalkthroughCommand::RepeatRun, Walkthrough::Run);
+}
+
+void WalkthroughList::repeatRun() {
+    if (canRepeatRun() && admits({WalkthroughCommand::RepeatRun, Walkthrough::Run})) {
+        startWith(Walkthrough::Run, SortRun::Numbers::Last);
+    }
+}
+
 bool WalkthroughList::canMoveRun() const {
-    return !m_closed && m_active == Walkthrough::Run && hasBegun(Walkthrough::Run);
+    return !m_closed && m_active == Walkthrough::Run && hasBegun(Walkthrough::Run) &&
+           offers(WalkthroughCommand::MoveRun, Walkthrough::Run);
 }
 
 void WalkthroughList::moveRunTo(int steps) {
-    if (!canMoveRun() || refusesMove(steps)) {
+    if (!canMoveRun() || !admits({WalkthroughCommand::MoveRun, Walkthrough::Run, steps})) {
         return;
     }
     holdForMove();
-    runSide().moveTo(steps, startOf(Walkthrough::Run));
+    run().moveTo(steps, startOf(Walkthrough::Run));
     afterMove();
 }
 
 void WalkthroughList::moveRunTo(RunLandmarks::Landmark landmark) {
-    if (!canMoveRun()) {
-        return;
-    }
-    if (refusesMove(landmarkSteps(landmark))) {
+    if (!canMoveRun() ||
+        !admits({WalkthroughCommand::MoveRun, Walkthrough::Run, landmarkSteps(landmark)})) {
         return;
     }
     holdForMove();
-    runSide().moveTo(landmark, startOf(Walkthrough::Run));
+    run().moveTo(landmark, startOf(Walkthrough::Run));
     afterMove();
 }
 
@@ -187,13 +232,13 @@ std::optional<int> WalkthroughList::landmarkSteps(RunLandmarks::Landmark landmar
     if (RunLandmarks::isForward(landmark)) {
         return std::nullopt;
     }
-    const SortRun& run = runSide().model();
-    const int current = run.stepsTaken();
-    return RunLandmarks::before(run.trace(), current, landmark).value_or(current);
+    const SortRun& model = run().model();
+    const int current = model.stepsTaken();
+    return RunLandmarks::before(model.trace(), current, landmark).value_or(current);
 }
 
 // The list is made with the run's side in the run's place.
-RunSide& WalkthroughList::runSide() const {
+RunSide& WalkthroughList::run() const {
     return static_cast<RunSide&>(side(Walkthrough::Run));
 }
 
@@ -203,8 +248,8 @@ void WalkthroughList::holdForMove() {
 }
 
 void WalkthroughList::afterMove() {
-    notify(Walkthrough::Run, WalkthroughEvent::Moved);
     steppingChanged();
+    announce(Walkthrough::Run, WalkthroughEvent::Moved);
 }
 
 void WalkthroughList::close() {

@@ -3,6 +3,7 @@
 #include "model/RunLandmarks.h"
 #include "model/SortRun.h"
 #include "walkthroughs/Walkthrough.h"
+#include "walkthroughs/WalkthroughGate.h"
 #include "walkthroughs/WalkthroughStart.h"
 
 #include <array>
@@ -16,25 +17,31 @@ struct Stage;
 // The three walkthroughs in one list: which is active, starting one (which
 // stops the others), stepping, stepping back, pausing and restarting the
 // active one. The active walkthrough is the one started last, or stepped
-// last with its "Krok dál" before any was started.
+// last with its "Krok dál" before any was started. Every command asks the
+// gate first, and every one done is announced to the observer.
 class WalkthroughList {
   public:
     WalkthroughList(Stage& stage, std::array<WalkthroughSide*, 3> sides);
 
     WalkthroughSide& side(Walkthrough walkthrough) const;
+    RunSide& run() const;
     std::optional<Walkthrough> active() const { return m_active; }
     // Started with its button or stepped with its "Krok dál" since the window
     // opened.
     bool hasBegun(Walkthrough walkthrough) const;
+    // Its last step has been taken, as its model says.
+    bool hasEnded(Walkthrough walkthrough) const;
 
     // What a start button does: the others stop, only its own "Krok dál" is
     // enabled, the right arrow stops and the arrows' strip is wiped, and
     // stepping back over its first step returns to the picture as it stands
     // after the start.
-    void start(Walkthrough walkthrough, SortRun::Numbers numbers = SortRun::Numbers::Fresh);
+    void start(Walkthrough walkthrough);
     // One step by its timer.
     void step(Walkthrough walkthrough);
-    // One step by its "Krok dál", which makes it the active one.
+    // One step by its "Krok dál", which makes it the active one; possible
+    // while that button is enabled.
+    bool canStepByButton(Walkthrough walkthrough) const;
     void stepByButton(Walkthrough walkthrough);
 
     // Back to exactly the state after the previous step; the automatic steps
@@ -46,19 +53,21 @@ class WalkthroughList {
     void stepForward();
     // Only a walkthrough started with its button and not yet ended pauses.
     bool canPause() const;
-    bool isPaused() const { return m_paused && canPause(); }
+    bool isPaused() const { return m_paused && activeStartedAndGoing(); }
     void setPaused(bool paused);
     // The active walkthrough again from its beginning; the run keeps its
     // numbers, and a paused walkthrough stays paused.
-    bool canRestart() const { return !m_closed && m_active.has_value(); }
+    bool canRestart() const;
     void restart();
+    // The run again from its start, on the numbers the last run read and
+    // with their count; possible once a run has read its numbers.
+    bool canRepeatRun() const;
+    void repeatRun();
 
-    // Told of every start and every step of a walkthrough, by its button or
-    // its timer, once it has been shown.
+    // Told of every start and every step of a walkthrough, by whichever
+    // command, once it has been shown.
     using Observer = std::function<void(Walkthrough, WalkthroughEvent)>;
     void setObserver(Observer observer) { m_observer = std::move(observer); }
-    // A step that the run's gate refused is not reported.
-    void notify(Walkthrough walkthrough, WalkthroughEvent event);
     // Called whenever what the calls above allow may have changed.
     void setSteppingListener(std::function<void()> listener) {
         m_steppingListener = std::move(listener);
@@ -72,30 +81,32 @@ class WalkthroughList {
     void moveRunTo(int steps);
     void moveRunTo(RunLandmarks::Landmark landmark);
 
-    // Asked before the run goes on: one step by its timer or its "Krok dál",
-    // or a move along its steps to `steps` from its start (none for a
-    // landmark ahead, which is known only once reached). What it refuses is
-    // not done. No gate lets everything through.
-    enum class RunAdvance { Timer, Button, Move };
-    using RunGate = std::function<bool(RunAdvance advance, std::optional<int> steps)>;
-    void setRunGate(RunGate gate) { m_runGate = std::move(gate); }
+    // Asked before every command; none lets everything through.
+    void setGate(WalkthroughGate* gate);
+    // What the gate offers has changed.
+    void commandsChanged() { steppingChanged(); }
 
     // The window is closing: nothing can be stepped any more.
     void close();
 
   private:
     static std::size_t slot(Walkthrough walkthrough);
+    // The active walkthrough's "Krok dál" is enabled, and it was started with
+    // its button: whatever the gate says.
+    bool activeCanStep() const;
+    bool activeStartedAndGoing() const;
     const WalkthroughStart& startOf(Walkthrough walkthrough) const;
+    void startWith(Walkthrough walkthrough, SortRun::Numbers numbers);
     void begin(Walkthrough walkthrough);
     void steppingChanged();
     void takeStep(Walkthrough walkthrough);
-    // Whether the run's gate refuses a step of `walkthrough`; a refused step
-    // is remembered until its report comes.
-    bool refusesStep(Walkthrough walkthrough, RunAdvance advance);
-    bool refusesMove(std::optional<int> steps) const;
+    bool offers(WalkthroughCommand command, Walkthrough walkthrough) const;
+    bool admits(const WalkthroughRequest& request);
+    // Where the run would stand after one more step of `walkthrough`.
+    std::optional<int> stepsAfterStep(Walkthrough walkthrough) const;
+    void announce(Walkthrough walkthrough, WalkthroughEvent event);
     // Where a landmark takes the run, when that is known before the move.
     std::optional<int> landmarkSteps(RunLandmarks::Landmark landmark) const;
-    RunSide& runSide() const;
     // Stops the run's timer for a move, and pauses it if it was started.
     void holdForMove();
     void afterMove();
@@ -110,6 +121,5 @@ class WalkthroughList {
     std::array<std::optional<WalkthroughStart>, 3> m_starts;
     Observer m_observer;
     std::function<void()> m_steppingListener;
-    RunGate m_runGate;
-    bool m_stepRefused = false;
+    WalkthroughGate* m_gate = nullptr;
 };

@@ -32,6 +32,8 @@ class WalkthroughSide {
     // One step, by the timer or by "Krok dál".
     virtual void step() = 0;
     virtual bool canStepBack() const = 0;
+    // Its last step has been taken, as its model says.
+    virtual bool hasEnded() const = 0;
     // Back to the state after the previous step; `start` is how the picture
     // stood before the first.
     virtual void stepBack(const WalkthroughStart& start) = 0;

@@ -13,9 +13,10 @@ set(below_flowchart model platform)
 set(below_listing flowchart model platform)
 set(below_picture listing flowchart model platform)
 set(below_walkthroughs picture listing flowchart model platform)
+set(below_modes walkthroughs picture listing flowchart model platform)
 set(below_app walkthroughs picture listing flowchart model platform)
-set(below_shell app walkthroughs picture listing flowchart model platform)
-set(folders model platform flowchart listing picture walkthroughs app shell)
+set(below_shell app modes walkthroughs picture listing flowchart model platform)
+set(folders model platform flowchart listing picture walkthroughs modes app shell)
 
 set(problems "")
 

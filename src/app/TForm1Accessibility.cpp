@@ -1,11 +1,9 @@
-#include "app/Accessibility.h"
-
+// What assistive technology hears about the window: names and descriptions,
+// in the language in force, for every control and drawing surface.
 #include "app/TForm1.h"
 #include "picture/CellAccessibility.h"
 
 #include <QCoreApplication>
-
-namespace Accessibility {
 
 namespace {
 
@@ -74,10 +72,8 @@ void describeSurfaces(TForm1& form) {
 
 } // namespace
 
-void describeWindow(TForm1& form) {
-    describeButtons(form);
-    describeInputs(form);
-    describeSurfaces(form);
+void TForm1::describeForScreenReaders() {
+    describeButtons(*this);
+    describeInputs(*this);
+    describeSurfaces(*this);
 }
-
-} // namespace Accessibility
