@@ -1,0 +1,2 @@
+#include "model/A.h"
+#include "model/C.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "model/B.h"
+#include "model/C.h"
+
+class A {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "model/C.h"
+
+class B {};

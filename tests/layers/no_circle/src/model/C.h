@@ -1,0 +1,5 @@
+#pragma once
+
+#include "model/parts/D.h"
+
+class C {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "model/A.h"
+
+class Top {};

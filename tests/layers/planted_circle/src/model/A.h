@@ -1,0 +1,6 @@
+#pragma once
+
+#include "model/B.h"
+#include "model/Leaf.h"
+
+class A {};

@@ -1,0 +1,2 @@
+#include "shell/P.h"
+#include "shell/Q.h"

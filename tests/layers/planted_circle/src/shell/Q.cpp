@@ -1,0 +1,2 @@
+#include "shell/Q.h"
+#include "shell/P.h"

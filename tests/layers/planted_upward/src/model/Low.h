@@ -1,0 +1,5 @@
+#pragma once
+
+#include "shell/High.h"
+
+class Low {};
