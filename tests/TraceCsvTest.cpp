@@ -1,5 +1,5 @@
 #include "shell/TraceCsv.h"
-#include "model/PlainRunWalk.h"
+#include "model/ReferenceRun.h"
 #include "model/SortRun.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/TraceExport.h"
@@ -88,7 +88,7 @@ TEST(TraceCsv, EveryLineHoldsTheStateAfterItsStepAndTheCountsOfAPlainWalk) {
         const int n = static_cast<int>(numbers.size());
         const auto run = TraceExport::wholeRun(numbers, 1);
         const std::vector<QStringList> lines = readCsv(TraceCsv::write(run->trace()));
-        const std::vector<PlainStep> walk = walkPlainly(numbers);
+        const std::vector<ReferenceStep> walk = ReferenceRun(numbers).steps();
         ASSERT_EQ(lines.size(), walk.size() + 1);
         ASSERT_EQ(lines[0].size(), n + 9);
         EXPECT_EQ(lines[0][4], QStringLiteral("p[1]"));
@@ -96,7 +96,7 @@ TEST(TraceCsv, EveryLineHoldsTheStateAfterItsStepAndTheCountsOfAPlainWalk) {
         for (std::size_t k = 0; k < walk.size(); ++k) {
             SCOPED_TRACE(k + 1);
             const QStringList& line = lines[k + 1];
-            const PlainStep& step = walk[k];
+            const ReferenceStep& step = walk[k];
             ASSERT_EQ(line.size(), n + 9);
             EXPECT_EQ(number(line[0]), static_cast<int>(k) + 1);
             EXPECT_EQ(number(line[3]), step.i);

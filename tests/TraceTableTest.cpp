@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "model/PlainRunWalk.h"
+#include "model/ReferenceRun.h"
 
 #include "model/RunSteps.h"
 #include "picture/ArrowGeometry.h"
@@ -235,7 +235,7 @@ TEST_F(TraceTableTest, ByPassesHasARowPerPassWithTheArrayAfterItAndGoesToItsEnd)
     startRun(numbers);
     stepToTheEnd();
     dock().passSwitch()->click();
-    const std::vector<std::vector<int>> arrays = arraysAfterPasses(numbers);
+    const std::vector<std::vector<int>> arrays = ReferenceRun(numbers).passArrays();
     ASSERT_EQ(model().rowCount(), static_cast<int>(arrays.size()));
     ASSERT_EQ(model().columnCount(), 3 + 5);
     for (int row = 0; row < model().rowCount(); ++row) {
@@ -258,7 +258,7 @@ TEST_F(TraceTableTest, BiggerStepsLandOnTheLandmarkAsSteppingThereDoes) {
     const std::vector<int> numbers{2, 8, 5, 9, 1, 7};
     startRun(numbers);
     const std::vector<RunPicture> stepped = stepToTheEnd();
-    const std::vector<PlainStep> walk = walkPlainly(numbers);
+    const std::vector<ReferenceStep> walk = ReferenceRun(numbers).steps();
     form().moveRunTo(1);
     const struct {
         const char* action;
@@ -281,7 +281,7 @@ TEST_F(TraceTableTest, BiggerStepsLandOnTheLandmarkAsSteppingThereDoes) {
         chosen->trigger();
         const int to = form().sortRun().stepsTaken();
         SCOPED_TRACE(::testing::Message() << move.action << " from " << from << " to " << to);
-        const int tableStep = walk[std::size_t(to - 1)].tableStep;
+        const int tableStep = walk[std::size_t(to - 1)].step;
         if (std::string(move.action).find("Exchange") != std::string::npos) {
             EXPECT_TRUE(tableStep == HoldValue || to == 1 || to == int(walk.size()));
         } else if (std::string(move.action) == "passEndAction") {

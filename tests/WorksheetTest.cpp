@@ -1,5 +1,5 @@
 #include "shell/Worksheet.h"
-#include "model/PlainRunWalk.h"
+#include "model/ReferenceRun.h"
 #include "shell/LanguageSwitcher.h"
 
 #include <QImage>
@@ -58,7 +58,7 @@ struct WrittenWorksheet {
 
 // The lines of the answer key: pass, i, p[i], p[i-1], ano or ne, the array
 // and zmena.
-QString keyLine(const PlainComparison& row) {
+QString keyLine(const ReferenceComparison& row) {
     QStringList words{QString::number(row.pass), QString::number(row.i), QString::number(row.value),
                       QString::number(row.previousValue),
                       row.exchanged ? QStringLiteral("ano") : QStringLiteral("ne")};
@@ -123,7 +123,7 @@ TEST(WorksheetTest, ItsRowsAreTheRunsComparisonsBlankThenFilledInOnPagesOfTheirO
                 }
             }
         }
-        const std::vector<PlainComparison> comparisons = plainComparisons(numbers);
+        const std::vector<ReferenceComparison> comparisons = ReferenceRun(numbers).comparisons();
         ASSERT_EQ(keyLines.size(), static_cast<qsizetype>(comparisons.size()));
         for (std::size_t k = 0; k < comparisons.size(); ++k) {
             EXPECT_EQ(keyLines[qsizetype(k)], keyLine(comparisons[k])) << "comparison " << k + 1;
