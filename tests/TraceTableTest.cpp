@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "PictureCapture.h"
 #include "model/ReferenceRun.h"
 
 #include "model/RunSteps.h"
@@ -28,50 +29,19 @@ namespace {
 using namespace RunSteps;
 using RunLandmarks::Landmark;
 
-std::size_t hashOf(const QImage& image) {
-    return image.isNull() ? 0 : qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
-}
-
-// Everything the picture and the status bar show of a run, and the run's own
-// state; with the clock standing still no arrow blinks and the surfaces can
-// be compared whole.
+// What the picture shows of a run and what the status bar says of it; with
+// the clock standing still no arrow blinks and the surfaces can be compared
+// whole.
 struct RunPicture {
-    std::size_t image1 = 0;
-    std::size_t windowSurface = 0;
-    std::vector<std::size_t> cells;
-    std::vector<QString> cellNames;
-    int heldCellTop = 0;
-    QString loopIndexField;
-    QString notes;
-    bool swapChecked = false;
-    bool stepButton = false;
-    std::vector<bool> blinkTimers;
-    int runInterval = 0;
+    CapturedPicture picture;
     QString status;
-    SortRunState state;
 
     bool operator==(const RunPicture&) const = default;
 };
 
 RunPicture capture(MainWindow& window) {
-    TForm1& form = window.picture();
-    RunPicture picture;
-    picture.image1 = hashOf(form.image1Canvas().image());
-    picture.windowSurface = hashOf(form.windowCanvas().image());
-    for (int k = 1; k <= 11; ++k) {
-        picture.cells.push_back(hashOf(form.ValueBalls[k]->canvas().image()));
-        picture.cellNames.push_back(form.ValueBalls[k]->accessibleName());
-    }
-    picture.heldCellTop = form.ValueBalls[11]->y();
-    picture.loopIndexField = form.Edit1->text();
-    picture.notes = form.Memo1->toPlainText();
-    picture.swapChecked = form.CheckBox1->isChecked();
-    picture.stepButton = form.Button4->isEnabled();
-    picture.blinkTimers = {form.Timer4.enabled(), form.Timer7.enabled(), form.Timer8.enabled()};
-    picture.runInterval = form.Timer3.interval();
-    picture.status = window.walkthroughStatusText();
-    picture.state = form.sortRun().state();
-    return picture;
+    return {capturePicture(window.picture(), SurfaceCapture::Whole),
+            window.walkthroughStatusText()};
 }
 
 class TraceTableTest : public MainWindowFixture {
