@@ -1,11 +1,10 @@
 #include "shell/TraceCsv.h"
+#include "TestLanguage.h"
 #include "model/ReferenceRun.h"
 #include "model/SortRun.h"
-#include "shell/LanguageSwitcher.h"
 #include "shell/TraceExport.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -129,13 +128,11 @@ TEST(TraceCsv, QuotesAFieldOnlyWhenItHoldsACommaAQuoteOrALineBreak) {
 }
 
 TEST(TraceCsv, WritesTheHeaderAndTheSentencesInTheLanguageInForce) {
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
+    TestLanguage testLanguage;
     const auto run = TraceExport::wholeRun(std::vector<int>{7, 9}, 1);
-    languages.setLanguage(LanguageSwitcher::Language::English);
+    testLanguage.switchTo(LanguageSwitcher::Language::English);
     const std::vector<QStringList> english = readCsv(TraceCsv::write(run->trace()));
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    testLanguage.switchTo(LanguageSwitcher::Language::Czech);
     const std::vector<QStringList> czech = readCsv(TraceCsv::write(run->trace()));
     EXPECT_EQ(english[0].first(), QStringLiteral("step"));
     EXPECT_EQ(czech[0].first(), QStringLiteral("krok"));

@@ -1,11 +1,10 @@
 #include "shell/Worksheet.h"
+#include "TestLanguage.h"
 #include "model/ReferenceRun.h"
-#include "shell/LanguageSwitcher.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -163,12 +162,9 @@ TEST(WorksheetTest, AnEnglishWorksheetHasNoCzechWordInIt) {
     if (!popplerInstalled()) {
         GTEST_SKIP() << "poppler-utils are not installed";
     }
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
-    languages.setLanguage(LanguageSwitcher::Language::English);
+    TestLanguage testLanguage(LanguageSwitcher::Language::English);
     const WrittenWorksheet sheet({9, 3, 7});
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    testLanguage.switchTo(LanguageSwitcher::Language::Czech);
     QString text;
     for (int page = 1; page <= sheet.pages(); ++page) {
         text += sheet.pageText(page);
