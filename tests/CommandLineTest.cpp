@@ -1,10 +1,7 @@
 #include "shell/CommandLine.h"
+#include "TestLanguage.h"
 #include "shell/ApplicationInfo.h"
-#include "shell/LanguageSwitcher.h"
 #include "shell/PictureExport.h"
-
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -251,10 +248,7 @@ TEST(CommandLineTest, AMistakeKeepsTheLanguageAskedFor) {
 
 // Every mistake in English, the numbers' own rules included.
 TEST(CommandLineTest, MistakesAreNamedInEnglishToo) {
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
-    languages.setLanguage(LanguageSwitcher::Language::English);
+    const TestLanguage english(LanguageSwitcher::Language::English);
     const struct {
         QStringList arguments;
         const char* problem;
@@ -299,15 +293,12 @@ TEST(CommandLineTest, MistakesAreNamedInEnglishToo) {
                   .arg(PictureExport::suffixList()));
     EXPECT_TRUE(PictureExport::suffixList().startsWith(QStringLiteral("png, jpg, jpeg, bmp")));
     EXPECT_TRUE(PictureExport::suffixList().contains(QStringLiteral(" or ")));
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
 }
 
 // The lines of a failure, not of a mistake, start as every line of the
 // program's does, and say what failed without pointing to the help.
 TEST(CommandLineTest, AFailureIsNamedOnOneLineStartingWithTheCommand) {
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
+    TestLanguage testLanguage;
     const struct {
         LanguageSwitcher::Language language;
         QString exportFailure;
@@ -321,13 +312,12 @@ TEST(CommandLineTest, AFailureIsNamedOnOneLineStartingWithTheCommand) {
          QStringLiteral("trideni: there is no display to open the window on\n")},
     };
     for (const auto& row : rows) {
-        languages.setLanguage(row.language);
+        testLanguage.switchTo(row.language);
         EXPECT_EQ(CommandLine::exportFailureText(CommandLine::Action::ExportChart,
                                                  QStringLiteral("/x/a.png")),
                   row.exportFailure);
         EXPECT_EQ(CommandLine::noDisplayText(), row.noDisplay);
     }
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
 }
 
 } // namespace

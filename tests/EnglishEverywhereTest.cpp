@@ -74,7 +74,6 @@ class EnglishEverywhereTest : public MainWindowFixture {
     }
     void TearDown() override {
         QCoreApplication::removeTranslator(&recorder);
-        languages.setLanguage(Language::Czech);
         MainWindowFixture::TearDown();
     }
 

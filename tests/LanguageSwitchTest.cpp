@@ -28,10 +28,11 @@ class StartLanguageTest : public LanguageFixture,
 TEST_P(StartLanguageTest, CommandLineThenLastChoiceThenSystem) {
     const StartCase& c = GetParam();
     if (!c.remembered.isEmpty()) {
-        settings->setValue(QStringLiteral("language"), c.remembered);
+        testLanguage.settings().setValue(QStringLiteral("language"), c.remembered);
     }
-    EXPECT_EQ(languages->startLanguage(c.requested, QLocale(QString::fromLatin1(c.system))),
-              c.expected);
+    EXPECT_EQ(
+        testLanguage.switcher().startLanguage(c.requested, QLocale(QString::fromLatin1(c.system))),
+        c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,10 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LanguageFixture, AChoiceIsRememberedForTheNextStart) {
-    languages->chooseLanguage(Language::English);
-    EXPECT_EQ(languages->language(), Language::English);
-    EXPECT_EQ(settings->value(QStringLiteral("language")).toString(), QStringLiteral("en"));
-    const LanguageSwitcher nextStart(*settings);
+    testLanguage.switcher().chooseLanguage(Language::English);
+    EXPECT_EQ(testLanguage.switcher().language(), Language::English);
+    EXPECT_EQ(testLanguage.settings().value(QStringLiteral("language")).toString(),
+              QStringLiteral("en"));
+    const LanguageSwitcher nextStart(testLanguage.settings());
     EXPECT_EQ(nextStart.startLanguage(std::nullopt, QLocale(QLocale::Czech)), Language::English);
 }
 

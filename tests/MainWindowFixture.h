@@ -1,20 +1,19 @@
 #pragma once
 
+#include "TestLanguage.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
-#include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
 
 #include <QAction>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 // The main window around a picture on the virtual clock, with a fixed random
-// seed and settings in a private folder.
+// seed and settings in a private folder; the program is Czech again after
+// the test.
 class MainWindowFixture : public ::testing::Test {
   protected:
     static constexpr std::uint32_t seed = 20261217;
@@ -32,9 +31,8 @@ class MainWindowFixture : public ::testing::Test {
     void advance(std::int64_t ms) { clock.advance(ms); }
 
     ManualClock clock;
-    QTemporaryDir settingsFolder;
-    QSettings settings{settingsFolder.filePath(QStringLiteral("trideni.conf")),
-                       QSettings::IniFormat};
-    LanguageSwitcher languages{settings};
+    TestLanguage testLanguage;
+    QSettings& settings = testLanguage.settings();
+    LanguageSwitcher& languages = testLanguage.switcher();
     std::unique_ptr<MainWindow> window;
 };

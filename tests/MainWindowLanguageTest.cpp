@@ -17,11 +17,6 @@ using Language = LanguageSwitcher::Language;
 
 class MainWindowLanguageTest : public MainWindowFixture {
   protected:
-    void TearDown() override {
-        languages.setLanguage(Language::Czech);
-        MainWindowFixture::TearDown();
-    }
-
     QStringList texts(const QList<QAction*>& actions) const {
         QStringList list;
         for (const QAction* action : actions) {

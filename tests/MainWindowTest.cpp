@@ -116,10 +116,8 @@ struct PictureState {
 // and one driven by the buttons look alike after every stretch of time.
 TEST_F(MainWindowTest, MenuDrivesTheWalkthroughsExactlyAsTheButtonsDo) {
     ManualClock buttonClock;
-    QSettings buttonSettings(settingsFolder.filePath(QStringLiteral("buttons.conf")),
-                             QSettings::IniFormat);
-    LanguageSwitcher buttonLanguages(buttonSettings);
-    MainWindow byButtons(buttonClock, seed, buttonSettings, buttonLanguages);
+    TestLanguage buttonLanguage;
+    MainWindow byButtons(buttonClock, seed, buttonLanguage.settings(), buttonLanguage.switcher());
     const struct {
         const char* action;
         Walkthrough walkthrough;

@@ -1,12 +1,10 @@
 #include "shell/NumbersDialog.h"
 
-#include "shell/LanguageSwitcher.h"
+#include "TestLanguage.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -168,9 +166,7 @@ std::vector<QRect> layoutOf(const NumbersDialog& dialog) {
 // longest items included, has its room from the start and leaves every text
 // whole, in either language, and a second opening looks as the first did.
 TEST(NumbersDialogLayoutTest, KeepsOneSizeAndLayoutWithARefusalAndBetweenOpenings) {
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
+    TestLanguage testLanguage;
     const char* const refused[] = {"",
                                    " , ; ",
                                    "00000000000099",
@@ -179,7 +175,7 @@ TEST(NumbersDialogLayoutTest, KeepsOneSizeAndLayoutWithARefusalAndBetweenOpening
                                    "1 2 3 4 5 6 7 8 9 10 1111111111111111"};
     for (const auto language :
          {LanguageSwitcher::Language::Czech, LanguageSwitcher::Language::English}) {
-        languages.setLanguage(language);
+        testLanguage.switchTo(language);
         NumbersDialog dialog;
         const auto open = [&dialog] {
             dialog.setChoice({Kind::Given, {4, 8}});
@@ -205,7 +201,6 @@ TEST(NumbersDialogLayoutTest, KeepsOneSizeAndLayoutWithARefusalAndBetweenOpening
         }
         dialog.reject();
     }
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
 }
 
 // Opened again with typed numbers in force, the field has the focus with its

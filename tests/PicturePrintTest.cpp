@@ -1,12 +1,11 @@
 #include "shell/PicturePrint.h"
+#include "TestLanguage.h"
 #include "shell/ApplicationInfo.h"
-#include "shell/LanguageSwitcher.h"
 
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -159,13 +158,9 @@ TEST(PicturePrintTest, TheChartFillsTheAreaAboveTheFooterCentred) {
 
 // The footer speaks the language in force, its date included.
 TEST(PicturePrintTest, TheFooterIsInTheLanguageInForce) {
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
-    languages.setLanguage(LanguageSwitcher::Language::English);
+    const TestLanguage english(LanguageSwitcher::Language::English);
     EXPECT_EQ(PicturePrint::footerText(QDate(2026, 12, 17)),
               QStringLiteral("Sorting Numbers by Size · 17 December 2026"));
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
 }
 
 } // namespace

@@ -425,7 +425,6 @@ TEST_F(PracticeModeTest, TheKeysAnswerInEitherLanguage) {
     QTest::keyClick(window.get(), Qt::Key_PageDown);
     EXPECT_EQ(answerByKey(Qt::Key_Y), 1);
     EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("2 of 3 correct"));
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
 }
 
 // A new question takes the keys to its answer; a trace table moved along by

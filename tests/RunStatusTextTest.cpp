@@ -1,9 +1,6 @@
 #include "shell/RunStatusText.h"
+#include "TestLanguage.h"
 #include "model/SortRun.h"
-#include "shell/LanguageSwitcher.h"
-
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,10 +27,7 @@ TEST(RunStatusText, CountsTakeTheCzechFormForEveryCount) {
 
 // English has one form for one and another for every other count.
 TEST(RunStatusText, CountsTakeTheEnglishFormForEveryCount) {
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
-    languages.setLanguage(LanguageSwitcher::Language::English);
+    const TestLanguage english(LanguageSwitcher::Language::English);
     const struct {
         int count;
         const char* text;
@@ -51,7 +45,6 @@ TEST(RunStatusText, CountsTakeTheEnglishFormForEveryCount) {
               QStringLiteral("Pass 2 · 9 comparisons · 4 swaps"));
     EXPECT_EQ(RunStatusText::progress({}),
               QStringLiteral("Before pass 1 · 0 comparisons · 0 swaps"));
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
 }
 
 TEST(RunStatusText, SaysThePassAndTheCountsDuringTheRun) {

@@ -1,8 +1,5 @@
 #include "shell/StepSentence.h"
-#include "shell/LanguageSwitcher.h"
-
-#include <QSettings>
-#include <QTemporaryDir>
+#include "TestLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +29,11 @@ QStringList sentencesOfEveryKind() {
 }
 
 TEST(StepSentence, EveryKindOfStepHasASentenceOfItsOwnInBothLanguages) {
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
+    TestLanguage testLanguage;
     const QStringList czech = sentencesOfEveryKind();
-    languages.setLanguage(LanguageSwitcher::Language::English);
+    testLanguage.switchTo(LanguageSwitcher::Language::English);
     const QStringList english = sentencesOfEveryKind();
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    testLanguage.switchTo(LanguageSwitcher::Language::Czech);
     for (int kind = 0; kind < StepDescription::kindCount; ++kind) {
         SCOPED_TRACE(kind);
         const QString& cs = czech[kind];

@@ -1,6 +1,7 @@
 #include "StressDriver.h"
 
 #include "ArrowProbes.h"
+#include "model/ReferenceRun.h"
 
 #include "app/TForm1.h"
 #include "flowchart/SortChart.h"
@@ -139,25 +140,6 @@ std::string text(const std::vector<int>& numbers) {
         result += (result.empty() ? "" : " ") + std::to_string(number);
     }
     return result;
-}
-
-// The sort written out plainly, counting what a run of it does.
-RunStatistics plainSortCount(std::vector<int> p) {
-    RunStatistics count;
-    bool zmena = false;
-    do {
-        ++count.pass;
-        zmena = false;
-        for (std::size_t i = p.size() - 1; i >= 1; --i) {
-            ++count.comparisons;
-            if (p[i] > p[i - 1]) {
-                std::swap(p[i], p[i - 1]);
-                ++count.exchanges;
-                zmena = true;
-            }
-        }
-    } while (zmena);
-    return count;
 }
 
 NumberChoice::Kind choiceKind(int value) {
@@ -1066,7 +1048,7 @@ void FormInvariants::checkFinishedRun(TForm1& form, std::vector<std::string>& br
         broken.push_back("the run on " + text(*numbers) + " ended with " + text(result));
     }
     checkNumbersAreTheChoices(form.sortRun().numbersReadChoice(), *numbers, broken);
-    const RunStatistics counted = plainSortCount(*numbers);
+    const RunStatistics counted = ReferenceRun(*numbers).counts();
     const RunStatistics& statistics = form.sortRun().state().statistics;
     if (!(statistics == counted)) {
         broken.push_back("the run on " + text(*numbers) + " counted " + text(statistics.pass) +

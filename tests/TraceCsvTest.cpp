@@ -1,11 +1,10 @@
 #include "shell/TraceCsv.h"
-#include "model/PlainRunWalk.h"
+#include "TestLanguage.h"
+#include "model/ReferenceRun.h"
 #include "model/SortRun.h"
-#include "shell/LanguageSwitcher.h"
 #include "shell/TraceExport.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,7 +87,7 @@ TEST(TraceCsv, EveryLineHoldsTheStateAfterItsStepAndTheCountsOfAPlainWalk) {
         const int n = static_cast<int>(numbers.size());
         const auto run = TraceExport::wholeRun(numbers, 1);
         const std::vector<QStringList> lines = readCsv(TraceCsv::write(run->trace()));
-        const std::vector<PlainStep> walk = walkPlainly(numbers);
+        const std::vector<ReferenceStep> walk = ReferenceRun(numbers).steps();
         ASSERT_EQ(lines.size(), walk.size() + 1);
         ASSERT_EQ(lines[0].size(), n + 9);
         EXPECT_EQ(lines[0][4], QStringLiteral("p[1]"));
@@ -96,7 +95,7 @@ TEST(TraceCsv, EveryLineHoldsTheStateAfterItsStepAndTheCountsOfAPlainWalk) {
         for (std::size_t k = 0; k < walk.size(); ++k) {
             SCOPED_TRACE(k + 1);
             const QStringList& line = lines[k + 1];
-            const PlainStep& step = walk[k];
+            const ReferenceStep& step = walk[k];
             ASSERT_EQ(line.size(), n + 9);
             EXPECT_EQ(number(line[0]), static_cast<int>(k) + 1);
             EXPECT_EQ(number(line[3]), step.i);
@@ -129,13 +128,11 @@ TEST(TraceCsv, QuotesAFieldOnlyWhenItHoldsACommaAQuoteOrALineBreak) {
 }
 
 TEST(TraceCsv, WritesTheHeaderAndTheSentencesInTheLanguageInForce) {
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
+    TestLanguage testLanguage;
     const auto run = TraceExport::wholeRun(std::vector<int>{7, 9}, 1);
-    languages.setLanguage(LanguageSwitcher::Language::English);
+    testLanguage.switchTo(LanguageSwitcher::Language::English);
     const std::vector<QStringList> english = readCsv(TraceCsv::write(run->trace()));
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    testLanguage.switchTo(LanguageSwitcher::Language::Czech);
     const std::vector<QStringList> czech = readCsv(TraceCsv::write(run->trace()));
     EXPECT_EQ(english[0].first(), QStringLiteral("step"));
     EXPECT_EQ(czech[0].first(), QStringLiteral("krok"));

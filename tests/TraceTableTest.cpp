@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
-#include "model/PlainRunWalk.h"
+#include "PictureCapture.h"
+#include "model/ReferenceRun.h"
 
 #include "model/RunSteps.h"
 #include "picture/ArrowGeometry.h"
@@ -28,50 +29,19 @@ namespace {
 using namespace RunSteps;
 using RunLandmarks::Landmark;
 
-std::size_t hashOf(const QImage& image) {
-    return image.isNull() ? 0 : qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
-}
-
-// Everything the picture and the status bar show of a run, and the run's own
-// state; with the clock standing still no arrow blinks and the surfaces can
-// be compared whole.
+// What the picture shows of a run and what the status bar says of it; with
+// the clock standing still no arrow blinks and the surfaces can be compared
+// whole.
 struct RunPicture {
-    std::size_t image1 = 0;
-    std::size_t windowSurface = 0;
-    std::vector<std::size_t> cells;
-    std::vector<QString> cellNames;
-    int heldCellTop = 0;
-    QString loopIndexField;
-    QString notes;
-    bool swapChecked = false;
-    bool stepButton = false;
-    std::vector<bool> blinkTimers;
-    int runInterval = 0;
+    CapturedPicture picture;
     QString status;
-    SortRunState state;
 
     bool operator==(const RunPicture&) const = default;
 };
 
 RunPicture capture(MainWindow& window) {
-    TForm1& form = window.picture();
-    RunPicture picture;
-    picture.image1 = hashOf(form.image1Canvas().image());
-    picture.windowSurface = hashOf(form.windowCanvas().image());
-    for (int k = 1; k <= 11; ++k) {
-        picture.cells.push_back(hashOf(form.ValueBalls[k]->canvas().image()));
-        picture.cellNames.push_back(form.ValueBalls[k]->accessibleName());
-    }
-    picture.heldCellTop = form.ValueBalls[11]->y();
-    picture.loopIndexField = form.Edit1->text();
-    picture.notes = form.Memo1->toPlainText();
-    picture.swapChecked = form.CheckBox1->isChecked();
-    picture.stepButton = form.Button4->isEnabled();
-    picture.blinkTimers = {form.Timer4.enabled(), form.Timer7.enabled(), form.Timer8.enabled()};
-    picture.runInterval = form.Timer3.interval();
-    picture.status = window.walkthroughStatusText();
-    picture.state = form.sortRun().state();
-    return picture;
+    return {capturePicture(window.picture(), SurfaceCapture::Whole),
+            window.walkthroughStatusText()};
 }
 
 class TraceTableTest : public MainWindowFixture {
@@ -235,7 +205,7 @@ TEST_F(TraceTableTest, ByPassesHasARowPerPassWithTheArrayAfterItAndGoesToItsEnd)
     startRun(numbers);
     stepToTheEnd();
     dock().passSwitch()->click();
-    const std::vector<std::vector<int>> arrays = arraysAfterPasses(numbers);
+    const std::vector<std::vector<int>> arrays = ReferenceRun(numbers).passArrays();
     ASSERT_EQ(model().rowCount(), static_cast<int>(arrays.size()));
     ASSERT_EQ(model().columnCount(), 3 + 5);
     for (int row = 0; row < model().rowCount(); ++row) {
@@ -258,7 +228,7 @@ TEST_F(TraceTableTest, BiggerStepsLandOnTheLandmarkAsSteppingThereDoes) {
     const std::vector<int> numbers{2, 8, 5, 9, 1, 7};
     startRun(numbers);
     const std::vector<RunPicture> stepped = stepToTheEnd();
-    const std::vector<PlainStep> walk = walkPlainly(numbers);
+    const std::vector<ReferenceStep> walk = ReferenceRun(numbers).steps();
     form().walkthroughs().moveRunTo(1);
     const struct {
         const char* action;
@@ -281,7 +251,7 @@ TEST_F(TraceTableTest, BiggerStepsLandOnTheLandmarkAsSteppingThereDoes) {
         chosen->trigger();
         const int to = form().sortRun().stepsTaken();
         SCOPED_TRACE(::testing::Message() << move.action << " from " << from << " to " << to);
-        const int tableStep = walk[std::size_t(to - 1)].tableStep;
+        const int tableStep = walk[std::size_t(to - 1)].step;
         if (std::string(move.action).find("Exchange") != std::string::npos) {
             EXPECT_TRUE(tableStep == HoldValue || to == 1 || to == int(walk.size()));
         } else if (std::string(move.action) == "passEndAction") {

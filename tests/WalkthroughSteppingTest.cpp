@@ -1,15 +1,13 @@
 #include "FormFixture.h"
+#include "PictureCapture.h"
 #include "app/WalkthroughActions.h"
 #include "model/RunSteps.h"
-#include "picture/ArrowGeometry.h"
-#include "picture/SignatureTicker.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,140 +16,9 @@
 
 namespace {
 
-std::size_t imageHash(const QImage& image) {
-    return image.isNull() ? 0 : qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
-}
-
-// Everything the walkthroughs show and keep, with the pictures reduced to
-// hashes so that every step of a long run can be kept.
-struct WindowState {
-    std::size_t image1 = 0;
-    std::size_t windowSurface = 0;
-    std::vector<std::size_t> cells;
-    std::vector<bool> cellsVisible;
-    std::vector<QString> cellNames;
-    int heldCellTop = 0;
-    bool heldCaptionVisible = false;
-    QString loopIndexField;
-    QString notes;
-    bool swapChecked = false;
-    std::vector<bool> stepButtons;
-    std::vector<bool> blinkTimers;
-    std::vector<int> walkthroughIntervals;
-    int runStep = 0;
-    int buildStep = 0;
-    int listingStep = 0;
-    std::vector<int> values;
-    int heldValue = 0;
-    int loopIndex = 0;
-    bool swapFlag = false;
-    RunStatistics statistics;
-
-    bool operator==(const WindowState&) const = default;
-};
-
-// The window surface with every blinking arrow's box painted over, and the
-// signature line: a blinking arrow shows whichever colour its last tick gave
-// it.
-QImage surfaceOutsideBlinkingArrows(TForm1& form) {
-    QImage surface = form.windowCanvas().image();
-    const Canvas& canvas = form.windowCanvas();
-    QPainter painter(&surface);
-    const auto cover = [&](const ArrowGeometry::Outline& outline) {
-        QRect box(outline[0], outline[0]);
-        for (const QPoint& point : outline) {
-            box |= QRect(point, point);
-        }
-        const int lineWidth = canvas.lineWidth();
-        painter.fillRect(QRect(QPoint(canvas.toDevice(box.left()), canvas.toDevice(box.top())),
-                               QPoint(canvas.toDevice(box.right()) + lineWidth - 1,
-                                      canvas.toDevice(box.bottom()) + lineWidth - 1)),
-                         Qt::magenta);
-    };
-    // The signature ticker writes on the surface as time passes, whatever
-    // the walkthroughs do.
-    const QPoint first = SignatureTicker::characterOrigin(form.outerSize(), 1);
-    const QPoint last = SignatureTicker::characterOrigin(form.outerSize(), SignatureTicker::length);
-    painter.fillRect(QRect(QPoint(canvas.toDevice(first.x()), canvas.toDevice(first.y())),
-                           QPoint(canvas.toDevice(last.x() + 16), canvas.toDevice(last.y() + 24))),
-                     Qt::magenta);
-    const int i = form.LoopIndex;
-    if (form.Timer4.enabled()) {
-        const QPoint at = ArrowGeometry::rightArrowAnchor(i);
-        cover(ArrowGeometry::rightArrow(at.x(), at.y()));
-    }
-    if (form.Timer8.enabled()) {
-        const QPoint at = ArrowGeometry::downArrowAnchor(i);
-        cover(ArrowGeometry::downArrow(at.x(), at.y()));
-    }
-    if (form.Timer7.enabled()) {
-        const QPoint at = ArrowGeometry::leftArrowAnchor(i);
-        cover(ArrowGeometry::leftArrow(at.x(), at.y()));
-    }
-    return surface;
-}
-
-WindowState capture(TForm1& form) {
-    WindowState state;
-    state.image1 = form.Image1->hasSurface() ? imageHash(form.image1Canvas().image()) : 0;
-    state.windowSurface = imageHash(surfaceOutsideBlinkingArrows(form));
-    for (int k = 1; k <= 11; ++k) {
-        ImageView* cell = form.ValueBalls[k];
-        state.cells.push_back(cell->hasSurface() ? imageHash(cell->canvas().image()) : 0);
-        state.cellsVisible.push_back(cell->isVisibleTo(&form));
-        state.cellNames.push_back(cell->accessibleName());
-    }
-    state.heldCellTop = form.ValueBalls[11]->y();
-    state.heldCaptionVisible = form.Label4->isVisibleTo(&form);
-    state.loopIndexField = form.Edit1->text();
-    state.notes = form.Memo1->toPlainText();
-    state.swapChecked = form.CheckBox1->isChecked();
-    state.stepButtons = {form.Button4->isEnabled(), form.Button5->isEnabled(),
-                         form.Button6->isEnabled()};
-    state.blinkTimers = {form.Timer4.enabled(), form.Timer7.enabled(), form.Timer8.enabled()};
-    // The construction keeps its pace of a block a second once its first
-    // step has run, also when that step is taken back.
-    state.walkthroughIntervals = {form.Timer3.interval(), form.Timer6.interval()};
-    state.runStep = form.RunStep;
-    state.buildStep = form.BuildStep;
-    state.listingStep = form.ListingStep;
-    for (int k = 1; k <= 10; ++k) {
-        state.values.push_back(form.Values[k]);
-    }
-    state.heldValue = form.HeldValue;
-    state.loopIndex = form.LoopIndex;
-    state.swapFlag = form.SwapFlag;
-    state.statistics = form.sortRun().state().statistics;
-    return state;
-}
-
-// Names what differs, so that a failure says where to look.
-std::string differences(const WindowState& a, const WindowState& b) {
-    std::ostringstream out;
-    const auto note = [&out](bool same, const char* what) {
-        if (!same) {
-            out << what << ' ';
-        }
-    };
-    note(a.image1 == b.image1, "Image1");
-    note(a.windowSurface == b.windowSurface, "window-surface");
-    note(a.cells == b.cells, "cell-pictures");
-    note(a.cellsVisible == b.cellsVisible, "cell-visibility");
-    note(a.cellNames == b.cellNames, "cell-names");
-    note(a.heldCellTop == b.heldCellTop, "held-cell-top");
-    note(a.heldCaptionVisible == b.heldCaptionVisible, "Label4");
-    note(a.loopIndexField == b.loopIndexField, "Edit1");
-    note(a.notes == b.notes, "Memo1");
-    note(a.swapChecked == b.swapChecked, "CheckBox1");
-    note(a.stepButtons == b.stepButtons, "step-buttons");
-    note(a.blinkTimers == b.blinkTimers, "blink-timers");
-    note(a.walkthroughIntervals == b.walkthroughIntervals, "intervals");
-    note(a.runStep == b.runStep && a.buildStep == b.buildStep && a.listingStep == b.listingStep,
-         "counters");
-    note(a.values == b.values && a.heldValue == b.heldValue && a.loopIndex == b.loopIndex &&
-             a.swapFlag == b.swapFlag && a.statistics == b.statistics,
-         "sort-state");
-    return out.str();
+// The clock runs in these tests: the arrows blink and the signature ticks.
+CapturedPicture capture(TForm1& form) {
+    return capturePicture(form, SurfaceCapture::OutsideBlinkingArrows);
 }
 
 class WalkthroughStepping : public FormFixture {
@@ -160,7 +27,7 @@ class WalkthroughStepping : public FormFixture {
     // exactly the state after step k - 1, and forward again, expecting the
     // state after step k. Time passes after each step so that arrows blink.
     void checkEveryStep(int blinkMs) {
-        std::vector<WindowState> forward{capture(*form)};
+        std::vector<CapturedPicture> forward{capture(*form)};
         EXPECT_FALSE(form->walkthroughs().canStepBack());
         form->walkthroughs().stepBack();
         EXPECT_EQ(capture(*form), forward.back()) << differences(capture(*form), forward.back());
@@ -169,12 +36,12 @@ class WalkthroughStepping : public FormFixture {
             forward.push_back(capture(*form));
             form->walkthroughs().stepBack();
             advance(blinkMs);
-            const WindowState back = capture(*form);
+            const CapturedPicture back = capture(*form);
             ASSERT_EQ(back, forward[forward.size() - 2])
                 << "back from step " << step << ": " << differences(back, forward.end()[-2]);
             EXPECT_TRUE(form->walkthroughs().isPaused() || !form->walkthroughs().canPause());
             stepForward(blinkMs);
-            const WindowState again = capture(*form);
+            const CapturedPicture again = capture(*form);
             ASSERT_EQ(again, forward.back())
                 << "forward to step " << step << ": " << differences(again, forward.back());
         }
@@ -244,7 +111,7 @@ TEST_F(WalkthroughStepping, BackToTheStartOfTheRunShowsTheWindowAsTheStartButton
         form->Button6->click();
     }
     form->Button3->click();
-    const WindowState atStart = capture(*form);
+    const CapturedPicture atStart = capture(*form);
     form->Button4->click();
     form->Button4->click();
     form->walkthroughs().stepBack();
@@ -364,7 +231,7 @@ TEST_F(WalkthroughStepping, AfterAStartOrARestartThereIsNothingToStepBackTo) {
             }
             ASSERT_TRUE(form->walkthroughs().canStepBack());
             again.start(row);
-            const WindowState atStart = capture(*form);
+            const CapturedPicture atStart = capture(*form);
             EXPECT_FALSE(form->walkthroughs().canStepBack());
             form->walkthroughs().stepBack();
             EXPECT_EQ(capture(*form), atStart) << differences(capture(*form), atStart);

@@ -1,11 +1,10 @@
 #include "shell/Worksheet.h"
-#include "model/PlainRunWalk.h"
-#include "shell/LanguageSwitcher.h"
+#include "TestLanguage.h"
+#include "model/ReferenceRun.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -58,7 +57,7 @@ struct WrittenWorksheet {
 
 // The lines of the answer key: pass, i, p[i], p[i-1], ano or ne, the array
 // and zmena.
-QString keyLine(const PlainComparison& row) {
+QString keyLine(const ReferenceComparison& row) {
     QStringList words{QString::number(row.pass), QString::number(row.i), QString::number(row.value),
                       QString::number(row.previousValue),
                       row.exchanged ? QStringLiteral("ano") : QStringLiteral("ne")};
@@ -123,7 +122,7 @@ TEST(WorksheetTest, ItsRowsAreTheRunsComparisonsBlankThenFilledInOnPagesOfTheirO
                 }
             }
         }
-        const std::vector<PlainComparison> comparisons = plainComparisons(numbers);
+        const std::vector<ReferenceComparison> comparisons = ReferenceRun(numbers).comparisons();
         ASSERT_EQ(keyLines.size(), static_cast<qsizetype>(comparisons.size()));
         for (std::size_t k = 0; k < comparisons.size(); ++k) {
             EXPECT_EQ(keyLines[qsizetype(k)], keyLine(comparisons[k])) << "comparison " << k + 1;
@@ -163,12 +162,9 @@ TEST(WorksheetTest, AnEnglishWorksheetHasNoCzechWordInIt) {
     if (!popplerInstalled()) {
         GTEST_SKIP() << "poppler-utils are not installed";
     }
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
-    LanguageSwitcher languages(settings);
-    languages.setLanguage(LanguageSwitcher::Language::English);
+    TestLanguage testLanguage(LanguageSwitcher::Language::English);
     const WrittenWorksheet sheet({9, 3, 7});
-    languages.setLanguage(LanguageSwitcher::Language::Czech);
+    testLanguage.switchTo(LanguageSwitcher::Language::Czech);
     QString text;
     for (int page = 1; page <= sheet.pages(); ++page) {
         text += sheet.pageText(page);

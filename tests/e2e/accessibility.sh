@@ -1,7 +1,13 @@
 # shellcheck shell=bash
-# Sourced after xdriver.sh by the end-to-end tests that read the window over
+# Sourced before xdriver.sh by the end-to-end tests that read the window over
 # the accessibility bus: the reader, and a bus of the test's own.
 # shellcheck disable=SC2034 # READER and PYTHON are for the scripts that source this file
+
+# The accessibility bus lives on a session bus of the test's own: the script
+# starts again under one, before xdriver.sh has started anything.
+if [ -z "${TRIDENI_PRIVATE_SESSION:-}" ] && command -v dbus-run-session >/dev/null; then
+    TRIDENI_PRIVATE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 READER=$(dirname "${BASH_SOURCE[0]}")/accessible_text.py
 readonly READER
@@ -29,19 +35,15 @@ label_holds() {
     grep -qF -- "$1" <<<"$names"
 }
 
-# start_accessible_display WHAT: skips the test (exit 77) when a tool is
-# missing, naming WHAT needs it; else starts the accessibility bus, which
-# the session's end stops, and the display.
-start_accessible_display() {
-    local absent_tools
-    absent_tools=$(missing_tools)
-    [ -x "$BUS_LAUNCHER" ] || absent_tools+="at-spi-bus-launcher "
-    "$PYTHON" -c 'import dbus' 2>/dev/null || absent_tools+="python3-dbus "
-    [ -n "${TRIDENI_PRIVATE_SESSION:-}" ] || absent_tools+="dbus-run-session "
-    if [ -n "$absent_tools" ]; then
-        echo "SKIP: $1 needs $absent_tools" >&2
-        exit 77
-    fi
+# What the bus needs that the machine lacks, each followed by a space.
+missing_accessibility() {
+    [ -x "$BUS_LAUNCHER" ] || printf 'at-spi-bus-launcher '
+    "$PYTHON" -c 'import dbus' 2>/dev/null || printf 'python3-dbus '
+    [ -n "${TRIDENI_PRIVATE_SESSION:-}" ] || printf 'dbus-run-session '
+}
+
+# Starts the accessibility bus, which the session's end stops.
+start_accessibility_bus() {
     # The bus's socket goes into a runtime folder of the test's own: in the
     # shared default one, tests running at the same time would take each
     # other's bus.
@@ -51,5 +53,4 @@ start_accessible_display() {
     bus_pid=$!
     trap 'kill "$bus_pid" 2>/dev/null || true; stop_session' EXIT
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    start_display
 }

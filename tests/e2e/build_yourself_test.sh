@@ -10,14 +10,10 @@
 # usage: build_yourself_test.sh PROGRAM [FAILURE_SHOT]
 set -euo pipefail
 
-if [ -z "${TRIDENI_PRIVATE_SESSION:-}" ] && command -v dbus-run-session >/dev/null; then
-    TRIDENI_PRIVATE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-# shellcheck source=xdriver.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 # shellcheck source=accessibility.sh
 source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
+# shellcheck source=xdriver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
 program=$1
 FAILURE_SHOT=${2:-}
@@ -48,7 +44,7 @@ wrong_mark_shown() {
     [ "$(count_colour "#B00000" 90 70 15 $((IMAGE_TOP + 175)))" -gt 20 ]
 }
 
-start_accessible_display "the exercise test"
+start_session "the exercise test" --accessible
 start_program "$program" -- --seed 7
 
 open_exercise d

@@ -19,12 +19,6 @@ readonly EXPLANATION_CAPTION="Najdi chybu"
 readonly READ_BLOCK=(60 $((IMAGE_TOP + 124)))
 readonly COMPARISON_BLOCK=(60 $((IMAGE_TOP + 376)))
 
-missing=$(missing_tools)
-if [ -n "$missing" ]; then
-    echo "SKIP: the fault test needs $missing" >&2
-    exit 77
-fi
-
 # The comparison highlighted: the run stands at its first comparison.
 comparison_highlighted() {
     [ "$(pixel "${COMPARISON_BLOCK[0]}" $((COMPARISON_BLOCK[1] + 14)))" = "$YELLOW" ]
@@ -40,7 +34,7 @@ shoot_differs_from() {
     [ "$(compare -metric AE "$1" "$SHOT" null: 2>&1 || true)" != 0 ]
 }
 
-start_display
+start_session "the fault test"
 start_program "$program" -- --fault 1 --values 9,3,7 --seed 1
 click_button "${RUN_BUTTON[@]}"
 for _ in 1 2 3 4 5; do

@@ -7,15 +7,10 @@
 # usage: numbers_test.sh PROGRAM [FAILURE_SHOT]
 set -euo pipefail
 
-# The accessibility bus lives on a session bus of the test's own.
-if [ -z "${TRIDENI_PRIVATE_SESSION:-}" ] && command -v dbus-run-session >/dev/null; then
-    TRIDENI_PRIVATE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-# shellcheck source=xdriver.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 # shellcheck source=accessibility.sh
 source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
+# shellcheck source=xdriver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
 program=$1
 FAILURE_SHOT=${2:-}
@@ -68,7 +63,7 @@ start_with() {
     set_fastest_speed
 }
 
-start_accessible_display "the numbers test"
+start_session "the numbers test" --accessible
 
 start_with --seed "$SEED"
 wait_for "the status bar to be read" 20 status_known

@@ -7,17 +7,12 @@
 # usage: practice_test.sh PROGRAM [FAILURE_SHOT]
 set -euo pipefail
 
-# The accessibility bus lives on a session bus of the test's own.
-if [ -z "${TRIDENI_PRIVATE_SESSION:-}" ] && command -v dbus-run-session >/dev/null; then
-    TRIDENI_PRIVATE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 # Room for the picture with the question bar under it.
 XDRIVER_SCREEN=1600x1000
-# shellcheck source=xdriver.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 # shellcheck source=accessibility.sh
 source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
+# shellcheck source=xdriver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 PLACER=$(dirname "${BASH_SOURCE[0]}")/accessible_place.py
 readonly PLACER
 
@@ -53,7 +48,7 @@ readonly EXCHANGE_3_AGAIN="Vymění se p[3] = 3 a p[2] = 7?"
 readonly BLOCK="Který blok diagramu přijde na řadu? Klikněte na něj, nebo jej vyberte šipkami a potvrďte klávesou Enter."
 readonly ANOTHER_PASS="Bude třídění po tomto průchodu pokračovat dalším průchodem?"
 
-start_accessible_display "the practice test"
+start_session "the practice test" --accessible
 start_program "$program" -- --practice --values 9,3,7 --seed 1
 wait_for "the bar to offer the next step" 20 label_reads "$GO_ON"
 

@@ -8,17 +8,12 @@
 # usage: trace_table_test.sh PROGRAM [FAILURE_SHOT]
 set -euo pipefail
 
-# The accessibility bus lives on a session bus of the test's own.
-if [ -z "${TRIDENI_PRIVATE_SESSION:-}" ] && command -v dbus-run-session >/dev/null; then
-    TRIDENI_PRIVATE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 # Room for the picture with the table beside it.
 XDRIVER_SCREEN=1600x900
-# shellcheck source=xdriver.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 # shellcheck source=accessibility.sh
 source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
+# shellcheck source=xdriver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
 program=$1
 FAILURE_SHOT=${2:-}
@@ -60,7 +55,7 @@ caption_step() {
     return 1
 }
 
-start_accessible_display "the trace table test"
+start_session "the trace table test" --accessible
 
 start_program "$program" -- --values 9,3,7 --seed 1
 width_alone=$(window_size | cut -dx -f1)

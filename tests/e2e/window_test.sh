@@ -342,12 +342,7 @@ check_language() {
     start_program "$program" cs "$ENGLISH_WINDOW_CAPTION"
 }
 
-absent_tools=$(missing_tools)
-if [ -n "$absent_tools" ]; then
-    echo "SKIP: the window test needs $absent_tools" >&2
-    exit 77
-fi
-start_display
+start_session "the window test"
 start_program "$program"
 # The construction disables the run's "Krok dál", so the run that follows it
 # shows that the menu started it.

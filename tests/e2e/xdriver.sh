@@ -130,6 +130,26 @@ start_display() {
     wait_for "the X server on $DISPLAY to answer" 15 xdpyinfo_quietly
 }
 
+# start_session WHAT [--accessible]: skips the test (exit 77) when a tool is
+# missing, naming WHAT needs it; else starts the X server, and with
+# --accessible first the accessibility bus (the script sourced
+# accessibility.sh).
+start_session() {
+    local what=$1 absent_tools
+    absent_tools=$(missing_tools)
+    if [ "${2:-}" = --accessible ]; then
+        absent_tools+=$(missing_accessibility)
+    fi
+    if [ -n "$absent_tools" ]; then
+        echo "SKIP: $what needs $absent_tools" >&2
+        exit 77
+    fi
+    if [ "${2:-}" = --accessible ]; then
+        start_accessibility_bus
+    fi
+    start_display
+}
+
 xdpyinfo_quietly() {
     xdpyinfo >/dev/null 2>&1
 }

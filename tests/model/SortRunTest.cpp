@@ -1,4 +1,5 @@
 #include "model/SortRun.h"
+#include "ReferenceRun.h"
 
 #include <gtest/gtest.h>
 
@@ -10,32 +11,6 @@
 namespace {
 
 using namespace RunSteps;
-
-// The sort written out plainly, to count what the run should do.
-struct PlainSortCount {
-    int passes = 0;
-    int comparisons = 0;
-    int exchanges = 0;
-};
-
-PlainSortCount sortPlainly(std::vector<int> p) {
-    PlainSortCount count;
-    const int n = static_cast<int>(p.size());
-    bool zmena = false;
-    do {
-        ++count.passes;
-        zmena = false;
-        for (int i = n - 1; i >= 1; --i) {
-            ++count.comparisons;
-            if (p[i] > p[i - 1]) {
-                std::swap(p[i], p[i - 1]);
-                ++count.exchanges;
-                zmena = true;
-            }
-        }
-    } while (zmena);
-    return count;
-}
 
 // A run on its own generator, counting the numbers it draws.
 struct SeededRun {
@@ -84,8 +59,8 @@ TEST(SortRun, SortsEveryItemCountDescendingWithThePlainSortsCounts) {
             subject.run.start();
             subject.advanceTo(ReadValues, n);
             const std::vector<int> drawn = subject.values(10);
-            const PlainSortCount expected =
-                sortPlainly(std::vector<int>(drawn.begin(), drawn.begin() + n));
+            const RunStatistics expected =
+                ReferenceRun(std::vector<int>(drawn.begin(), drawn.begin() + n)).counts();
 
             const std::vector<SortRunState> states = subject.finish(n);
             const SortRunState& last = states.back();
@@ -93,12 +68,12 @@ TEST(SortRun, SortsEveryItemCountDescendingWithThePlainSortsCounts) {
             const std::vector<int> result = subject.values(10);
             EXPECT_TRUE(std::is_sorted(result.begin(), result.begin() + n, std::greater<>()));
             EXPECT_TRUE(std::is_permutation(result.begin(), result.end(), drawn.begin()));
-            EXPECT_EQ(last.statistics.pass, expected.passes);
+            EXPECT_EQ(last.statistics.pass, expected.pass);
             EXPECT_EQ(last.statistics.comparisons, expected.comparisons);
             EXPECT_EQ(last.statistics.exchanges, expected.exchanges);
             // Two opening steps, per pass its start, three steps per pair and
             // its end, six more per exchange, six closing steps.
-            const int steps = 2 + expected.passes * (2 + 3 * (n - 1)) + 6 * expected.exchanges + 6;
+            const int steps = 2 + expected.pass * (2 + 3 * (n - 1)) + 6 * expected.exchanges + 6;
             EXPECT_EQ(subject.run.stepsTaken(), steps);
             EXPECT_LE(steps, mostSteps(n));
             EXPECT_EQ(subject.drawn, 10);
@@ -248,9 +223,7 @@ TEST(SortRun, GivenNumbersEndAsExactlyThoseNumbersSortedDescending) {
         EXPECT_EQ(chosen.subject.values(n), expected);
         EXPECT_EQ(chosen.subject.run.numbersRead(), given);
         EXPECT_EQ(chosen.subject.drawn, 0) << "given numbers draw nothing";
-        const PlainSortCount count = sortPlainly(given);
-        EXPECT_EQ(chosen.statistics(),
-                  (RunStatistics{count.passes, count.comparisons, count.exchanges}));
+        EXPECT_EQ(chosen.statistics(), ReferenceRun(given).counts());
     }
 }
 
@@ -271,9 +244,7 @@ TEST(SortRun, TheWorstCaseExchangesAsOftenAsAPlainCountSays) {
         for (unsigned seed = 1; seed <= 20; ++seed) {
             ChosenRun chosen({NumberChoice::Kind::WorstCase, {}}, n, seed);
             EXPECT_TRUE(std::is_sorted(chosen.read.begin(), chosen.read.end()));
-            const PlainSortCount count = sortPlainly(chosen.read);
-            EXPECT_EQ(chosen.statistics(),
-                      (RunStatistics{count.passes, count.comparisons, count.exchanges}));
+            EXPECT_EQ(chosen.statistics(), ReferenceRun(chosen.read).counts());
             // Distinct ascending numbers: every pair is exchanged once.
             EXPECT_EQ(chosen.statistics().exchanges, n * (n - 1) / 2);
             EXPECT_EQ(chosen.subject.run.stepsTaken(), mostSteps(n));

@@ -1,5 +1,5 @@
 #include "model/TraceRows.h"
-#include "PlainRunWalk.h"
+#include "ReferenceRun.h"
 #include "model/RunLandmarks.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
@@ -77,13 +77,13 @@ TEST(TraceRows, EveryRowHoldsTheStateAfterItsStepAsAPlainWalkOfTheAlgorithmHasIt
         SCOPED_TRACE(::testing::PrintToString(numbers));
         GivenRun subject(numbers);
         const std::vector<SortRunState> states = subject.finish();
-        const std::vector<PlainStep> plain = walkPlainly(numbers);
+        const std::vector<ReferenceStep> plain = ReferenceRun(numbers).steps();
         const RunTrace& trace = subject.run.trace();
         ASSERT_EQ(trace.size(), static_cast<int>(plain.size()));
         for (int step = 1; step <= trace.size(); ++step) {
             SCOPED_TRACE(step);
             const TraceRow row = TraceRows::row(trace, step);
-            const PlainStep& expected = plain[static_cast<std::size_t>(step - 1)];
+            const ReferenceStep& expected = plain[static_cast<std::size_t>(step - 1)];
             EXPECT_EQ(row.step, step);
             EXPECT_EQ(row.loopIndex, expected.i);
             EXPECT_EQ(row.values, expected.p);
@@ -92,7 +92,7 @@ TEST(TraceRows, EveryRowHoldsTheStateAfterItsStepAsAPlainWalkOfTheAlgorithmHasIt
             EXPECT_EQ(row.statistics.pass, expected.pass);
             EXPECT_EQ(row.statistics.comparisons, expected.comparisons);
             EXPECT_EQ(row.statistics.exchanges, expected.exchanges);
-            EXPECT_EQ(row.block.value_or(0), expected.tableStep <= End ? expected.tableStep : 0);
+            EXPECT_EQ(row.block.value_or(0), expected.step <= End ? expected.step : 0);
             // And exactly as the run stood after that step.
             const SortRunState& state = states[static_cast<std::size_t>(step - 1)];
             EXPECT_EQ(row.values, firstValues(state, subject.n));
@@ -105,12 +105,12 @@ TEST(TraceRows, AStepMarksAsChangedExactlyWhatItChanged) {
     const std::vector<int> numbers{3, 9, 7, 9};
     GivenRun subject(numbers);
     subject.finish();
-    const std::vector<PlainStep> plain = walkPlainly(numbers);
+    const std::vector<ReferenceStep> plain = ReferenceRun(numbers).steps();
     for (int step = 2; step <= subject.run.trace().size(); ++step) {
         SCOPED_TRACE(step);
         const TraceRow row = TraceRows::row(subject.run.trace(), step);
-        const PlainStep& before = plain[static_cast<std::size_t>(step - 2)];
-        const PlainStep& after = plain[static_cast<std::size_t>(step - 1)];
+        const ReferenceStep& before = plain[static_cast<std::size_t>(step - 2)];
+        const ReferenceStep& after = plain[static_cast<std::size_t>(step - 1)];
         for (std::size_t k = 0; k < numbers.size(); ++k) {
             EXPECT_EQ(row.changed.values[k], before.p[k] != after.p[k]) << "p[" << k + 1 << "]";
         }
@@ -124,9 +124,9 @@ TEST(TraceRows, AStepMarksAsChangedExactlyWhatItChanged) {
 
 // What each step of the table says it did, from the plain walk's step and
 // the variables it left.
-Kind expectedKind(const PlainStep& step) {
+Kind expectedKind(const ReferenceStep& step) {
     const auto p = [&step](int index) { return step.p[static_cast<std::size_t>(index - 1)]; };
-    switch (step.tableStep) {
+    switch (step.step) {
     case Compare:
         return p(step.i) > p(step.i - 1) ? Kind::CompareSwap : Kind::CompareKeep;
     case LoopEnd:
@@ -152,18 +152,18 @@ Kind expectedKind(const PlainStep& step) {
                                                 {End, Kind::End},
                                                 {ClearMarks, Kind::ClearMarks},
                                                 {Finish, Kind::Finish}};
-    return plainKinds.at(step.tableStep);
+    return plainKinds.at(step.step);
 }
 
 TEST(TraceRows, EachStepIsDescribedWithItsOwnNumbers) {
     const std::vector<int> numbers{2, 9, 7};
     GivenRun subject(numbers);
     subject.finish();
-    const std::vector<PlainStep> plain = walkPlainly(numbers);
+    const std::vector<ReferenceStep> plain = ReferenceRun(numbers).steps();
     std::set<Kind> seen;
     for (int step = 1; step <= subject.run.trace().size(); ++step) {
         SCOPED_TRACE(step);
-        const PlainStep& expected = plain[static_cast<std::size_t>(step - 1)];
+        const ReferenceStep& expected = plain[static_cast<std::size_t>(step - 1)];
         const StepDescription d = TraceRows::row(subject.run.trace(), step).description;
         EXPECT_EQ(d.kind, expectedKind(expected));
         seen.insert(d.kind);
@@ -208,7 +208,7 @@ TEST(TraceRows, EachPassRowHoldsTheArrayAPlainSortHasAfterThatPass) {
         GivenRun subject(numbers);
         subject.finish();
         const std::vector<PassRow> passes = TraceRows::passes(subject.run.trace());
-        const std::vector<std::vector<int>> arrays = arraysAfterPasses(numbers);
+        const std::vector<std::vector<int>> arrays = ReferenceRun(numbers).passArrays();
         ASSERT_EQ(passes.size(), arrays.size());
         int comparisons = 0;
         for (std::size_t k = 0; k < passes.size(); ++k) {
@@ -228,7 +228,7 @@ TEST(TraceRows, TheWorksheetsRowsAreExactlyThePlainSortsComparisons) {
         GivenRun subject(numbers);
         subject.finish();
         const std::vector<ComparisonRow> rows = TraceRows::comparisons(subject.run.trace());
-        const std::vector<PlainComparison> expected = plainComparisons(numbers);
+        const std::vector<ReferenceComparison> expected = ReferenceRun(numbers).comparisons();
         ASSERT_EQ(rows.size(), expected.size());
         EXPECT_EQ(static_cast<int>(rows.size()), subject.run.state().statistics.comparisons);
         for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -292,12 +292,12 @@ TEST(SortRun, MovingToAStepGivesTheStateSteppingThereGives) {
 // Where a landmark is, from a plain walk: the first step of an exchange
 // (pp := p[i]), the last step of a pass (the question after it) and its
 // first (zmena := false), counted from 1.
-int plainTarget(const std::vector<PlainStep>& walk, int current, Landmark landmark) {
+int plainTarget(const std::vector<ReferenceStep>& walk, int current, Landmark landmark) {
     const int last = static_cast<int>(walk.size());
     const int tableStep = landmark == Landmark::PassEnd     ? 13
                           : landmark == Landmark::PassStart ? 3
                                                             : 6;
-    const auto at = [&](int step) { return walk[static_cast<std::size_t>(step - 1)].tableStep; };
+    const auto at = [&](int step) { return walk[static_cast<std::size_t>(step - 1)].step; };
     if (RunLandmarks::isForward(landmark)) {
         for (int step = current + 1; step <= last; ++step) {
             if (at(step) == tableStep) {
@@ -320,7 +320,7 @@ TEST(RunLandmarks, BiggerStepsLandWhereAPlainWalkSaysAndAsSteppingThereDoes) {
         const int n = 2 + trial % 9;
         const std::vector<int> numbers = numbersFrom(100 + static_cast<unsigned>(trial), n);
         SCOPED_TRACE(::testing::PrintToString(numbers));
-        const std::vector<PlainStep> walk = walkPlainly(numbers);
+        const std::vector<ReferenceStep> walk = ReferenceRun(numbers).steps();
         GivenRun stepped(numbers);
         const std::vector<SortRunState> states = stepped.finish();
         const int last = static_cast<int>(walk.size());
