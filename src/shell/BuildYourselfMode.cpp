@@ -14,7 +14,9 @@
 #include "picture/ListingOrderBoard.h"
 #include "picture/PictureZoom.h"
 #include "picture/PieceDragging.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowParts.h"
+
+#include <QMainWindow>
 
 #include <QAccessible>
 #include <QAction>
@@ -77,7 +79,7 @@ bool isBuildEnterKey(int key) {
 
 } // namespace
 
-BuildYourselfMode::BuildYourselfMode(MainWindow& window, ModeSwitch& modes, std::uint32_t seed)
+BuildYourselfMode::BuildYourselfMode(WindowParts& window, ModeSwitch& modes, std::uint32_t seed)
     : m_window(window), m_picture(window.picture()), m_seed(seed),
       m_placing(exerciseInOrder(BlockPlacing::blockCount)),
       m_listingOrder(exerciseInOrder(ListingOrder::lineCount)), m_tray(new BlockTray(m_picture)),
@@ -124,7 +126,7 @@ BuildYourselfMode::BuildYourselfMode(MainWindow& window, ModeSwitch& modes, std:
 // entries outlive it by a moment, as children of the window.
 BuildYourselfMode::~BuildYourselfMode() {
     for (QAction* action : {m_chartAction, m_listingAction}) {
-        QObject::disconnect(action, nullptr, &m_window, nullptr);
+        QObject::disconnect(action, nullptr, &m_window.mainWindow(), nullptr);
     }
     delete m_dragging;
     delete m_tray;
@@ -133,7 +135,7 @@ BuildYourselfMode::~BuildYourselfMode() {
     delete m_panel;
 }
 
-void BuildYourselfMode::createMenu(MainWindow& window, ModeSwitch& modes) {
+void BuildYourselfMode::createMenu(WindowParts& window, ModeSwitch& modes) {
     QMenu* program = window.programMenu();
     QAction* before = nullptr;
     const QList<QAction*> actions = program->actions();

@@ -17,7 +17,7 @@
 class BlockTray;
 class ChartBlockPicker;
 class ListingOrderBoard;
-class MainWindow;
+class WindowParts;
 class ModeSwitch;
 class PieceDragging;
 class QAction;
@@ -48,7 +48,7 @@ class BuildYourselfMode : public QObject, public Mode {
   public:
     enum class Exercise { Chart, Listing };
 
-    BuildYourselfMode(MainWindow& window, ModeSwitch& modes, std::uint32_t seed);
+    BuildYourselfMode(WindowParts& window, ModeSwitch& modes, std::uint32_t seed);
     ~BuildYourselfMode() override;
 
     bool isOn() const override { return m_exercise.has_value(); }
@@ -93,7 +93,7 @@ class BuildYourselfMode : public QObject, public Mode {
     void start(Exercise exercise);
     void startChart();
     void startListing();
-    void createMenu(MainWindow& window, ModeSwitch& modes);
+    void createMenu(WindowParts& window, ModeSwitch& modes);
     void createPanel();
     void pauseWalkthrough();
     void resumeWalkthrough();
@@ -113,7 +113,7 @@ class BuildYourselfMode : public QObject, public Mode {
     bool handleKey(QObject* watched, QKeyEvent* key);
     void dropOverlays();
 
-    MainWindow& m_window;
+    WindowParts& m_window;
     TForm1& m_picture;
     std::uint32_t m_seed;
     std::optional<Exercise> m_exercise;

@@ -7,7 +7,9 @@
 #include "picture/ChartBlockPicker.h"
 #include "shell/FaultDialog.h"
 #include "shell/FaultTexts.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowParts.h"
+
+#include <QMainWindow>
 
 #include <QAction>
 #include <QLabel>
@@ -36,9 +38,9 @@ QString blockWords(int block, int itemCount, ProgramFault fault) {
 
 } // namespace
 
-FaultFinding::FaultFinding(MainWindow& window, ModeSwitch& modes, std::uint32_t seed)
+FaultFinding::FaultFinding(WindowParts& window, ModeSwitch& modes, std::uint32_t seed)
     : m_window(window), m_picture(window.picture()), m_random(seed),
-      m_scoreLabel(new QLabel(&window)),
+      m_scoreLabel(new QLabel(&window.mainWindow())),
       m_picker(new ChartBlockPicker(m_picture, *m_picture.Image1)) {
     m_picker->setObjectName(QStringLiteral("faultBlockPicker"));
     m_picker->setPickedHandler([this](int block) { answer(block); });
@@ -50,7 +52,7 @@ FaultFinding::FaultFinding(MainWindow& window, ModeSwitch& modes, std::uint32_t 
         return words.isEmpty() ? tr("Blok %1").arg(block) : tr("Blok %1: %2").arg(block).arg(words);
     });
     m_scoreLabel->setObjectName(QStringLiteral("faultScoreLabel"));
-    window.statusBar()->addPermanentWidget(m_scoreLabel);
+    window.mainWindow().statusBar()->addPermanentWidget(m_scoreLabel);
     m_scoreLabel->hide();
     addActions(modes);
     retranslate();
@@ -61,7 +63,7 @@ FaultFinding::~FaultFinding() = default;
 // The entries stand together before the program's last one, "Konec".
 void FaultFinding::addActions(ModeSwitch& modes) {
     QMenu* menu = m_window.programMenu();
-    QAction* quit = m_window.findChild<QAction*>(QStringLiteral("quitAction"));
+    QAction* quit = m_window.mainWindow().findChild<QAction*>(QStringLiteral("quitAction"));
     m_findAction =
         m_window.addMenuAction(menu, QStringLiteral("findFaultAction"), {}, {}, {}, quit);
     modes.addEntry(m_findAction, *this);
@@ -176,7 +178,7 @@ void FaultFinding::solve(LastAnswer how) {
     updateActions();
     showScore();
     if (!m_explanationBox) {
-        m_explanationBox = new QMessageBox(&m_window);
+        m_explanationBox = new QMessageBox(&m_window.mainWindow());
         m_explanationBox->setObjectName(QStringLiteral("faultExplanation"));
         m_explanationBox->setIcon(QMessageBox::Information);
         m_explanationBox->setAttribute(Qt::WA_DeleteOnClose);
@@ -256,7 +258,7 @@ void FaultFinding::updateActions() {
 void FaultFinding::chooseFault() {
     // Made afresh each time, so that it speaks the language in force.
     if (!m_dialog) {
-        m_dialog = new FaultDialog(&m_window);
+        m_dialog = new FaultDialog(&m_window.mainWindow());
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);
         FaultDialog* dialog = m_dialog;
         QObject::connect(dialog, &QDialog::accepted, dialog,

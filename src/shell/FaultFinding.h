@@ -14,7 +14,7 @@
 #include <vector>
 
 class ChartBlockPicker;
-class MainWindow;
+class WindowParts;
 class ModeSwitch;
 class QAction;
 class QLabel;
@@ -30,7 +30,7 @@ class FaultFinding : public Mode {
     Q_DECLARE_TR_FUNCTIONS(FaultFinding)
 
   public:
-    FaultFinding(MainWindow& window, ModeSwitch& modes, std::uint32_t seed);
+    FaultFinding(WindowParts& window, ModeSwitch& modes, std::uint32_t seed);
     ~FaultFinding() override;
 
     bool isOn() const override { return m_fault != ProgramFault::None; }
@@ -70,7 +70,7 @@ class FaultFinding : public Mode {
     void updateActions();
     void showMarks();
 
-    MainWindow& m_window;
+    WindowParts& m_window;
     TForm1& m_picture;
     RandomGenerator m_random;
     ProgramFault m_fault = ProgramFault::None;

@@ -1,34 +1,37 @@
 #include "shell/HiddenMenuKeys.h"
 
 #include "shell/LoneAltKey.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowParts.h"
+
+#include <QMainWindow>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-HiddenMenuKeys::HiddenMenuKeys(MainWindow& window)
-    : m_window(window), m_hiddenMenuBar(new QMenu(&window)) {
+HiddenMenuKeys::HiddenMenuKeys(WindowParts& window)
+    : m_window(window), m_hiddenMenuBar(new QMenu(&window.mainWindow())) {
     m_hiddenMenuBar->setObjectName(QStringLiteral("hiddenMenuBar"));
-    m_hiddenMenuBar->addActions(window.menuBar()->actions());
+    m_hiddenMenuBar->addActions(window.mainWindow().menuBar()->actions());
     addMenuKey();
-    for (QAction* entry : window.menuBar()->actions()) {
-        auto* letter = new QAction(&window);
+    for (QAction* entry : window.mainWindow().menuBar()->actions()) {
+        auto* letter = new QAction(&window.mainWindow());
         QMenu* menu = entry->menu();
-        QObject::connect(letter, &QAction::triggered, &window,
-                         [&window, menu] { menu->popup(window.mapToGlobal(QPoint(0, 0))); });
-        window.addAction(letter);
+        QObject::connect(letter, &QAction::triggered, &window.mainWindow(), [&window, menu] {
+            menu->popup(window.mainWindow().mapToGlobal(QPoint(0, 0)));
+        });
+        window.mainWindow().addAction(letter);
         m_menuLetters.push_back(letter);
     }
 }
 
 void HiddenMenuKeys::addMenuKey() {
-    auto* menuKey = new QAction(&m_window);
+    auto* menuKey = new QAction(&m_window.mainWindow());
     menuKey->setObjectName(QStringLiteral("menuKeyAction"));
     menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-    QObject::connect(menuKey, &QAction::triggered, &m_window, [this] { openMenus(); });
-    m_window.addAction(menuKey);
-    new LoneAltKey(&m_window, [this] {
+    QObject::connect(menuKey, &QAction::triggered, &m_window.mainWindow(), [this] { openMenus(); });
+    m_window.mainWindow().addAction(menuKey);
+    new LoneAltKey(&m_window.mainWindow(), [this] {
         if (!m_window.barsShown()) {
             openMenus();
         }
@@ -36,7 +39,7 @@ void HiddenMenuKeys::addMenuKey() {
 }
 
 void HiddenMenuKeys::retranslate() {
-    const QList<QAction*> menus = m_window.menuBar()->actions();
+    const QList<QAction*> menus = m_window.mainWindow().menuBar()->actions();
     for (std::size_t k = 0; k < m_menuLetters.size(); ++k) {
         m_menuLetters[k]->setShortcut(
             QKeySequence::mnemonic(menus.at(static_cast<qsizetype>(k))->text()));
@@ -53,8 +56,9 @@ void HiddenMenuKeys::setBarsShown(bool shown) {
 // window's top-left corner; shown, F10 opens its first menu.
 void HiddenMenuKeys::openMenus() {
     if (m_window.barsShown()) {
-        m_window.menuBar()->setActiveAction(m_window.menuBar()->actions().constFirst());
+        m_window.mainWindow().menuBar()->setActiveAction(
+            m_window.mainWindow().menuBar()->actions().constFirst());
         return;
     }
-    m_hiddenMenuBar->popup(m_window.mapToGlobal(QPoint(0, 0)));
+    m_hiddenMenuBar->popup(m_window.mainWindow().mapToGlobal(QPoint(0, 0)));
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class MainWindow;
+class WindowParts;
 class QAction;
 class QMenu;
 
@@ -12,7 +12,7 @@ class QMenu;
 class HiddenMenuKeys {
   public:
     // Made once the window's menus are all in the menu bar.
-    explicit HiddenMenuKeys(MainWindow& window);
+    explicit HiddenMenuKeys(WindowParts& window);
 
     // Takes the menus' letters from their titles in the language in force;
     // called after the titles are written.
@@ -24,7 +24,7 @@ class HiddenMenuKeys {
     void addMenuKey();
     void openMenus();
 
-    MainWindow& m_window;
+    WindowParts& m_window;
     QMenu* m_hiddenMenuBar;
     std::vector<QAction*> m_menuLetters;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/WalkthroughStatus.h"
+#include "shell/WindowParts.h"
 #include "shell/WindowSettings.h"
 #include "walkthroughs/Walkthrough.h"
 
@@ -36,7 +37,7 @@ class BuildYourselfMode;
 // the window puts them together, keeps the Help menu and fits itself around
 // the picture. The picture knows nothing of it: the window drives the
 // picture's own buttons and is told of every start and step of a walkthrough.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public WindowParts {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
   public:
@@ -44,39 +45,40 @@ class MainWindow : public QMainWindow {
                LanguageSwitcher& languages);
     ~MainWindow() override;
 
-    TForm1& picture() { return *m_picture; }
+    QMainWindow& mainWindow() override { return *this; }
+    TForm1& picture() override { return *m_picture; }
 
     // The menus that later features add their actions to.
-    QMenu* programMenu() const;
-    QMenu* viewMenu() const;
+    QMenu* programMenu() const override;
+    QMenu* viewMenu() const override;
     QMenu* helpMenu() const { return m_helpMenu; }
     // An action in a menu whose shortcut also works while the menu bar is
     // hidden; named for tests and later features by `objectName`. It goes
     // before `before`, or last; without a handler the caller connects it.
     QAction* addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
                            const QKeySequence& shortcut, std::function<void()> handler,
-                           QAction* before = nullptr);
+                           QAction* before = nullptr) override;
 
     // The menu bar and the status bar are shown or hidden together; hidden,
     // the window is exactly the picture.
-    bool barsShown() const;
-    void setBarsShown(bool shown);
+    bool barsShown() const override;
+    void setBarsShown(bool shown) override;
 
     // The picture's zoom in per cent, one of the zoom steps; remembered.
-    int zoomPercent() const;
-    void setZoomPercent(int percent);
+    int zoomPercent() const override;
+    void setZoomPercent(int percent) override;
 
     // Full screen: the picture at the largest zoom step that fits the screen,
     // centred, without the bars; F10 or Alt still opens the menu. Leaving it
     // puts back the zoom, the bars and the window as they were. Nothing of it
     // is remembered, and the walkthrough in progress goes on throughout.
-    bool isPictureFullScreen() const { return m_beforeFullScreen.has_value(); }
-    void setPictureFullScreen(bool fullScreen);
+    bool isPictureFullScreen() const override { return m_beforeFullScreen.has_value(); }
+    void setPictureFullScreen(bool fullScreen) override;
 
     // What the status bar says of the walkthroughs.
     QString walkthroughStatusText() const;
     // Says in the status bar, for a while, where the picture was saved.
-    void showSavedPicture(const QString& path);
+    void showSavedPicture(const QString& path) override;
     // The help window, opened at a section (empty: the top).
     void showHelp(const QString& section = {});
     HelpWindow* helpWindow() const { return m_helpWindow; }

@@ -4,7 +4,8 @@
 #include "model/RunSteps.h"
 #include "modes/ModeSwitch.h"
 #include "picture/ChartBlockPicker.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowParts.h"
+
 #include "shell/NumberText.h"
 #include "shell/PracticeSettingsDialog.h"
 #include "shell/PracticeSummaryDialog.h"
@@ -13,6 +14,7 @@
 #include "shell/TraceViews.h"
 #include "shell/ZoomSteps.h"
 #include "walkthroughs/RunSide.h"
+#include <QMainWindow>
 
 #include <QAction>
 #include <QApplication>
@@ -47,11 +49,12 @@ QuestionBar::Answering answeringOf(PracticeKind kind) {
 
 } // namespace
 
-PracticeMode::PracticeMode(MainWindow& window, ModeSwitch& modes, QSettings& settings,
+PracticeMode::PracticeMode(WindowParts& window, ModeSwitch& modes, QSettings& settings,
                            std::function<void()> roomChanged)
     : m_window(window), m_walkthroughs(window.picture().walkthroughs()), m_storedSettings(settings),
       m_roomChanged(std::move(roomChanged)), m_settings(PracticeSettings::read(settings)),
-      m_dock(new QDockWidget(&window)), m_bar(new QuestionBar), m_scoreLabel(new QLabel),
+      m_dock(new QDockWidget(&window.mainWindow())), m_bar(new QuestionBar),
+      m_scoreLabel(new QLabel),
       m_picker(new ChartBlockPicker(window.picture(), *window.picture().Image1)) {
     m_wallClock.start();
     m_now = [this] { return m_wallClock.elapsed(); };
@@ -59,10 +62,10 @@ PracticeMode::PracticeMode(MainWindow& window, ModeSwitch& modes, QSettings& set
     m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_dock->setTitleBarWidget(new QWidget(m_dock));
     m_dock->setWidget(m_bar);
-    window.addDockWidget(Qt::BottomDockWidgetArea, m_dock, Qt::Vertical);
+    window.mainWindow().addDockWidget(Qt::BottomDockWidgetArea, m_dock, Qt::Vertical);
     m_dock->hide();
     m_scoreLabel->setObjectName(QStringLiteral("practiceStatusScore"));
-    window.statusBar()->addPermanentWidget(m_scoreLabel);
+    window.mainWindow().statusBar()->addPermanentWidget(m_scoreLabel);
     m_scoreLabel->hide();
     m_bar->setYesNoHandler([this](bool yes) { answerYesNo(yes); });
     m_bar->setNumbersHandler([this](const QString& text) { answerNumbers(text); });
@@ -79,17 +82,17 @@ PracticeMode::~PracticeMode() {
     m_bar->setYesNoHandler({});
     m_bar->setNumbersHandler({});
     m_bar->setContinueHandler({});
-    QObject::disconnect(m_practiceAction, nullptr, &m_window, nullptr);
+    QObject::disconnect(m_practiceAction, nullptr, &m_window.mainWindow(), nullptr);
 }
 
 // Beside the start of the animated run.
 void PracticeMode::addActions(ModeSwitch& modes) {
     QMenu* menu = m_window.programMenu();
-    QAction* before = m_window.findChild<QAction*>(QStringLiteral("numbersAction"));
+    QAction* before = m_window.mainWindow().findChild<QAction*>(QStringLiteral("numbersAction"));
     m_practiceAction = m_window.addMenuAction(menu, QStringLiteral("practiceAction"), {},
                                               QKeySequence(Qt::CTRL | Qt::Key_K), {}, before);
     modes.addEntry(m_practiceAction, *this);
-    QObject::connect(m_practiceAction, &QAction::triggered, &m_window,
+    QObject::connect(m_practiceAction, &QAction::triggered, &m_window.mainWindow(),
                      [this](bool on) { on ? enter() : leave(); });
     m_settingsAction = m_window.addMenuAction(
         menu, QStringLiteral("practiceSettingsAction"), {}, {}, [this] { chooseSettings(); },
@@ -143,8 +146,8 @@ void PracticeMode::setSettings(const PracticeSettings& settings) {
 
 void PracticeMode::chooseSettings() {
     if (m_settingsDialog == nullptr) {
-        m_settingsDialog = new PracticeSettingsDialog(&m_window);
-        QObject::connect(m_settingsDialog, &QDialog::accepted, &m_window,
+        m_settingsDialog = new PracticeSettingsDialog(&m_window.mainWindow());
+        QObject::connect(m_settingsDialog, &QDialog::accepted, &m_window.mainWindow(),
                          [this] { setSettings(m_settingsDialog->settings()); });
     }
     m_settingsDialog->setSettings(m_settings);
@@ -375,7 +378,7 @@ void PracticeMode::showSummary() {
     }
     m_summaryShown = true;
     if (m_summaryDialog == nullptr) {
-        m_summaryDialog = new PracticeSummaryDialog(&m_window);
+        m_summaryDialog = new PracticeSummaryDialog(&m_window.mainWindow());
     }
     m_summaryDialog->setSummary(PracticeTexts::summary(m_record, m_now() - m_startedAt));
     m_summaryDialog->show();
@@ -448,7 +451,7 @@ int PracticeMode::heightBelowPicture(int zoomPercent) const {
     }
     const int dockChrome = m_dock->sizeHint().height() - m_bar->sizeHint().height();
     return QuestionBar::heightAt(zoomPercent) + dockChrome +
-           m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+           m_window.mainWindow().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
 }
 
 int PracticeMode::largestFittingZoom(QSize screen, const TraceViews& traceViews) const {

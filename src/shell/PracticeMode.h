@@ -14,7 +14,7 @@
 #include <optional>
 
 class ChartBlockPicker;
-class MainWindow;
+class WindowParts;
 class ModeSwitch;
 class SortRun;
 class PracticeSettingsDialog;
@@ -41,7 +41,7 @@ class PracticeMode : public Mode {
     Q_DECLARE_TR_FUNCTIONS(PracticeMode)
 
   public:
-    PracticeMode(MainWindow& window, ModeSwitch& modes, QSettings& settings,
+    PracticeMode(WindowParts& window, ModeSwitch& modes, QSettings& settings,
                  std::function<void()> roomChanged);
     ~PracticeMode() override;
 
@@ -103,7 +103,7 @@ class PracticeMode : public Mode {
     void nextStep();
     int itemCount() const;
 
-    MainWindow& m_window;
+    WindowParts& m_window;
     WalkthroughList& m_walkthroughs;
     QSettings& m_storedSettings;
     std::function<void()> m_roomChanged;

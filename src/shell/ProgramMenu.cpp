@@ -3,11 +3,13 @@
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
 #include "shell/ApplicationInfo.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowParts.h"
+
 #include "shell/NumbersDialog.h"
 #include "shell/PictureExport.h"
 #include "shell/PicturePrint.h"
 #include "shell/WalkthroughStatus.h"
+#include <QMainWindow>
 
 #include <QAction>
 #include <QDir>
@@ -26,9 +28,9 @@
 #include <vector>
 
 // The menu is made without texts: retranslate() writes them.
-ProgramMenu::ProgramMenu(MainWindow& window, const WalkthroughStatus& walkthroughs)
+ProgramMenu::ProgramMenu(WindowParts& window, const WalkthroughStatus& walkthroughs)
     : m_window(window), m_picture(window.picture()), m_walkthroughs(walkthroughs),
-      m_menu(window.menuBar()->addMenu(QString())) {
+      m_menu(window.mainWindow().menuBar()->addMenu(QString())) {
     addStartActions();
     m_menu->addSeparator();
     m_stepAction =
@@ -40,9 +42,9 @@ ProgramMenu::ProgramMenu(MainWindow& window, const WalkthroughStatus& walkthroug
     m_menu->addSeparator();
     addPictureActions();
     m_menu->addSeparator();
-    m_quitAction =
-        window.addMenuAction(m_menu, QStringLiteral("quitAction"), {},
-                             QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.close(); });
+    m_quitAction = window.addMenuAction(m_menu, QStringLiteral("quitAction"), {},
+                                        QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                        [&window] { window.mainWindow().close(); });
     updateStepAction();
 }
 
@@ -173,8 +175,8 @@ void ProgramMenu::updateRepeatAction() {
 // The choice in force is shown; only a confirmed one replaces it.
 void ProgramMenu::chooseNumbers() {
     if (m_numbersDialog == nullptr) {
-        m_numbersDialog = new NumbersDialog(&m_window);
-        QObject::connect(m_numbersDialog, &QDialog::accepted, &m_window,
+        m_numbersDialog = new NumbersDialog(&m_window.mainWindow());
+        QObject::connect(m_numbersDialog, &QDialog::accepted, &m_window.mainWindow(),
                          [this] { m_picture.setNumberChoice(m_numbersDialog->choice()); });
     }
     m_numbersDialog->setChoice(m_picture.numberChoice());
@@ -197,7 +199,7 @@ void ProgramMenu::savePicture() {
         return;
     }
     if (const auto failure = PictureExport::write(images.at(*size), path)) {
-        QMessageBox::warning(&m_window, tr("Uložit obrázek"),
+        QMessageBox::warning(&m_window.mainWindow(), tr("Uložit obrázek"),
                              PictureExport::failureSentence(*failure, path));
         return;
     }
@@ -218,7 +220,7 @@ std::optional<std::size_t> ProgramMenu::chooseSize(const std::vector<QImage>& im
                                   PictureExport::defaultScale);
     bool chosen = false;
     const QString size = QInputDialog::getItem(
-        &m_window, tr("Uložit obrázek"), tr("Velikost obrázku:"), sizes,
+        &m_window.mainWindow(), tr("Uložit obrázek"), tr("Velikost obrázku:"), sizes,
         static_cast<int>(preset - PictureExport::scales.begin()), false, &chosen);
     if (!chosen) {
         return std::nullopt;
@@ -233,9 +235,10 @@ QString ProgramMenu::choosePicturePath() {
     const QStringList filters = {tr("Obrázek PNG (*.png)"), tr("Obrázek JPEG (*.jpg *.jpeg)"),
                                  tr("Obrázek BMP (*.bmp)")};
     QString chosenFilter = filters.first();
-    QString path = QFileDialog::getSaveFileName(
-        &m_window, tr("Uložit obrázek"), QDir::home().filePath(QStringLiteral("trideni.png")),
-        filters.join(QStringLiteral(";;")), &chosenFilter);
+    QString path =
+        QFileDialog::getSaveFileName(&m_window.mainWindow(), tr("Uložit obrázek"),
+                                     QDir::home().filePath(QStringLiteral("trideni.png")),
+                                     filters.join(QStringLiteral(";;")), &chosenFilter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
         const QRegularExpression firstSuffix(QStringLiteral("\\*(\\.\\w+)"));
         path += firstSuffix.match(chosenFilter).captured(1);
@@ -246,7 +249,7 @@ QString ProgramMenu::choosePicturePath() {
 void ProgramMenu::printChart() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ApplicationInfo::title());
-    QPrintDialog dialog(&printer, &m_window);
+    QPrintDialog dialog(&printer, &m_window.mainWindow());
     if (dialog.exec() == QDialog::Accepted) {
         PicturePrint::print(printer, QDate::currentDate());
     }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-class MainWindow;
+class WindowParts;
 class NumbersDialog;
 class QAction;
 class QImage;
@@ -23,7 +23,7 @@ class ProgramMenu {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
   public:
-    ProgramMenu(MainWindow& window, const WalkthroughStatus& walkthroughs);
+    ProgramMenu(WindowParts& window, const WalkthroughStatus& walkthroughs);
 
     QMenu* menu() const { return m_menu; }
     // Writes its texts in the language now in force; the picture has written
@@ -48,7 +48,7 @@ class ProgramMenu {
     QString choosePicturePath();
     void printChart();
 
-    MainWindow& m_window;
+    WindowParts& m_window;
     TForm1& m_picture;
     const WalkthroughStatus& m_walkthroughs;
     QMenu* m_menu;

@@ -2,7 +2,8 @@
 
 #include "app/TForm1.h"
 #include "model/TraceRows.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowParts.h"
+
 #include "shell/RunStatusText.h"
 #include "shell/StepCaption.h"
 #include "shell/StepSentence.h"
@@ -10,6 +11,7 @@
 #include "shell/TraceDock.h"
 #include "shell/Worksheet.h"
 #include "shell/ZoomSteps.h"
+#include <QMainWindow>
 
 #include <QAction>
 #include <QDir>
@@ -67,20 +69,20 @@ QAction* namedAction(QMenu* menu, const char* objectName) {
 
 } // namespace
 
-TraceViews::TraceViews(MainWindow& window, QSettings& settings, std::function<void()> roomChanged)
+TraceViews::TraceViews(WindowParts& window, QSettings& settings, std::function<void()> roomChanged)
     : m_window(window), m_picture(window.picture()), m_settings(settings),
-      m_roomChanged(std::move(roomChanged)), m_dock(new TraceDock(m_picture, &window)),
-      m_captionDock(new QDockWidget(&window)), m_caption(new StepCaption) {
+      m_roomChanged(std::move(roomChanged)), m_dock(new TraceDock(m_picture, &window.mainWindow())),
+      m_captionDock(new QDockWidget(&window.mainWindow())), m_caption(new StepCaption) {
     // The table stands the whole height of the window; the caption only
     // under the picture.
-    window.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
-    window.addDockWidget(Qt::RightDockWidgetArea, m_dock);
+    window.mainWindow().setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    window.mainWindow().addDockWidget(Qt::RightDockWidgetArea, m_dock);
     m_dock->hide();
     m_captionDock->setObjectName(QStringLiteral("stepCaptionDock"));
     m_captionDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_captionDock->setTitleBarWidget(new QWidget(m_captionDock));
     m_captionDock->setWidget(m_caption);
-    window.addDockWidget(Qt::BottomDockWidgetArea, m_captionDock);
+    window.mainWindow().addDockWidget(Qt::BottomDockWidgetArea, m_captionDock);
     m_captionDock->hide();
     addViewActions(window.viewMenu());
     addMoveActions(window.programMenu());
@@ -91,27 +93,30 @@ TraceViews::TraceViews(MainWindow& window, QSettings& settings, std::function<vo
     m_captionAction->setChecked(!m_captionDock->isHidden());
     markComparedPair(m_settings.value(pairSetting, false).toBool());
     // Its entry is unticked also when the dock's own button closes it.
-    QObject::connect(m_tableAction, &QAction::toggled, &m_window,
+    QObject::connect(m_tableAction, &QAction::toggled, &m_window.mainWindow(),
                      [this](bool shown) { m_settings.setValue(tableSetting, shown); });
     // Told once the dock is shown or hidden, when it takes its room or gives
     // it back; not when the window closes and takes it away with itself.
-    QObject::connect(m_dock, &QDockWidget::visibilityChanged, &m_window, [this](bool visible) {
-        if (visible == m_dock->isHidden()) {
-            return;
-        }
-        m_roomChanged();
-        m_window.resizeDocks({m_dock}, {m_dock->sizeHint().width()}, Qt::Horizontal);
-    });
-    QObject::connect(m_dock, &QDockWidget::topLevelChanged, &m_window, [this] { m_roomChanged(); });
+    QObject::connect(m_dock, &QDockWidget::visibilityChanged, &m_window.mainWindow(),
+                     [this](bool visible) {
+                         if (visible == m_dock->isHidden()) {
+                             return;
+                         }
+                         m_roomChanged();
+                         m_window.mainWindow().resizeDocks({m_dock}, {m_dock->sizeHint().width()},
+                                                           Qt::Horizontal);
+                     });
+    QObject::connect(m_dock, &QDockWidget::topLevelChanged, &m_window.mainWindow(),
+                     [this] { m_roomChanged(); });
     walkthroughEvent();
 }
 
 // The docks and the table's entry (the dock's own toggle) outlive the views
 // by a moment, as children of the window, and are hidden as it closes.
 TraceViews::~TraceViews() {
-    QObject::disconnect(m_dock, nullptr, &m_window, nullptr);
-    QObject::disconnect(m_tableAction, nullptr, &m_window, nullptr);
-    QObject::disconnect(m_captionDock, nullptr, &m_window, nullptr);
+    QObject::disconnect(m_dock, nullptr, &m_window.mainWindow(), nullptr);
+    QObject::disconnect(m_tableAction, nullptr, &m_window.mainWindow(), nullptr);
+    QObject::disconnect(m_captionDock, nullptr, &m_window.mainWindow(), nullptr);
 }
 
 QAction* TraceViews::addToggle(QMenu* menu, QAction* before, const char* objectName,
@@ -119,7 +124,7 @@ QAction* TraceViews::addToggle(QMenu* menu, QAction* before, const char* objectN
     QAction* action =
         m_window.addMenuAction(menu, QString::fromLatin1(objectName), {}, shortcut, {}, before);
     action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, &m_window,
+    QObject::connect(action, &QAction::triggered, &m_window.mainWindow(),
                      [handler = std::move(handler)](bool checked) { handler(checked); });
     return action;
 }
@@ -131,7 +136,7 @@ void TraceViews::addViewActions(QMenu* menu) {
     m_tableAction->setObjectName(QStringLiteral("traceTableAction"));
     m_tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     menu->insertAction(zoomIn, m_tableAction);
-    m_window.addAction(m_tableAction);
+    m_window.mainWindow().addAction(m_tableAction);
     m_captionAction = addToggle(menu, zoomIn, "stepCaptionAction", {},
                                 [this](bool shown) { showCaption(shown); });
     m_pairAction = addToggle(menu, zoomIn, "comparedPairAction", {},
@@ -160,7 +165,8 @@ void TraceViews::addSaveAction(QMenu* menu) {
     m_worksheetAction = m_window.addMenuAction(
         menu, QStringLiteral("worksheetAction"), {}, {}, [this] { printWorksheet(); }, before);
     // A choice of numbers made meanwhile may give the worksheet its numbers.
-    QObject::connect(menu, &QMenu::aboutToShow, &m_window, [this] { updateActions(); });
+    QObject::connect(menu, &QMenu::aboutToShow, &m_window.mainWindow(),
+                     [this] { updateActions(); });
 }
 
 void TraceViews::showCaption(bool shown) {
@@ -245,7 +251,7 @@ int TraceViews::widthBesidePicture() const {
         return 0;
     }
     return m_dock->sizeHint().width() +
-           m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+           m_window.mainWindow().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
 }
 
 // The caption at the zoom, with what its dock and the separator above it add.
@@ -255,7 +261,7 @@ int TraceViews::heightBelowPicture(int zoomPercent) const {
     }
     const int dockChrome = m_captionDock->sizeHint().height() - m_caption->sizeHint().height();
     return StepCaption::heightAt(zoomPercent) + dockChrome +
-           m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+           m_window.mainWindow().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
 }
 
 int TraceViews::largestFittingZoom(QSize screen) const {
@@ -272,8 +278,8 @@ int TraceViews::largestFittingZoom(QSize screen) const {
 // Where to save the table; a name typed without an extension gets ".csv".
 void TraceViews::saveTable() {
     QString path = QFileDialog::getSaveFileName(
-        &m_window, tr("Uložit tabulku"), QDir::home().filePath(QStringLiteral("trideni.csv")),
-        tr("Tabulka CSV (*.csv)"));
+        &m_window.mainWindow(), tr("Uložit tabulku"),
+        QDir::home().filePath(QStringLiteral("trideni.csv")), tr("Tabulka CSV (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
@@ -281,7 +287,7 @@ void TraceViews::saveTable() {
         path += QStringLiteral(".csv");
     }
     if (const auto failure = TraceCsv::writeFile(m_picture.sortRun().trace(), path)) {
-        QMessageBox::warning(&m_window, tr("Uložit tabulku"), *failure);
+        QMessageBox::warning(&m_window.mainWindow(), tr("Uložit tabulku"), *failure);
     }
 }
 
@@ -304,7 +310,7 @@ void TraceViews::printWorksheet() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Pracovní list"));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(&printer, &m_window);
+    QPrintDialog dialog(&printer, &m_window.mainWindow());
     if (dialog.exec() == QDialog::Accepted) {
         Worksheet(*numbers).print(printer);
     }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-class MainWindow;
+class WindowParts;
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -29,7 +29,7 @@ class TraceViews {
     Q_DECLARE_TR_FUNCTIONS(TraceViews)
 
   public:
-    TraceViews(MainWindow& window, QSettings& settings, std::function<void()> roomChanged);
+    TraceViews(WindowParts& window, QSettings& settings, std::function<void()> roomChanged);
     ~TraceViews();
     TraceViews(const TraceViews&) = delete;
     TraceViews& operator=(const TraceViews&) = delete;
@@ -67,7 +67,7 @@ class TraceViews {
     std::optional<std::vector<int>> worksheetNumbers() const;
     void printWorksheet();
 
-    MainWindow& m_window;
+    WindowParts& m_window;
     TForm1& m_picture;
     QSettings& m_settings;
     std::function<void()> m_roomChanged;

@@ -1,8 +1,10 @@
 #include "shell/ViewMenu.h"
 
 #include "shell/LanguageSwitcher.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowParts.h"
+
 #include "shell/ZoomSteps.h"
+#include <QMainWindow>
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,8 +12,9 @@
 #include <QMenuBar>
 
 // The menu is made without texts: retranslate() writes them.
-ViewMenu::ViewMenu(MainWindow& window, LanguageSwitcher& languages)
-    : m_window(window), m_languages(languages), m_menu(window.menuBar()->addMenu(QString())) {
+ViewMenu::ViewMenu(WindowParts& window, LanguageSwitcher& languages)
+    : m_window(window), m_languages(languages),
+      m_menu(window.mainWindow().menuBar()->addMenu(QString())) {
     addBarsAction();
     m_menu->addSeparator();
     addZoomActions();
@@ -22,7 +25,7 @@ ViewMenu::ViewMenu(MainWindow& window, LanguageSwitcher& languages)
 }
 
 void ViewMenu::addBarsAction() {
-    MainWindow& window = m_window;
+    WindowParts& window = m_window;
     m_barsAction = window.addMenuAction(m_menu, QStringLiteral("barsAction"), {},
                                         QKeySequence(Qt::CTRL | Qt::Key_M),
                                         [&window] { window.setBarsShown(!window.barsShown()); });
@@ -30,7 +33,7 @@ void ViewMenu::addBarsAction() {
 }
 
 void ViewMenu::addZoomActions() {
-    MainWindow& window = m_window;
+    WindowParts& window = m_window;
     m_zoomInAction = window.addMenuAction(
         m_menu, QStringLiteral("zoomInAction"), {}, QKeySequence(Qt::CTRL | Qt::Key_Plus),
         [&window] { window.setZoomPercent(ZoomSteps::larger(window.zoomPercent())); });
@@ -46,19 +49,19 @@ void ViewMenu::addZoomActions() {
 }
 
 void ViewMenu::addFullScreenActions() {
-    MainWindow& window = m_window;
+    WindowParts& window = m_window;
     m_fullScreenAction = window.addMenuAction(
         m_menu, QStringLiteral("fullScreenAction"), {}, QKeySequence(Qt::Key_F11),
         [&window] { window.setPictureFullScreen(!window.isPictureFullScreen()); });
     m_fullScreenAction->setCheckable(true);
     // Esc leaves full screen and does nothing otherwise.
-    m_leaveFullScreenAction = new QAction(&window);
+    m_leaveFullScreenAction = new QAction(&window.mainWindow());
     m_leaveFullScreenAction->setObjectName(QStringLiteral("leaveFullScreenAction"));
     m_leaveFullScreenAction->setShortcut(QKeySequence(Qt::Key_Escape));
     m_leaveFullScreenAction->setEnabled(false);
-    QObject::connect(m_leaveFullScreenAction, &QAction::triggered, &window,
+    QObject::connect(m_leaveFullScreenAction, &QAction::triggered, &window.mainWindow(),
                      [&window] { window.setPictureFullScreen(false); });
-    window.addAction(m_leaveFullScreenAction);
+    window.mainWindow().addAction(m_leaveFullScreenAction);
 }
 
 // Named in both languages, and each language in its own: whoever cannot read
@@ -66,7 +69,7 @@ void ViewMenu::addFullScreenActions() {
 void ViewMenu::addLanguageMenu() {
     QMenu* languageMenu = m_menu->addMenu(QStringLiteral("&Jazyk / Language"));
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
-    auto* group = new QActionGroup(&m_window);
+    auto* group = new QActionGroup(&m_window.mainWindow());
     const auto addLanguage = [&](const char* objectName, const QString& text,
                                  LanguageSwitcher::Language language) {
         QAction* action = languageMenu->addAction(text);
@@ -74,7 +77,7 @@ void ViewMenu::addLanguageMenu() {
         action->setCheckable(true);
         group->addAction(action);
         QObject::connect(
-            action, &QAction::triggered, &m_window,
+            action, &QAction::triggered, &m_window.mainWindow(),
             [&languages = m_languages, language] { languages.chooseLanguage(language); });
         return action;
     };

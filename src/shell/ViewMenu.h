@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 class LanguageSwitcher;
-class MainWindow;
+class WindowParts;
 class QAction;
 class QMenu;
 
@@ -14,7 +14,7 @@ class ViewMenu {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
   public:
-    ViewMenu(MainWindow& window, LanguageSwitcher& languages);
+    ViewMenu(WindowParts& window, LanguageSwitcher& languages);
 
     QMenu* menu() const { return m_menu; }
     // Writes its texts in the language now in force and ticks that language.
@@ -30,7 +30,7 @@ class ViewMenu {
     void addFullScreenActions();
     void addLanguageMenu();
 
-    MainWindow& m_window;
+    WindowParts& m_window;
     LanguageSwitcher& m_languages;
     QMenu* m_menu;
     QAction* m_barsAction = nullptr;
