@@ -6,11 +6,11 @@
 #include "listing/ListingView.h"
 #include "platform/ImageView.h"
 #include "platform/ManualClock.h"
-#include "shell/LanguageSwitcher.h"
-#include "shell/MainWindow.h"
-#include "shell/TraceDock.h"
-#include "shell/TraceTableModel.h"
-#include "shell/TraceViews.h"
+#include "shell/trace/TraceDock.h"
+#include "shell/trace/TraceTableModel.h"
+#include "shell/trace/TraceViews.h"
+#include "shell/window/LanguageSwitcher.h"
+#include "shell/window/MainWindow.h"
 
 #include <QAction>
 #include <QSettings>

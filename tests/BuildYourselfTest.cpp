@@ -7,7 +7,7 @@
 #include "picture/ChartBlockPicker.h"
 #include "picture/ListingOrderBoard.h"
 #include "picture/PictureZoom.h"
-#include "shell/BuildYourselfMode.h"
+#include "shell/modes/BuildYourselfMode.h"
 
 #include <QtTest/QTest>
 

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include "shell/BuildYourselfMode.h"
-#include "shell/HelpWindow.h"
-#include "shell/NumbersDialog.h"
+#include "shell/dialogs/NumbersDialog.h"
+#include "shell/modes/BuildYourselfMode.h"
+#include "shell/window/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

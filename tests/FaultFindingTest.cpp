@@ -1,4 +1,4 @@
-#include "shell/FaultFinding.h"
+#include "shell/modes/FaultFinding.h"
 #include "FormFixture.h"
 #include "MainWindowFixture.h"
 #include "flowchart/BlockCatalogue.h"
@@ -10,10 +10,10 @@
 #include "model/TraceRows.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/ChartExport.h"
-#include "shell/CommandLine.h"
-#include "shell/PracticeMode.h"
 #include "shell/StepSentence.h"
 #include "shell/TraceExport.h"
+#include "shell/commandline/CommandLine.h"
+#include "shell/modes/PracticeMode.h"
 
 #include <QLabel>
 #include <QMessageBox>

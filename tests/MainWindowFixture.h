@@ -3,7 +3,7 @@
 #include "TestLanguage.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
-#include "shell/MainWindow.h"
+#include "shell/window/MainWindow.h"
 
 #include <QAction>
 

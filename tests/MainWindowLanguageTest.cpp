@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include "shell/CommandLine.h"
-#include "shell/HelpWindow.h"
-#include "shell/WalkthroughStatus.h"
+#include "shell/commandline/CommandLine.h"
+#include "shell/window/HelpWindow.h"
+#include "shell/window/WalkthroughStatus.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "app/WalkthroughActions.h"
-#include "shell/CommandLine.h"
-#include "shell/HelpWindow.h"
 #include "shell/RunStatusText.h"
-#include "shell/SpeedHint.h"
-#include "shell/ZoomSteps.h"
+#include "shell/commandline/CommandLine.h"
+#include "shell/window/HelpWindow.h"
+#include "shell/window/SpeedHint.h"
+#include "shell/window/ZoomSteps.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

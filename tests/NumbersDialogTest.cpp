@@ -1,4 +1,4 @@
-#include "shell/NumbersDialog.h"
+#include "shell/dialogs/NumbersDialog.h"
 
 #include "TestLanguage.h"
 

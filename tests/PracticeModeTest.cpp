@@ -4,11 +4,11 @@
 #include "model/RunSteps.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/NumberText.h"
-#include "shell/PracticeMode.h"
-#include "shell/PracticeSettingsDialog.h"
-#include "shell/PracticeSummaryDialog.h"
-#include "shell/QuestionBar.h"
-#include "shell/TraceViews.h"
+#include "shell/modes/PracticeMode.h"
+#include "shell/modes/PracticeSettingsDialog.h"
+#include "shell/modes/PracticeSummaryDialog.h"
+#include "shell/modes/QuestionBar.h"
+#include "shell/trace/TraceViews.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
-#include "shell/TraceDock.h"
-#include "shell/TraceTableModel.h"
+#include "shell/trace/TraceDock.h"
+#include "shell/trace/TraceTableModel.h"
 
 #include <QApplication>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/LanguageSwitcher.h"
+#include "shell/window/LanguageSwitcher.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

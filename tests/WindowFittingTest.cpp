@@ -1,4 +1,4 @@
-#include "shell/WindowFitting.h"
+#include "shell/window/WindowFitting.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "picture/PictureZoom.h"
 #include "platform/Fonts.h"
-#include "shell/ZoomSteps.h"
+#include "shell/window/ZoomSteps.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "shell/PicturePrint.h"
 
 #include "platform/Fonts.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
+#include "shell/window/ApplicationInfo.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,11 +1,11 @@
 #include "shell/Worksheet.h"
 
 #include "model/TraceRows.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
 #include "shell/NumberText.h"
 #include "shell/TraceColumns.h"
 #include "shell/TraceExport.h"
+#include "shell/window/ApplicationInfo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>

@@ -1,0 +1,317 @@
+#include "shell/trace/TraceViews.h"
+
+#include "app/TForm1.h"
+#include "model/TraceRows.h"
+#include "shell/window/WindowParts.h"
+
+#include "shell/RunStatusText.h"
+#include "shell/StepSentence.h"
+#include "shell/TraceCsv.h"
+#include "shell/Worksheet.h"
+#include "shell/trace/StepCaption.h"
+#include "shell/trace/TraceDock.h"
+#include "shell/window/ZoomSteps.h"
+#include <QMainWindow>
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStyle>
+
+using RunLandmarks::Landmark;
+
+namespace {
+
+const QString tableSetting = QStringLiteral("view/traceTable");
+const QString captionSetting = QStringLiteral("view/stepCaption");
+const QString pairSetting = QStringLiteral("view/comparedPair");
+
+// The bigger steps, in the order of the menu, with their keys.
+struct MoveEntry {
+    Landmark landmark;
+    const char* objectName;
+    QKeyCombination key;
+};
+const MoveEntry moveEntries[] = {
+    {Landmark::NextExchange, "nextExchangeAction", Qt::CTRL | Qt::Key_Right},
+    {Landmark::PreviousExchange, "previousExchangeAction", Qt::CTRL | Qt::Key_Left},
+    {Landmark::PassEnd, "passEndAction", Qt::CTRL | Qt::Key_Down},
+    {Landmark::PassStart, "passStartAction", Qt::CTRL | Qt::Key_Up},
+};
+
+// The action that follows `action` in the menu; null at its end.
+QAction* actionAfter(QMenu* menu, const char* objectName) {
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype k = 0; k + 1 < actions.size(); ++k) {
+        if (actions[k]->objectName() == QLatin1String(objectName)) {
+            return actions[k + 1];
+        }
+    }
+    return nullptr;
+}
+
+QAction* namedAction(QMenu* menu, const char* objectName) {
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String(objectName)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TraceViews::TraceViews(WindowParts& window, QSettings& settings, std::function<void()> roomChanged)
+    : m_window(window), m_picture(window.picture()), m_settings(settings),
+      m_roomChanged(std::move(roomChanged)), m_dock(new TraceDock(m_picture, &window.mainWindow())),
+      m_captionDock(new QDockWidget(&window.mainWindow())), m_caption(new StepCaption) {
+    // The table stands the whole height of the window; the caption only
+    // under the picture.
+    window.mainWindow().setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    window.mainWindow().addDockWidget(Qt::RightDockWidgetArea, m_dock);
+    m_dock->hide();
+    m_captionDock->setObjectName(QStringLiteral("stepCaptionDock"));
+    m_captionDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_captionDock->setTitleBarWidget(new QWidget(m_captionDock));
+    m_captionDock->setWidget(m_caption);
+    window.mainWindow().addDockWidget(Qt::BottomDockWidgetArea, m_captionDock);
+    m_captionDock->hide();
+    addViewActions(window.viewMenu());
+    addMoveActions(window.programMenu());
+    addSaveAction(window.programMenu());
+    // As they were left, before the window is fitted around them.
+    m_dock->setVisible(m_settings.value(tableSetting, false).toBool());
+    m_captionDock->setVisible(m_settings.value(captionSetting, false).toBool());
+    m_captionAction->setChecked(!m_captionDock->isHidden());
+    markComparedPair(m_settings.value(pairSetting, false).toBool());
+    // Its entry is unticked also when the dock's own button closes it.
+    QObject::connect(m_tableAction, &QAction::toggled, &m_window.mainWindow(),
+                     [this](bool shown) { m_settings.setValue(tableSetting, shown); });
+    // Told once the dock is shown or hidden, when it takes its room or gives
+    // it back; not when the window closes and takes it away with itself.
+    QObject::connect(m_dock, &QDockWidget::visibilityChanged, &m_window.mainWindow(),
+                     [this](bool visible) {
+                         if (visible == m_dock->isHidden()) {
+                             return;
+                         }
+                         m_roomChanged();
+                         m_window.mainWindow().resizeDocks({m_dock}, {m_dock->sizeHint().width()},
+                                                           Qt::Horizontal);
+                     });
+    QObject::connect(m_dock, &QDockWidget::topLevelChanged, &m_window.mainWindow(),
+                     [this] { m_roomChanged(); });
+    walkthroughEvent();
+}
+
+// The docks and the table's entry (the dock's own toggle) outlive the views
+// by a moment, as children of the window, and are hidden as it closes.
+TraceViews::~TraceViews() {
+    QObject::disconnect(m_dock, nullptr, &m_window.mainWindow(), nullptr);
+    QObject::disconnect(m_tableAction, nullptr, &m_window.mainWindow(), nullptr);
+    QObject::disconnect(m_captionDock, nullptr, &m_window.mainWindow(), nullptr);
+}
+
+QAction* TraceViews::addToggle(QMenu* menu, QAction* before, const char* objectName,
+                               const QKeySequence& shortcut, std::function<void(bool)> handler) {
+    QAction* action =
+        m_window.addMenuAction(menu, QString::fromLatin1(objectName), {}, shortcut, {}, before);
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, &m_window.mainWindow(),
+                     [handler = std::move(handler)](bool checked) { handler(checked); });
+    return action;
+}
+
+// After the entry of the bars, before the zoom.
+void TraceViews::addViewActions(QMenu* menu) {
+    QAction* zoomIn = namedAction(menu, "zoomInAction");
+    m_tableAction = m_dock->toggleViewAction();
+    m_tableAction->setObjectName(QStringLiteral("traceTableAction"));
+    m_tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu->insertAction(zoomIn, m_tableAction);
+    m_window.mainWindow().addAction(m_tableAction);
+    m_captionAction = addToggle(menu, zoomIn, "stepCaptionAction", {},
+                                [this](bool shown) { showCaption(shown); });
+    m_pairAction = addToggle(menu, zoomIn, "comparedPairAction", {},
+                             [this](bool marked) { markComparedPair(marked); });
+    menu->insertSeparator(zoomIn);
+}
+
+// Beside "Krok zpět" and the other steps of the walkthrough.
+void TraceViews::addMoveActions(QMenu* menu) {
+    QAction* before = actionAfter(menu, "restartAction");
+    for (std::size_t k = 0; k < m_moveActions.size(); ++k) {
+        const MoveEntry& entry = moveEntries[k];
+        TForm1& picture = m_picture;
+        const Landmark landmark = entry.landmark;
+        m_moveActions[k] = m_window.addMenuAction(
+            menu, QString::fromLatin1(entry.objectName), {}, QKeySequence(entry.key),
+            [&picture, landmark] { picture.walkthroughs().moveRunTo(landmark); }, before);
+    }
+}
+
+// After printing the picture.
+void TraceViews::addSaveAction(QMenu* menu) {
+    QAction* before = actionAfter(menu, "printAction");
+    m_saveTableAction = m_window.addMenuAction(
+        menu, QStringLiteral("saveTableAction"), {}, {}, [this] { saveTable(); }, before);
+    m_worksheetAction = m_window.addMenuAction(
+        menu, QStringLiteral("worksheetAction"), {}, {}, [this] { printWorksheet(); }, before);
+    // A choice of numbers made meanwhile may give the worksheet its numbers.
+    QObject::connect(menu, &QMenu::aboutToShow, &m_window.mainWindow(),
+                     [this] { updateActions(); });
+}
+
+void TraceViews::showCaption(bool shown) {
+    m_captionDock->setVisible(shown);
+    m_captionAction->setChecked(shown);
+    m_settings.setValue(captionSetting, shown);
+    m_roomChanged();
+}
+
+void TraceViews::markComparedPair(bool marked) {
+    m_picture.setComparedPairMarked(marked);
+    m_pairAction->setChecked(marked);
+    m_settings.setValue(pairSetting, marked);
+}
+
+void TraceViews::walkthroughEvent() {
+    m_dock->walkthroughEvent();
+    updateCaption();
+    updateActions();
+}
+
+// The sentence of the step the run stands at, while the run is the
+// walkthrough in hand.
+void TraceViews::updateCaption() {
+    const SortRun& run = m_picture.sortRun();
+    if (!m_picture.walkthroughs().canMoveRun() || run.stepsTaken() == 0) {
+        m_caption->showStep({}, {});
+        return;
+    }
+    const TraceRow row = TraceRows::row(run.trace(), run.stepsTaken());
+    m_caption->showStep(StepSentence::of(row.description), RunStatusText::of(run));
+}
+
+void TraceViews::updateActions() {
+    const bool movable = m_picture.walkthroughs().canMoveRun();
+    const bool ahead = movable && !m_picture.walkthroughs().hasEnded(Walkthrough::Run);
+    const bool behind = movable && m_picture.sortRun().stepsTaken() > 1;
+    for (std::size_t k = 0; k < m_moveActions.size(); ++k) {
+        m_moveActions[k]->setEnabled(RunLandmarks::isForward(moveEntries[k].landmark) ? ahead
+                                                                                      : behind);
+    }
+    m_saveTableAction->setEnabled(m_picture.sortRun().trace().size() > 0);
+    m_worksheetAction->setEnabled(worksheetNumbers().has_value());
+}
+
+void TraceViews::retranslate() {
+    m_dock->retranslate();
+    m_tableAction->setText(tr("&Trasovací tabulka"));
+    m_tableAction->setStatusTip(
+        tr("Tabulka kroků výpočtu vedle obrazu; výběrem řádku se výpočet přenese do toho kroku"));
+    m_captionAction->setText(tr("&Komentář kroků"));
+    m_captionAction->setStatusTip(tr("Pod obrazem řekne větou, co udělal právě provedený krok"));
+    m_pairAction->setText(tr("Zvýraznit &porovnávanou dvojici"));
+    m_pairAction->setStatusTip(tr("Orámuje dvě čísla, která se právě porovnávají nebo vyměňují"));
+    const char* const moveTexts[] = {
+        QT_TR_NOOP("Na da&lší záměnu"), QT_TR_NOOP("Na předchozí zá&měnu"),
+        QT_TR_NOOP("Na konec p&růchodu"), QT_TR_NOOP("Na začátek průc&hodu")};
+    const char* const moveTips[] = {
+        QT_TR_NOOP("Provede výpočet až k první operaci další záměny a pozastaví jej"),
+        QT_TR_NOOP("Vrátí výpočet k první operaci předchozí záměny a pozastaví jej"),
+        QT_TR_NOOP("Provede výpočet až k poslednímu kroku průchodu a pozastaví jej"),
+        QT_TR_NOOP("Vrátí výpočet k prvnímu kroku průchodu a pozastaví jej")};
+    for (std::size_t k = 0; k < m_moveActions.size(); ++k) {
+        m_moveActions[k]->setText(tr(moveTexts[k]));
+        m_moveActions[k]->setStatusTip(tr(moveTips[k]));
+    }
+    m_saveTableAction->setText(tr("Uložit ta&bulku…"));
+    m_saveTableAction->setStatusTip(tr("Uloží trasovací tabulku výpočtu jako soubor CSV"));
+    m_worksheetAction->setText(tr("Pra&covní list…"));
+    m_worksheetAction->setStatusTip(
+        tr("Vytiskne pracovní list s čísly výpočtu, tabulkou k vyplnění a řešením"));
+    updateCaption();
+}
+
+void TraceViews::setZoomPercent(int percent) {
+    m_zoomPercent = percent;
+    m_caption->setZoomPercent(percent);
+}
+
+int TraceViews::widthBesidePicture() const {
+    if (m_dock->isHidden() || m_dock->isFloating()) {
+        return 0;
+    }
+    return m_dock->sizeHint().width() +
+           m_window.mainWindow().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+}
+
+// The caption at the zoom, with what its dock and the separator above it add.
+int TraceViews::heightBelowPicture(int zoomPercent) const {
+    if (m_captionDock->isHidden()) {
+        return 0;
+    }
+    const int dockChrome = m_captionDock->sizeHint().height() - m_caption->sizeHint().height();
+    return StepCaption::heightAt(zoomPercent) + dockChrome +
+           m_window.mainWindow().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+}
+
+int TraceViews::largestFittingZoom(QSize screen) const {
+    for (auto step = ZoomSteps::percents.rbegin(); step != ZoomSteps::percents.rend(); ++step) {
+        const QSize room(screen.width() - widthBesidePicture(),
+                         screen.height() - heightBelowPicture(*step));
+        if (ZoomSteps::largestFitting(TForm1::pictureSize, room) >= *step) {
+            return *step;
+        }
+    }
+    return ZoomSteps::percents.front();
+}
+
+// Where to save the table; a name typed without an extension gets ".csv".
+void TraceViews::saveTable() {
+    QString path = QFileDialog::getSaveFileName(
+        &m_window.mainWindow(), tr("Uložit tabulku"),
+        QDir::home().filePath(QStringLiteral("trideni.csv")), tr("Tabulka CSV (*.csv)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".csv");
+    }
+    if (const auto failure = TraceCsv::writeFile(m_picture.sortRun().trace(), path)) {
+        QMessageBox::warning(&m_window.mainWindow(), tr("Uložit tabulku"), *failure);
+    }
+}
+
+std::optional<std::vector<int>> TraceViews::worksheetNumbers() const {
+    const SortRun& run = m_picture.sortRun();
+    if (const auto read = run.numbersRead()) {
+        return read;
+    }
+    if (run.numberChoice().kind == NumberChoice::Kind::Given) {
+        return run.numberChoice().given;
+    }
+    return std::nullopt;
+}
+
+void TraceViews::printWorksheet() {
+    const auto numbers = worksheetNumbers();
+    if (!numbers) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Pracovní list"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, &m_window.mainWindow());
+    if (dialog.exec() == QDialog::Accepted) {
+        Worksheet(*numbers).print(printer);
+    }
+}
