@@ -1,5 +1,4 @@
 #include "shell/FaultFinding.h"
-#include "shell/PracticeMode.h"
 #include "FormFixture.h"
 #include "MainWindowFixture.h"
 #include "flowchart/BlockCatalogue.h"
@@ -12,8 +11,9 @@
 #include "picture/ChartBlockPicker.h"
 #include "shell/ChartExport.h"
 #include "shell/CommandLine.h"
-#include "shell/StepSentence.h"
+#include "shell/PracticeMode.h"
 #include "shell/TraceExport.h"
+#include "texts/StepSentence.h"
 
 #include <QLabel>
 #include <QMessageBox>

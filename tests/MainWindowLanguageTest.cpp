@@ -2,7 +2,7 @@
 
 #include "shell/CommandLine.h"
 #include "shell/HelpWindow.h"
-#include "shell/WalkthroughStatus.h"
+#include "texts/WalkthroughStatus.h"
 
 #include <QLabel>
 #include <QMenu>

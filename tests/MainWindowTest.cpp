@@ -3,9 +3,9 @@
 #include "app/WalkthroughActions.h"
 #include "shell/CommandLine.h"
 #include "shell/HelpWindow.h"
-#include "shell/RunStatusText.h"
-#include "shell/SpeedHint.h"
 #include "shell/ZoomSteps.h"
+#include "texts/RunStatusText.h"
+#include "texts/SpeedHint.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "shell/NumbersDialog.h"
-#include "shell/RunStatusText.h"
+#include "texts/RunStatusText.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

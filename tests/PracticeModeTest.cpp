@@ -3,12 +3,12 @@
 #include "model/PracticeQuestions.h"
 #include "model/RunSteps.h"
 #include "picture/ChartBlockPicker.h"
-#include "shell/NumberText.h"
 #include "shell/PracticeMode.h"
 #include "shell/PracticeSettingsDialog.h"
 #include "shell/PracticeSummaryDialog.h"
 #include "shell/QuestionBar.h"
 #include "shell/TraceViews.h"
+#include "texts/NumberText.h"
 
 #include <QApplication>
 #include <QCheckBox>

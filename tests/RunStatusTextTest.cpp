@@ -1,4 +1,4 @@
-#include "shell/RunStatusText.h"
+#include "texts/RunStatusText.h"
 #include "model/SortRun.h"
 #include "shell/LanguageSwitcher.h"
 

@@ -15,15 +15,15 @@
 #include "shell/FaultFinding.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
-#include "shell/NumberText.h"
 #include "shell/PracticeMode.h"
 #include "shell/PracticeSettingsDialog.h"
-#include "shell/PracticeTexts.h"
 #include "shell/QuestionBar.h"
 #include "shell/TraceDock.h"
 #include "shell/TraceTableModel.h"
 #include "shell/TraceViews.h"
 #include "shell/ZoomSteps.h"
+#include "texts/NumberText.h"
+#include "texts/PracticeTexts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -656,8 +656,7 @@ void StressDriver::applyToExercise(const StressEvent& event) {
     case Kind::BuildExercise:
         // Entering the exercise leaves "Najdi chybu" first, which draws the
         // right program again: the picture given back is that one.
-        if (!exercises.isOn() && !m_window->faultFinding().isOn() &&
-            m_form.Image1->hasSurface()) {
+        if (!exercises.isOn() && !m_window->faultFinding().isOn() && m_form.Image1->hasSurface()) {
             m_pictureBeforeExercise = pictureNow();
         }
         m_window

@@ -4,10 +4,10 @@
 #include "platform/ManualClock.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/MainWindow.h"
-#include "shell/NumberText.h"
 #include "shell/TraceDock.h"
 #include "shell/TraceViews.h"
 #include "shell/ZoomSteps.h"
+#include "texts/NumberText.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -6,10 +6,10 @@
 #include "picture/ComparedPairFrame.h"
 #include "picture/PictureZoom.h"
 #include "shell/StepCaption.h"
-#include "shell/StepSentence.h"
 #include "shell/TraceDock.h"
 #include "shell/TraceTableModel.h"
 #include "shell/TraceViews.h"
+#include "texts/StepSentence.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "model/BlockPlacing.h"
 #include "model/ListingOrder.h"
+#include "model/Walkthrough.h"
 #include "platform/Canvas.h"
-#include "walkthroughs/Walkthrough.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,10 +2,10 @@
 
 #include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
-#include "shell/FaultTexts.h"
-#include "shell/NumberText.h"
 #include "shell/PictureExport.h"
 #include "shell/ZoomSteps.h"
+#include "texts/FaultTexts.h"
+#include "texts/NumberText.h"
 
 #include <QCommandLineParser>
 

@@ -5,8 +5,8 @@
 #include "listing/ListingPanel.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/FaultDialog.h"
-#include "shell/FaultTexts.h"
 #include "shell/MainWindow.h"
+#include "texts/FaultTexts.h"
 
 #include <QAction>
 #include <QLabel>

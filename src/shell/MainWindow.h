@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/WalkthroughStatus.h"
+#include "model/Walkthrough.h"
 #include "shell/WindowSettings.h"
-#include "walkthroughs/Walkthrough.h"
+#include "texts/WalkthroughStatus.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

@@ -4,13 +4,13 @@
 #include "model/RunSteps.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/MainWindow.h"
-#include "shell/NumberText.h"
 #include "shell/PracticeSettingsDialog.h"
 #include "shell/PracticeSummaryDialog.h"
-#include "shell/PracticeTexts.h"
 #include "shell/QuestionBar.h"
 #include "shell/TraceViews.h"
 #include "shell/ZoomSteps.h"
+#include "texts/NumberText.h"
+#include "texts/PracticeTexts.h"
 
 #include <QAction>
 #include <QApplication>

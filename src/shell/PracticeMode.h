@@ -2,8 +2,8 @@
 
 #include "model/PracticeQuestions.h"
 #include "model/PracticeRecord.h"
+#include "model/Walkthrough.h"
 #include "shell/PracticeSettings.h"
-#include "walkthroughs/Walkthrough.h"
 #include "walkthroughs/WalkthroughList.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "shell/NumbersDialog.h"
 #include "shell/PictureExport.h"
 #include "shell/PicturePrint.h"
-#include "shell/WalkthroughStatus.h"
+#include "texts/WalkthroughStatus.h"
 
 #include <QAction>
 #include <QDir>

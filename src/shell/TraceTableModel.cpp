@@ -1,7 +1,7 @@
 #include "shell/TraceTableModel.h"
 
 #include "model/SortRun.h"
-#include "shell/TraceColumns.h"
+#include "texts/TraceColumns.h"
 
 #include <QApplication>
 #include <QFont>

@@ -3,13 +3,13 @@
 #include "app/TForm1.h"
 #include "model/TraceRows.h"
 #include "shell/MainWindow.h"
-#include "shell/RunStatusText.h"
 #include "shell/StepCaption.h"
-#include "shell/StepSentence.h"
 #include "shell/TraceCsv.h"
 #include "shell/TraceDock.h"
 #include "shell/Worksheet.h"
 #include "shell/ZoomSteps.h"
+#include "texts/RunStatusText.h"
+#include "texts/StepSentence.h"
 
 #include <QAction>
 #include <QDir>

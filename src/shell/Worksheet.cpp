@@ -3,9 +3,9 @@
 #include "model/TraceRows.h"
 #include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
-#include "shell/NumberText.h"
-#include "shell/TraceColumns.h"
 #include "shell/TraceExport.h"
+#include "texts/NumberText.h"
+#include "texts/TraceColumns.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>

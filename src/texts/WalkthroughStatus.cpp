@@ -1,4 +1,4 @@
-#include "shell/WalkthroughStatus.h"
+#include "texts/WalkthroughStatus.h"
 
 #include <QCoreApplication>
 #include <algorithm>
