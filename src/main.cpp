@@ -1,7 +1,6 @@
 #include "app/TForm1.h"
 #include "platform/Fonts.h"
 #include "platform/QtClock.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayOpening.h"
@@ -12,6 +11,7 @@
 #include "shell/TraceCsv.h"
 #include "shell/TraceExport.h"
 #include "shell/Worksheet.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -55,6 +55,15 @@ bool writeExport(const CommandLine::Outcome& commandLine, std::uint32_t seed) {
         return !TraceCsv::writeFile(run->trace(), commandLine.exportPath);
     }
     return !Worksheet(*run->numbersRead(), fault).writePdf(commandLine.exportPath);
+}
+
+// Gives the application its id for the window system: called before the
+// first window is created. The X11 window class is the application name, the
+// Wayland app id the desktop file name: both are the desktop entry's id.
+void identifyApplication() {
+    QGuiApplication::setApplicationName(ApplicationInfo::applicationId());
+    QGuiApplication::setApplicationVersion(ApplicationInfo::version());
+    QGuiApplication::setDesktopFileName(ApplicationInfo::applicationId());
 }
 
 } // namespace
@@ -101,7 +110,7 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<QApplication> application =
         openDisplay(argc, argv, settings, commandLine);
-    ApplicationInfo::identifyApplication();
+    identifyApplication();
     Fonts::registerTahoma();
     LanguageSwitcher languages(settings);
     languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));

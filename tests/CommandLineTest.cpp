@@ -1,7 +1,7 @@
 #include "shell/CommandLine.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/PictureExport.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

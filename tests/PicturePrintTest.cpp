@@ -1,6 +1,6 @@
 #include "shell/PicturePrint.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/LanguageSwitcher.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QImage>
 #include <QPrinter>

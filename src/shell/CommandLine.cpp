@@ -1,9 +1,9 @@
 #include "shell/CommandLine.h"
 
-#include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
 #include "shell/PictureExport.h"
 #include "shell/ZoomSteps.h"
+#include "texts/ApplicationInfo.h"
 #include "texts/FaultTexts.h"
 #include "texts/NumberText.h"
 

@@ -1,8 +1,8 @@
 #include "shell/HelpWindow.h"
 
 #include "app/AppIcon.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/WindowFitting.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

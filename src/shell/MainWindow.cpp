@@ -2,7 +2,6 @@
 
 #include "app/AppIcon.h"
 #include "app/TForm1.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/BuildYourselfMode.h"
 #include "shell/FaultFinding.h"
 #include "shell/HelpWindow.h"
@@ -13,6 +12,7 @@
 #include "shell/TraceViews.h"
 #include "shell/ViewMenu.h"
 #include "shell/WindowFitting.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QAction>
 #include <QCloseEvent>

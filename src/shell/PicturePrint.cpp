@@ -1,8 +1,8 @@
 #include "shell/PicturePrint.h"
 
 #include "platform/Fonts.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -2,11 +2,11 @@
 
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/MainWindow.h"
 #include "shell/NumbersDialog.h"
 #include "shell/PictureExport.h"
 #include "shell/PicturePrint.h"
+#include "texts/ApplicationInfo.h"
 #include "texts/WalkthroughStatus.h"
 
 #include <QAction>

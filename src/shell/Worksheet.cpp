@@ -1,9 +1,9 @@
 #include "shell/Worksheet.h"
 
 #include "model/TraceRows.h"
-#include "shell/ApplicationInfo.h"
 #include "shell/ChartExport.h"
 #include "shell/TraceExport.h"
+#include "texts/ApplicationInfo.h"
 #include "texts/NumberText.h"
 #include "texts/TraceColumns.h"
 
