@@ -8,10 +8,10 @@
 #include "shell/commandline/CommandLine.h"
 #include "shell/modes/FaultFinding.h"
 #include "shell/modes/PracticeMode.h"
-#include "shell/window/ApplicationInfo.h"
 #include "shell/window/DisplayOpening.h"
 #include "shell/window/LanguageSwitcher.h"
 #include "shell/window/MainWindow.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -55,6 +55,15 @@ bool writeExport(const CommandLine::Outcome& commandLine, std::uint32_t seed) {
         return !TraceCsv::writeFile(run->trace(), commandLine.exportPath);
     }
     return !Worksheet(*run->numbersRead(), fault).writePdf(commandLine.exportPath);
+}
+
+// Gives the application its id for the window system: called before the
+// first window is created. The X11 window class is the application name, the
+// Wayland app id the desktop file name: both are the desktop entry's id.
+void identifyApplication() {
+    QGuiApplication::setApplicationName(ApplicationInfo::applicationId());
+    QGuiApplication::setApplicationVersion(ApplicationInfo::version());
+    QGuiApplication::setDesktopFileName(ApplicationInfo::applicationId());
 }
 
 } // namespace
@@ -101,7 +110,7 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<QApplication> application =
         openDisplay(argc, argv, settings, commandLine);
-    ApplicationInfo::identifyApplication();
+    identifyApplication();
     Fonts::registerTahoma();
     LanguageSwitcher languages(settings);
     languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));

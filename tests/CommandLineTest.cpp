@@ -1,7 +1,7 @@
 #include "shell/commandline/CommandLine.h"
 #include "TestLanguage.h"
 #include "shell/PictureExport.h"
-#include "shell/window/ApplicationInfo.h"
+#include "texts/ApplicationInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "model/TraceRows.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/ChartExport.h"
-#include "shell/StepSentence.h"
 #include "shell/TraceExport.h"
 #include "shell/commandline/CommandLine.h"
 #include "shell/modes/PracticeMode.h"
+#include "texts/StepSentence.h"
 
 #include <QLabel>
 #include <QMessageBox>

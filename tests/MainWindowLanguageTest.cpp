@@ -2,7 +2,7 @@
 
 #include "shell/commandline/CommandLine.h"
 #include "shell/window/HelpWindow.h"
-#include "shell/window/WalkthroughStatus.h"
+#include "texts/WalkthroughStatus.h"
 
 #include <QLabel>
 #include <QMenu>

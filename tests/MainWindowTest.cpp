@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "app/WalkthroughActions.h"
-#include "shell/RunStatusText.h"
 #include "shell/commandline/CommandLine.h"
 #include "shell/window/HelpWindow.h"
-#include "shell/window/SpeedHint.h"
 #include "shell/window/ZoomSteps.h"
+#include "texts/RunStatusText.h"
+#include "texts/SpeedHint.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

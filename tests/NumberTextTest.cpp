@@ -1,4 +1,4 @@
-#include "shell/NumberText.h"
+#include "texts/NumberText.h"
 
 #include <gtest/gtest.h>
 

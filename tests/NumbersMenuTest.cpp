@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "shell/RunStatusText.h"
 #include "shell/dialogs/NumbersDialog.h"
+#include "texts/RunStatusText.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

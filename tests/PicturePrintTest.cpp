@@ -1,6 +1,6 @@
 #include "shell/PicturePrint.h"
 #include "TestLanguage.h"
-#include "shell/window/ApplicationInfo.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QImage>
 #include <QPrinter>

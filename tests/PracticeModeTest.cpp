@@ -3,12 +3,12 @@
 #include "model/PracticeQuestions.h"
 #include "model/RunSteps.h"
 #include "picture/ChartBlockPicker.h"
-#include "shell/NumberText.h"
 #include "shell/modes/PracticeMode.h"
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/PracticeSummaryDialog.h"
 #include "shell/modes/QuestionBar.h"
 #include "shell/trace/TraceViews.h"
+#include "texts/NumberText.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "shell/RunStatusText.h"
+#include "texts/RunStatusText.h"
 #include "TestLanguage.h"
 #include "model/SortRun.h"
 

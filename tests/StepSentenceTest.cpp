@@ -1,4 +1,4 @@
-#include "shell/StepSentence.h"
+#include "texts/StepSentence.h"
 #include "TestLanguage.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,6 @@
 #include "picture/ChartBlockPicker.h"
 #include "picture/ListingOrderBoard.h"
 #include "platform/ManualClock.h"
-#include "shell/NumberText.h"
-#include "shell/PracticeTexts.h"
 #include "shell/modes/BuildYourselfMode.h"
 #include "shell/modes/FaultFinding.h"
 #include "shell/modes/PracticeMode.h"
@@ -25,6 +23,8 @@
 #include "shell/window/LanguageSwitcher.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/ZoomSteps.h"
+#include "texts/NumberText.h"
+#include "texts/PracticeTexts.h"
 
 #include <QAction>
 #include <QCoreApplication>

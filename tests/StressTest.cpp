@@ -2,12 +2,12 @@
 
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
-#include "shell/NumberText.h"
 #include "shell/trace/TraceDock.h"
 #include "shell/trace/TraceViews.h"
 #include "shell/window/LanguageSwitcher.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/ZoomSteps.h"
+#include "texts/NumberText.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -6,11 +6,11 @@
 #include "picture/ArrowGeometry.h"
 #include "picture/ComparedPairFrame.h"
 #include "picture/PictureZoom.h"
-#include "shell/StepSentence.h"
 #include "shell/trace/StepCaption.h"
 #include "shell/trace/TraceDock.h"
 #include "shell/trace/TraceTableModel.h"
 #include "shell/trace/TraceViews.h"
+#include "texts/StepSentence.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -135,7 +135,8 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
       m_loopIndex(*Edit1), m_blockHelp(*Memo1),
       m_signature(clock, *m_windowCanvas, m_random, [this] { return outerSize(); }),
       m_stage{*this,       m_image,    m_cells, m_arrows,   m_loopIndex, *Memo1,
-              m_blockHelp, *TrackBar1, m_speed, *CheckBox1, *Label4,     *Label5},
+              m_blockHelp, *TrackBar1, m_speed, *CheckBox1, *Label4,     *Label5,
+              m_zoom},
       m_construction(m_stage, clock, *Button6), m_listing(m_stage, clock, *Button5),
       m_run(m_stage, clock, *Button4, [this] { return m_numberRandom.below(100); }),
       m_walkthroughs(m_stage, {&m_construction, &m_listing, &m_run}) {

@@ -16,6 +16,8 @@ class ChartImage {
     explicit ChartImage(ImageView& image)
         : m_image(image), m_chart(image, m_record), m_listing(image, m_record) {}
 
+    // The surface it draws on, for what stands over the chart.
+    ImageView& surface() const { return m_image; }
     ChartView& chart() { return m_chart; }
     ListingView& listing() { return m_listing; }
 

@@ -13,8 +13,8 @@ class SpeedControl;
 class TransferArrows;
 class ValueCells;
 
-// The parts of the picture that a walkthrough shows its steps on, and
-// nothing else: the walkthroughs never see the window that composes them.
+// The parts of the picture that a walkthrough or a mode shows its steps on,
+// and nothing else: they never see the window that composes them.
 struct Stage {
     QWidget& picture;
     ChartImage& image;
@@ -30,4 +30,7 @@ struct Stage {
     // The captions over the held-value cell and over the swap box.
     QLabel& heldCaption;
     QLabel& swapCaption;
+    // The zoom the picture is shown at, and where its controls stand in the
+    // picture's own pixels.
+    PictureZoom& zoom;
 };

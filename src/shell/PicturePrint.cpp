@@ -2,7 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "shell/ChartExport.h"
-#include "shell/window/ApplicationInfo.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 
 #include "model/RunTrace.h"
 #include "model/TraceRows.h"
-#include "shell/TraceColumns.h"
+#include "texts/TraceColumns.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

@@ -2,10 +2,10 @@
 
 #include "model/TraceRows.h"
 #include "shell/ChartExport.h"
-#include "shell/NumberText.h"
-#include "shell/TraceColumns.h"
 #include "shell/TraceExport.h"
-#include "shell/window/ApplicationInfo.h"
+#include "texts/ApplicationInfo.h"
+#include "texts/NumberText.h"
+#include "texts/TraceColumns.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
@@ -25,7 +25,7 @@ namespace {
 constexpr double marginCm = 1.5;
 constexpr double chartShare = 0.85;
 // The chart and listing drawn four times as fine as on the screen.
-constexpr double chartScale = 4;
+constexpr double worksheetChartScale = 4;
 const QString chartResource = QStringLiteral("worksheet://chart.png");
 // Room in a blank cell for a pupil's hand, in the screen's pixels.
 constexpr double blankRowHeight = 26;
@@ -79,7 +79,7 @@ QTextTableFormat tableFormat() {
 Worksheet::Worksheet(std::vector<int> numbers, ProgramFault fault)
     : m_numbers(std::move(numbers)),
       m_rows(TraceRows::comparisons(TraceExport::wholeRun(m_numbers, anySeed, fault)->trace())),
-      m_chart(ChartExport::render(chartScale, static_cast<int>(m_numbers.size()), fault)) {}
+      m_chart(ChartExport::render(worksheetChartScale, static_cast<int>(m_numbers.size()), fault)) {}
 
 QStringList Worksheet::headers() {
     //: The worksheet's columns: the pass, i, p[i], p[i-1], whether the pair

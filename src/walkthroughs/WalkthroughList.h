@@ -2,7 +2,7 @@
 
 #include "model/RunLandmarks.h"
 #include "model/SortRun.h"
-#include "walkthroughs/Walkthrough.h"
+#include "model/Walkthrough.h"
 #include "walkthroughs/WalkthroughGate.h"
 #include "walkthroughs/WalkthroughStart.h"
 

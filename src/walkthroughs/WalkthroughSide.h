@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/SortRun.h"
+#include "model/Walkthrough.h"
 #include "platform/Timer.h"
-#include "walkthroughs/Walkthrough.h"
 
 class QPushButton;
 struct Stage;

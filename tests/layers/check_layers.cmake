@@ -20,14 +20,15 @@ endif()
 # nothing of each other.
 set(below_model "")
 set(below_platform "")
+set(below_texts model)
 set(below_flowchart model platform)
 set(below_listing flowchart model platform)
 set(below_picture listing flowchart model platform)
 set(below_walkthroughs picture listing flowchart model platform)
 set(below_modes walkthroughs picture listing flowchart model platform)
 set(below_app walkthroughs picture listing flowchart model platform)
-set(below_shell app modes walkthroughs picture listing flowchart model platform)
-set(folders model platform flowchart listing picture walkthroughs modes app shell)
+set(below_shell app modes walkthroughs picture listing flowchart texts model platform)
+set(folders model platform texts flowchart listing picture walkthroughs modes app shell)
 
 set(problems "")
 

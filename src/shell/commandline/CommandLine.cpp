@@ -1,11 +1,11 @@
 #include "shell/commandline/CommandLine.h"
 
 #include "shell/ChartExport.h"
-#include "shell/FaultTexts.h"
-#include "shell/NumberText.h"
 #include "shell/PictureExport.h"
-#include "shell/window/ApplicationInfo.h"
 #include "shell/window/ZoomSteps.h"
+#include "texts/ApplicationInfo.h"
+#include "texts/FaultTexts.h"
+#include "texts/NumberText.h"
 
 #include <QCommandLineParser>
 

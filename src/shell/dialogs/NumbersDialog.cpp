@@ -1,6 +1,6 @@
 #include "shell/dialogs/NumbersDialog.h"
 
-#include "shell/NumberText.h"
+#include "texts/NumberText.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

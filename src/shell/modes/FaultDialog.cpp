@@ -1,6 +1,6 @@
 #include "shell/modes/FaultDialog.h"
 
-#include "shell/FaultTexts.h"
+#include "texts/FaultTexts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

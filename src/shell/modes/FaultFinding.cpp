@@ -5,9 +5,9 @@
 #include "listing/ListingPanel.h"
 #include "modes/ModeSwitch.h"
 #include "picture/ChartBlockPicker.h"
-#include "shell/FaultTexts.h"
 #include "shell/modes/FaultDialog.h"
 #include "shell/window/WindowParts.h"
+#include "texts/FaultTexts.h"
 
 #include <QMainWindow>
 

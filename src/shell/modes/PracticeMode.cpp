@@ -6,13 +6,13 @@
 #include "picture/ChartBlockPicker.h"
 #include "shell/window/WindowParts.h"
 
-#include "shell/NumberText.h"
-#include "shell/PracticeTexts.h"
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/PracticeSummaryDialog.h"
 #include "shell/modes/QuestionBar.h"
 #include "shell/trace/TraceViews.h"
 #include "shell/window/ZoomSteps.h"
+#include "texts/NumberText.h"
+#include "texts/PracticeTexts.h"
 #include "walkthroughs/RunSide.h"
 #include <QMainWindow>
 

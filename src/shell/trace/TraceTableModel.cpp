@@ -1,7 +1,7 @@
 #include "shell/trace/TraceTableModel.h"
 
 #include "model/SortRun.h"
-#include "shell/TraceColumns.h"
+#include "texts/TraceColumns.h"
 
 #include <QApplication>
 #include <QFont>

@@ -4,13 +4,13 @@
 #include "model/TraceRows.h"
 #include "shell/window/WindowParts.h"
 
-#include "shell/RunStatusText.h"
-#include "shell/StepSentence.h"
 #include "shell/TraceCsv.h"
 #include "shell/Worksheet.h"
 #include "shell/trace/StepCaption.h"
 #include "shell/trace/TraceDock.h"
 #include "shell/window/ZoomSteps.h"
+#include "texts/RunStatusText.h"
+#include "texts/StepSentence.h"
 #include <QMainWindow>
 
 #include <QAction>

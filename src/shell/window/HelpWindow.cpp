@@ -1,8 +1,8 @@
 #include "shell/window/HelpWindow.h"
 
 #include "app/AppIcon.h"
-#include "shell/window/ApplicationInfo.h"
 #include "shell/window/WindowFitting.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

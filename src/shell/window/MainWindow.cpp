@@ -7,13 +7,13 @@
 #include "shell/modes/FaultFinding.h"
 #include "shell/modes/PracticeMode.h"
 #include "shell/trace/TraceViews.h"
-#include "shell/window/ApplicationInfo.h"
 #include "shell/window/HelpWindow.h"
 #include "shell/window/HiddenMenuKeys.h"
 #include "shell/window/ProgramMenu.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/ViewMenu.h"
 #include "shell/window/WindowFitting.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -69,6 +69,14 @@ void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
     m_faultFinding = &m_modes->emplace<FaultFinding>(*this, *m_modes, randomSeed);
     m_picture->walkthroughs().setGate(m_modes.get());
     m_modes->setChangedHandler([this] { updateCommands(); });
+}
+
+WalkthroughList& MainWindow::walkthroughs() {
+    return m_picture->walkthroughs();
+}
+
+Stage& MainWindow::stage() {
+    return m_picture->stage();
 }
 
 QMenu* MainWindow::programMenu() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/window/WalkthroughStatus.h"
+#include "model/Walkthrough.h"
 #include "shell/window/WindowParts.h"
 #include "shell/window/WindowSettings.h"
-#include "walkthroughs/Walkthrough.h"
+#include "texts/WalkthroughStatus.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -47,6 +47,8 @@ class MainWindow : public QMainWindow, public WindowParts {
 
     QMainWindow& mainWindow() override { return *this; }
     TForm1& picture() override { return *m_picture; }
+    WalkthroughList& walkthroughs() override;
+    Stage& stage() override;
 
     // The menus that later features add their actions to.
     QMenu* programMenu() const override;

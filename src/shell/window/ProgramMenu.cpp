@@ -2,13 +2,13 @@
 
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
-#include "shell/window/ApplicationInfo.h"
 #include "shell/window/WindowParts.h"
+#include "texts/ApplicationInfo.h"
 
 #include "shell/PictureExport.h"
 #include "shell/PicturePrint.h"
 #include "shell/dialogs/NumbersDialog.h"
-#include "shell/window/WalkthroughStatus.h"
+#include "texts/WalkthroughStatus.h"
 #include <QMainWindow>
 
 #include <QAction>

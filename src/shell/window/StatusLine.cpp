@@ -2,9 +2,9 @@
 
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
-#include "shell/RunStatusText.h"
-#include "shell/window/SpeedHint.h"
-#include "shell/window/WalkthroughStatus.h"
+#include "texts/RunStatusText.h"
+#include "texts/SpeedHint.h"
+#include "texts/WalkthroughStatus.h"
 
 #include <QCursor>
 #include <QDir>

@@ -9,6 +9,8 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class TForm1;
+class WalkthroughList;
+struct Stage;
 
 // What the parts of the window around the picture (its menus, the trace
 // views, the modes' bars) may ask of the window: a place for an action, the
@@ -21,6 +23,10 @@ class WindowParts {
     // For docks, the status bar, dialogs' parent and the actions' context.
     virtual QMainWindow& mainWindow() = 0;
     virtual TForm1& picture() = 0;
+    // The walkthroughs and the parts of the picture they and the modes show
+    // their steps on.
+    virtual WalkthroughList& walkthroughs() = 0;
+    virtual Stage& stage() = 0;
     virtual QMenu* programMenu() const = 0;
     virtual QMenu* viewMenu() const = 0;
     // An action in a menu whose shortcut also works while the menu bar is

@@ -14,8 +14,4 @@ QString applicationId();
 // The name the program is started by.
 QString command();
 
-// Gives the application its id for the window system: call before the first
-// window is created.
-void identifyApplication();
-
 } // namespace ApplicationInfo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "walkthroughs/Walkthrough.h"
+#include "model/Walkthrough.h"
 
 #include <QString>
 

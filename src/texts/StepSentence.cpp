@@ -1,7 +1,7 @@
-#include "shell/StepSentence.h"
+#include "texts/StepSentence.h"
 
-#include "shell/NumberText.h"
-#include "shell/RunStatusText.h"
+#include "texts/NumberText.h"
+#include "texts/RunStatusText.h"
 
 using Kind = StepDescription::Kind;
 

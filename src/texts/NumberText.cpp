@@ -1,4 +1,4 @@
-#include "shell/NumberText.h"
+#include "texts/NumberText.h"
 
 #include "model/RunNumbers.h"
 

@@ -1,8 +1,8 @@
-#include "shell/PracticeTexts.h"
+#include "texts/PracticeTexts.h"
 
 #include "model/TraceRows.h"
-#include "shell/NumberText.h"
-#include "shell/StepSentence.h"
+#include "texts/NumberText.h"
+#include "texts/StepSentence.h"
 
 #include <QStringList>
 

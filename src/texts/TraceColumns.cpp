@@ -1,6 +1,6 @@
-#include "shell/TraceColumns.h"
+#include "texts/TraceColumns.h"
 
-#include "shell/StepSentence.h"
+#include "texts/StepSentence.h"
 
 namespace {
 

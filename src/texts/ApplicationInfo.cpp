@@ -1,7 +1,6 @@
-#include "shell/window/ApplicationInfo.h"
+#include "texts/ApplicationInfo.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace ApplicationInfo {
 
@@ -19,14 +18,6 @@ QString applicationId() {
 
 QString command() {
     return QStringLiteral("trideni");
-}
-
-void identifyApplication() {
-    // The X11 window class is the application name, the Wayland app id the
-    // desktop file name: both are the desktop entry's id.
-    QGuiApplication::setApplicationName(applicationId());
-    QGuiApplication::setApplicationVersion(version());
-    QGuiApplication::setDesktopFileName(applicationId());
 }
 
 } // namespace ApplicationInfo

@@ -1,4 +1,4 @@
-#include "shell/window/WalkthroughStatus.h"
+#include "texts/WalkthroughStatus.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,8 +1,6 @@
-#include "shell/window/SpeedHint.h"
+#include "texts/SpeedHint.h"
 
 #include "model/RunTiming.h"
-
-#include "picture/RunnerFigure.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
-#include "shell/RunStatusText.h"
+#include "texts/RunStatusText.h"
 
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
-#include "shell/NumberText.h"
+#include "texts/NumberText.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "shell/FaultTexts.h"
+#include "texts/FaultTexts.h"
 
 QString FaultTexts::name(ProgramFault fault) {
     switch (fault) {
