@@ -1,33 +1,27 @@
 #include "shell/ChartExport.h"
 
-#include "app/TForm1.h"
-#include "platform/ManualClock.h"
+#include "model/RunNumbers.h"
+#include "picture/ChartImage.h"
+#include "platform/ImageView.h"
+
+#include <algorithm>
 
 namespace ChartExport {
 
-namespace {
-
-// Any seed: neither walkthrough draws a random number.
-constexpr std::uint32_t anySeed = 1;
-// More clicks than either walkthrough has steps.
-constexpr int stepLimit = 100;
-
-} // namespace
-
+// As the construction and the listing walkthrough leave the image: emptied to
+// a white frame, the whole chart with no block highlighted, the listing with
+// no line marked, for n as the window's slider takes it. The image keeps a
+// record of what shows, which is drawn afresh at the scale.
 QImage render(double scale, int itemCount, ProgramFault fault) {
-    ManualClock clock;
-    TForm1 window(clock, anySeed);
-    window.setProgramFault(fault);
-    window.TrackBar1->setValue(itemCount);
-    window.Button1Click();
-    for (int step = 0; step < stepLimit && window.Button6->isEnabled(); ++step) {
-        window.Button6Click();
-    }
-    window.Button2Click();
-    for (int step = 0; step < stepLimit && window.Button5->isEnabled(); ++step) {
-        window.Button5Click();
-    }
-    return window.image1Canvas().renderedAt(scale);
+    const int n = std::clamp(itemCount, RunNumbers::fewest, RunNumbers::most);
+    ImageView view(nullptr);
+    view.resize(ChartImage::size);
+    ChartImage image(view);
+    image.setFault(fault);
+    image.empty();
+    image.chart().drawChart(0, n);
+    image.listing().draw(n, 0);
+    return view.canvas().renderedAt(scale);
 }
 
 std::optional<PictureExport::WriteFailure> write(const QString& path, int scale,
