@@ -1,4 +1,4 @@
-#include "shell/ChartExport.h"
+#include "export/ChartExport.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
 

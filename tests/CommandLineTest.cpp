@@ -1,6 +1,6 @@
 #include "shell/CommandLine.h"
+#include "export/PictureExport.h"
 #include "shell/LanguageSwitcher.h"
-#include "shell/PictureExport.h"
 #include "texts/ApplicationInfo.h"
 
 #include <QSettings>

@@ -1,6 +1,8 @@
 #include "shell/FaultFinding.h"
 #include "FormFixture.h"
 #include "MainWindowFixture.h"
+#include "export/ChartExport.h"
+#include "export/TraceExport.h"
 #include "flowchart/BlockCatalogue.h"
 #include "flowchart/ChartView.h"
 #include "flowchart/FlowGrid.h"
@@ -9,10 +11,8 @@
 #include "model/ProgramFault.h"
 #include "model/TraceRows.h"
 #include "picture/ChartBlockPicker.h"
-#include "shell/ChartExport.h"
 #include "shell/CommandLine.h"
 #include "shell/PracticeMode.h"
-#include "shell/TraceExport.h"
 #include "texts/StepSentence.h"
 
 #include <QLabel>

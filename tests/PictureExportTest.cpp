@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "shell/PictureExport.h"
+#include "export/PictureExport.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "shell/PicturePrint.h"
+#include "export/PicturePrint.h"
 #include "shell/LanguageSwitcher.h"
 #include "texts/ApplicationInfo.h"
 

@@ -1,8 +1,8 @@
-#include "shell/TraceCsv.h"
+#include "export/TraceCsv.h"
+#include "export/TraceExport.h"
 #include "model/PlainRunWalk.h"
 #include "model/SortRun.h"
 #include "shell/LanguageSwitcher.h"
-#include "shell/TraceExport.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "shell/Worksheet.h"
+#include "export/Worksheet.h"
 #include "model/PlainRunWalk.h"
 #include "shell/LanguageSwitcher.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
+#include "export/PictureExport.h"
+#include "export/PicturePrint.h"
 #include "shell/MainWindow.h"
 #include "shell/NumbersDialog.h"
-#include "shell/PictureExport.h"
-#include "shell/PicturePrint.h"
 #include "texts/ApplicationInfo.h"
 #include "texts/WalkthroughStatus.h"
 

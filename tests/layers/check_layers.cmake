@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # From the bottom up; model and platform are both at the bottom and know
-# nothing of each other.
+# nothing of each other, nor do app and export, side by side under shell.
 set(below_model "")
 set(below_platform "")
 set(below_texts model)
@@ -15,8 +15,9 @@ set(below_listing flowchart model platform)
 set(below_picture listing flowchart model platform)
 set(below_walkthroughs picture listing flowchart model platform)
 set(below_app walkthroughs picture listing flowchart model platform)
-set(below_shell app walkthroughs picture listing flowchart texts model platform)
-set(folders model platform texts flowchart listing picture walkthroughs app shell)
+set(below_export walkthroughs picture listing flowchart texts model platform)
+set(below_shell app export walkthroughs picture listing flowchart texts model platform)
+set(folders model platform texts flowchart listing picture walkthroughs app export shell)
 
 set(problems "")
 

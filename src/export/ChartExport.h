@@ -1,7 +1,7 @@
 #pragma once
 
+#include "export/PictureExport.h"
 #include "model/ProgramFault.h"
-#include "shell/PictureExport.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shell/PictureExport.h"
+#include "export/PictureExport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

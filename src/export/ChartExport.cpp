@@ -1,4 +1,4 @@
-#include "shell/ChartExport.h"
+#include "export/ChartExport.h"
 
 #include "model/RunNumbers.h"
 #include "picture/ChartImage.h"
