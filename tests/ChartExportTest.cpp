@@ -1,4 +1,4 @@
-#include "shell/ChartExport.h"
+#include "export/ChartExport.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
 
@@ -65,6 +65,37 @@ TEST(ChartExportTest, DownscaledPictureMatchesTheImageSurface) {
     // The frame drawn by the construction and a block outline are there.
     EXPECT_EQ(picture.pixel(0, 100 * scale), qRgb(0, 0, 0));
     EXPECT_EQ(picture.pixel(24 * scale, 208 * scale), qRgb(0, 0, 0));
+}
+
+// The chart is drawn directly, not by the walkthroughs: at any scale, for any
+// n and any planted fault, it is the image surface those walkthroughs leave,
+// drawn at the scale. n is taken as the window's slider takes it.
+TEST(ChartExportTest, IsTheImageTheConstructionAndListingWalkthroughsLeave) {
+    const struct {
+        double scale;
+        int itemCount;
+        ProgramFault fault;
+    } rows[] = {{1, 1, ProgramFault::None},
+                {1.5, 10, ProgramFault::LoopDownToOne},
+                {3, 4, ProgramFault::ReversedComparison},
+                {2.5, 2, ProgramFault::ExchangeWithoutHeldValue}};
+    for (const auto& row : rows) {
+        ManualClock clock;
+        TForm1 window(clock, 7);
+        window.setProgramFault(row.fault);
+        window.TrackBar1->setValue(row.itemCount);
+        window.Button1->click();
+        while (window.Button6->isEnabled()) {
+            window.Button6->click();
+        }
+        window.Button2->click();
+        while (window.Button5->isEnabled()) {
+            window.Button5->click();
+        }
+        EXPECT_EQ(ChartExport::render(row.scale, row.itemCount, row.fault),
+                  window.image1Canvas().renderedAt(row.scale))
+            << row.scale << " " << row.itemCount;
+    }
 }
 
 TEST(ChartExportTest, AFileThatCannotBeWrittenOrANameWithoutAPictureSuffixLeavesNoFile) {

@@ -1,6 +1,6 @@
 #include "shell/commandline/CommandLine.h"
 #include "TestLanguage.h"
-#include "shell/PictureExport.h"
+#include "export/PictureExport.h"
 #include "texts/ApplicationInfo.h"
 
 #include <gtest/gtest.h>

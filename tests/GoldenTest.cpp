@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "shell/ChartExport.h"
+#include "export/ChartExport.h"
 
 #include <QCryptographicHash>
 #include <QFile>

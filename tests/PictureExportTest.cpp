@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "shell/PictureExport.h"
+#include "export/PictureExport.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -9,6 +9,11 @@
 namespace {
 
 using PictureExportTest = FormFixture;
+
+PictureExport::ZoomablePicture zoomable(TForm1& form) {
+    return {form, [&form] { return form.zoomPercent(); },
+            [&form](int percent) { form.setZoomPercent(percent); }};
+}
 
 // Each size is drawn natively, the image surface exactly as it draws itself
 // at that scale; the shown zoom and the run in progress are left exactly as
@@ -24,7 +29,7 @@ TEST_F(PictureExportTest, DrawsThePictureAsItStandsAtEachScaleAndLeavesTheRunGoi
     const int step = form->RunStep;
     const auto nextTick = clock.nextTick(form->Timer3);
     for (const int scale : PictureExport::scales) {
-        const QImage image = PictureExport::render(*form, scale);
+        const QImage image = PictureExport::render(zoomable(*form), scale);
         EXPECT_EQ(image.size(), TForm1::pictureSize * scale) << scale;
         const QPoint imageAt = form->logicalPos(form->Image1) * scale;
         const QImage chart = form->image1Canvas().renderedAt(scale);
@@ -42,7 +47,7 @@ TEST_F(PictureExportTest, DrawsThePictureAsItStandsAtEachScaleAndLeavesTheRunGoi
 TEST_F(PictureExportTest, WritesTheFormatItsNameAsksForOrSaysInCzechWhyNot) {
     using Failure = PictureExport::WriteFailure;
     QTemporaryDir folder;
-    const QImage image = PictureExport::render(*form, 1);
+    const QImage image = PictureExport::render(zoomable(*form), 1);
     const QString png = folder.filePath(QStringLiteral("obraz.png"));
     EXPECT_FALSE(PictureExport::write(image, png));
     EXPECT_EQ(QImage(png).convertToFormat(image.format()), image);

@@ -1,4 +1,4 @@
-#include "shell/PicturePrint.h"
+#include "export/PicturePrint.h"
 #include "TestLanguage.h"
 #include "texts/ApplicationInfo.h"
 

@@ -1,8 +1,8 @@
-#include "shell/TraceCsv.h"
+#include "export/TraceCsv.h"
 #include "TestLanguage.h"
+#include "export/TraceExport.h"
 #include "model/ReferenceRun.h"
 #include "model/SortRun.h"
-#include "shell/TraceExport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "shell/Worksheet.h"
+#include "export/Worksheet.h"
 #include "TestLanguage.h"
 #include "model/ReferenceRun.h"
 

@@ -5,6 +5,8 @@
 #include "listing/ListingView.h"
 #include "platform/Canvas.h"
 
+#include <QSize>
+
 #include <optional>
 
 class ImageView;
@@ -15,6 +17,10 @@ class ChartImage {
   public:
     explicit ChartImage(ImageView& image)
         : m_image(image), m_chart(image, m_record), m_listing(image, m_record) {}
+
+    // The image's size in logical pixels, the chart on its left, the listing
+    // on its right.
+    static constexpr QSize size{560, 572};
 
     // The surface it draws on, for what stands over the chart.
     ImageView& surface() const { return m_image; }

@@ -17,7 +17,7 @@ if(NOT DEFINED CHECK_CIRCLES)
 endif()
 
 # From the bottom up; model and platform are both at the bottom and know
-# nothing of each other.
+# nothing of each other, nor do app and export, side by side under shell.
 set(below_model "")
 set(below_platform "")
 set(below_texts model)
@@ -25,10 +25,11 @@ set(below_flowchart model platform)
 set(below_listing flowchart model platform)
 set(below_picture listing flowchart model platform)
 set(below_walkthroughs picture listing flowchart model platform)
-set(below_modes walkthroughs picture listing flowchart model platform)
+set(below_modes walkthroughs picture listing flowchart texts model platform)
 set(below_app walkthroughs picture listing flowchart model platform)
-set(below_shell app modes walkthroughs picture listing flowchart texts model platform)
-set(folders model platform texts flowchart listing picture walkthroughs modes app shell)
+set(below_export walkthroughs picture listing flowchart texts model platform)
+set(below_shell app modes export walkthroughs picture listing flowchart texts model platform)
+set(folders model platform texts flowchart listing picture walkthroughs modes app export shell)
 
 set(problems "")
 

@@ -1,7 +1,7 @@
 #include "shell/commandline/CommandLine.h"
 
-#include "shell/ChartExport.h"
-#include "shell/PictureExport.h"
+#include "export/ChartExport.h"
+#include "export/PictureExport.h"
 #include "shell/window/ZoomSteps.h"
 #include "texts/ApplicationInfo.h"
 #include "texts/FaultTexts.h"

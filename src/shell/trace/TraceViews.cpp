@@ -1,11 +1,13 @@
 #include "shell/trace/TraceViews.h"
 
 #include "app/TForm1.h"
+#include "export/TraceCsv.h"
+#include "export/Worksheet.h"
 #include "model/TraceRows.h"
 #include "shell/window/WindowParts.h"
 
-#include "shell/TraceCsv.h"
-#include "shell/Worksheet.h"
+#include "export/TraceCsv.h"
+#include "export/Worksheet.h"
 #include "shell/trace/StepCaption.h"
 #include "shell/trace/TraceDock.h"
 #include "shell/window/ZoomSteps.h"

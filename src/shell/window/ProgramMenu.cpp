@@ -5,8 +5,8 @@
 #include "shell/window/WindowParts.h"
 #include "texts/ApplicationInfo.h"
 
-#include "shell/PictureExport.h"
-#include "shell/PicturePrint.h"
+#include "export/PictureExport.h"
+#include "export/PicturePrint.h"
 #include "shell/dialogs/NumbersDialog.h"
 #include "texts/WalkthroughStatus.h"
 #include <QMainWindow>
@@ -186,9 +186,12 @@ void ProgramMenu::chooseNumbers() {
 // The picture is taken as it stands when the command is given, at every
 // size offered, so the walkthrough going on behind the dialogs changes nothing.
 void ProgramMenu::savePicture() {
+    const PictureExport::ZoomablePicture picture{
+        m_picture, [this] { return m_picture.zoomPercent(); },
+        [this](int percent) { m_picture.setZoomPercent(percent); }};
     std::vector<QImage> images;
     for (const int scale : PictureExport::scales) {
-        images.push_back(PictureExport::render(m_picture, scale));
+        images.push_back(PictureExport::render(picture, scale));
     }
     const std::optional<std::size_t> size = chooseSize(images);
     if (!size) {

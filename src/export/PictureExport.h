@@ -6,9 +6,10 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
-class TForm1;
+class QWidget;
 
 // The whole picture as it stands at this moment, with every control, cell,
 // arrow and line of text, drawn natively at a whole scale for a worksheet or
@@ -20,7 +21,14 @@ namespace PictureExport {
 inline constexpr std::array<int, 3> scales{1, 2, 4};
 inline constexpr int defaultScale = 2;
 
-QImage render(TForm1& picture, int scale);
+// The widget that shows the picture, and its zoom in percent.
+struct ZoomablePicture {
+    QWidget& widget;
+    std::function<int()> zoomPercent;
+    std::function<void(int percent)> setZoomPercent;
+};
+
+QImage render(const ZoomablePicture& picture, int scale);
 
 enum class WriteFailure {
     // The name's suffix names no image format that can be written.

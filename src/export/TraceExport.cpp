@@ -1,4 +1,4 @@
-#include "shell/TraceExport.h"
+#include "export/TraceExport.h"
 
 #include "platform/RandomGenerator.h"
 

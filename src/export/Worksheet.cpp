@@ -1,8 +1,8 @@
-#include "shell/Worksheet.h"
+#include "export/Worksheet.h"
 
+#include "export/ChartExport.h"
+#include "export/TraceExport.h"
 #include "model/TraceRows.h"
-#include "shell/ChartExport.h"
-#include "shell/TraceExport.h"
 #include "texts/ApplicationInfo.h"
 #include "texts/NumberText.h"
 #include "texts/TraceColumns.h"

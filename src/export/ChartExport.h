@@ -1,7 +1,7 @@
 #pragma once
 
+#include "export/PictureExport.h"
 #include "model/ProgramFault.h"
-#include "shell/PictureExport.h"
 
 #include <QImage>
 #include <QString>
@@ -11,8 +11,8 @@
 // The finished flowchart beside its listing, for worksheets: the image
 // surface as it stands after the construction and the listing walkthrough
 // have run (the whole chart, no block highlighted, no line marked), drawn
-// afresh at a whole scale. It is built in a window of its own on a virtual
-// clock, off screen, so it needs no display and leaves any shown window alone.
+// afresh at a scale. It is drawn on an image of its own, off screen, so it
+// needs no display and leaves any shown window alone.
 namespace ChartExport {
 
 inline constexpr int minimumScale = 1;

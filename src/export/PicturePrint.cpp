@@ -1,7 +1,8 @@
-#include "shell/PicturePrint.h"
+#include "export/PicturePrint.h"
 
+#include "export/ChartExport.h"
+#include "picture/ChartImage.h"
 #include "platform/Fonts.h"
-#include "shell/ChartExport.h"
 #include "texts/ApplicationInfo.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr QSizeF chartSize(560, 572);
+constexpr QSizeF chartSize(ChartImage::size);
 // The footer's text size, and its height as lines of that text.
 constexpr double footerPoints = 8;
 constexpr int footerLines = 2;
@@ -29,7 +30,7 @@ int footerHeight(QPrinter& printer) {
     return footerLines * QFontMetrics(footerFont(), &printer).height();
 }
 
-double chartScale(QSizeF area) {
+double scaleToFill(QSizeF area) {
     return std::min(area.width() / chartSize.width(), area.height() / chartSize.height());
 }
 
@@ -39,7 +40,7 @@ namespace PicturePrint {
 
 PageLayout layOut(QSize printable, int footerHeight) {
     const QSizeF area(printable.width(), printable.height() - footerHeight);
-    const QSizeF shown = chartSize * chartScale(area);
+    const QSizeF shown = chartSize * scaleToFill(area);
     return {QRectF(QPointF((area.width() - shown.width()) / 2, 0), shown),
             QRect(0, printable.height() - footerHeight, printable.width(), footerHeight)};
 }

@@ -1,23 +1,22 @@
-#include "shell/PictureExport.h"
-
-#include "app/TForm1.h"
+#include "export/PictureExport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace PictureExport {
 
-QImage render(TForm1& picture, int scale) {
+QImage render(const ZoomablePicture& picture, int scale) {
     const int shownPercent = picture.zoomPercent();
     // Drawn one to one into the image, whatever the screen's pixel ratio.
-    const double ratio = picture.devicePixelRatioF();
+    const double ratio = picture.widget.devicePixelRatioF();
     picture.setZoomPercent(static_cast<int>(100 * scale / ratio + 0.5));
-    QImage image = picture.grab().toImage();
+    QImage image = picture.widget.grab().toImage();
     picture.setZoomPercent(shownPercent);
     image.setDevicePixelRatio(1.0);
     return image;

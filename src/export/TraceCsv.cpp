@@ -1,4 +1,4 @@
-#include "shell/TraceCsv.h"
+#include "export/TraceCsv.h"
 
 #include "model/RunTrace.h"
 #include "model/TraceRows.h"
