@@ -70,7 +70,7 @@ TEST(SoakTest, RunsBackToBackKeepTheHeapFlat) {
     ManualClock clock;
     TForm1 form(clock, 5150);
     form.show();
-    TraceDock table(form, nullptr);
+    TraceDock table(form.walkthroughs(), nullptr);
     table.show();
     form.walkthroughs().setObserver(
         [&table](Walkthrough, WalkthroughEvent) { table.walkthroughEvent(); });

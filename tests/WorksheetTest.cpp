@@ -70,7 +70,7 @@ QString keyLine(const ReferenceComparison& row) {
 
 const QString header = QStringLiteral("průchod i p[i] p[i-1] výměna pole potom zmena");
 
-std::vector<std::vector<int>> numberCases() {
+std::vector<std::vector<int>> worksheetNumberCases() {
     std::vector<std::vector<int>> cases;
     std::mt19937 random(77);
     for (int n = 2; n <= 10; ++n) {
@@ -91,7 +91,7 @@ TEST(WorksheetTest, ItsRowsAreTheRunsComparisonsBlankThenFilledInOnPagesOfTheirO
     if (!popplerInstalled()) {
         GTEST_SKIP() << "poppler-utils are not installed";
     }
-    for (const std::vector<int>& numbers : numberCases()) {
+    for (const std::vector<int>& numbers : worksheetNumberCases()) {
         SCOPED_TRACE(::testing::PrintToString(numbers));
         const WrittenWorksheet sheet(numbers);
         const int pages = sheet.pages();

@@ -6,6 +6,7 @@
 #include "picture/LabelFitting.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+#include "texts/SpeedHint.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -134,9 +135,8 @@ TForm1::TForm1(Clock& clock, std::uint32_t randomSeed)
       m_arrows(clock, *m_windowCanvas, [this] { return m_run.model().state().loopIndex; }),
       m_loopIndex(*Edit1), m_blockHelp(*Memo1),
       m_signature(clock, *m_windowCanvas, m_random, [this] { return outerSize(); }),
-      m_stage{*this,       m_image,    m_cells, m_arrows,   m_loopIndex, *Memo1,
-              m_blockHelp, *TrackBar1, m_speed, *CheckBox1, *Label4,     *Label5,
-              m_zoom},
+      m_stage{*this,      m_image, m_cells,    m_arrows, m_loopIndex, *Memo1, m_blockHelp,
+              *TrackBar1, m_speed, *CheckBox1, *Label4,  *Label5,     m_zoom},
       m_construction(m_stage, clock, *Button6), m_listing(m_stage, clock, *Button5),
       m_run(m_stage, clock, *Button4, [this] { return m_numberRandom.below(100); }),
       m_walkthroughs(m_stage, {&m_construction, &m_listing, &m_run}) {
@@ -240,6 +240,7 @@ void TForm1::FormCreate() {
     layOutControls();
     createRunTimeImages();
     DrawSpeedFigure();
+    describeForStatusBar();
 }
 
 void TForm1::setButtonHints() {
@@ -249,6 +250,32 @@ void TForm1::setButtonHints() {
     Button4->setToolTip(tr("Provede následující příkaz programu"));
     Button5->setToolTip(tr("Provede posun o jeden příkaz programu"));
     Button6->setToolTip(QStringLiteral("*"));
+}
+
+// The status bar of the window around the picture shows a control's hint
+// while the pointer is over it; the texts belong to that window's
+// translations.
+void TForm1::describeForStatusBar() {
+    for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4,
+                                                            Button5, Label2, CheckBox1}) {
+        control->setStatusTip(control->toolTip());
+    }
+    // The tooltip of the construction's step button is a bare "*"; the status
+    // bar says what the button does.
+    Button6->setStatusTip(
+        QCoreApplication::translate("MainWindow", "Přidá do vývojového diagramu další blok"));
+    TrackBar1->setStatusTip(
+        QCoreApplication::translate("MainWindow", "Kolik čísel se třídí: 2 až 10"));
+    Memo1->setStatusTip(QCoreApplication::translate(
+        "MainWindow", "Poznámky: delší text posouvá kolečko myši, šipky a klávesy PgUp a PgDn"));
+    describeSpeed();
+}
+
+// The speed slider's hint gives the time of one step at its speed.
+void TForm1::describeSpeed() {
+    const QString hint = SpeedHint::description(TrackBar2->value());
+    TrackBar2->setToolTip(hint);
+    TrackBar2->setStatusTip(hint);
 }
 
 // The controls keep their places; the word-wrapped labels are fitted to their
@@ -271,6 +298,7 @@ void TForm1::showControlTexts() {
     CheckBox1->setToolTip(swapMadeHint());
     setLabel(Label4, {Label4->pos(), atZoom(cellCaptionSize)}, true, heldValueCaption());
     setLabel(Label5, {Label5->pos(), atZoom(cellCaptionSize)}, true, swapMadeCaption());
+    describeForStatusBar();
 }
 
 void TForm1::layOutControls() {
@@ -319,6 +347,7 @@ void TForm1::TrackBar1Change() {
 }
 
 void TForm1::TrackBar2Change() {
+    describeSpeed();
     DrawSpeedFigure();
     m_run.speedChanged();
 }

@@ -59,7 +59,7 @@ class TForm1 : public QWidget {
     ~TForm1() override;
 
     // The picture's own size: the client area at zoom 100 %.
-    static constexpr QSize pictureSize{792, 566};
+    static constexpr QSize pictureSize = PictureZoom::pictureSize;
 
     // --- Controls -----------------------------------------------------------
     ImageView* const Image1;
@@ -230,6 +230,8 @@ class TForm1 : public QWidget {
     // figure for assistive technology, in the language in force, and lets Tab
     // leave the notes panel.
     void describeForScreenReaders();
+    void describeForStatusBar();
+    void describeSpeed();
 
     PendingRepaint m_pendingRepaint;
     bool m_closed = false;

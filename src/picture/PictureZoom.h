@@ -18,6 +18,9 @@ class ZoomStyle;
 // places that move a control while the picture is zoomed do it through here.
 class PictureZoom {
   public:
+    // The picture's own size: the client area at zoom 100 %.
+    static constexpr QSize pictureSize{792, 566};
+
     // The picture sizes itself by its size hint, which follows the zoom.
     PictureZoom(QWidget& picture, Canvas& windowCanvas);
     ~PictureZoom();

@@ -1,7 +1,8 @@
 #include "shell/trace/TraceDock.h"
 
-#include "app/TForm1.h"
 #include "shell/trace/TraceTableModel.h"
+#include "walkthroughs/RunSide.h"
+#include "walkthroughs/WalkthroughList.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -31,9 +32,9 @@ bool isRowKey(const QKeyEvent& key) {
 
 } // namespace
 
-TraceDock::TraceDock(TForm1& picture, QWidget* parent)
-    : QDockWidget(parent), m_picture(picture),
-      m_model(new TraceTableModel(picture.sortRun(), this)), m_table(new QTableView),
+TraceDock::TraceDock(WalkthroughList& walkthroughs, QWidget* parent)
+    : QDockWidget(parent), m_walkthroughs(walkthroughs),
+      m_model(new TraceTableModel(walkthroughs.run().model(), this)), m_table(new QTableView),
       m_passSwitch(new QCheckBox) {
     setObjectName(QStringLiteral("traceDock"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -69,7 +70,7 @@ QSize TraceDock::sizeHint() const {
 
 void TraceDock::walkthroughEvent() {
     m_model->refresh();
-    m_table->setEnabled(m_picture.walkthroughs().canMoveRun());
+    m_table->setEnabled(m_walkthroughs.canMoveRun());
     followRun();
 }
 
@@ -93,7 +94,7 @@ void TraceDock::rowChosen(int row) {
     if (m_following || row < 0) {
         return;
     }
-    m_picture.walkthroughs().moveRunTo(m_model->stepOfRow(row));
+    m_walkthroughs.moveRunTo(m_model->stepOfRow(row));
 }
 
 void TraceDock::showByPasses(bool byPasses) {

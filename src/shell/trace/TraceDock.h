@@ -4,7 +4,7 @@
 
 class QCheckBox;
 class QTableView;
-class TForm1;
+class WalkthroughList;
 class TraceTableModel;
 
 // "Trasovací tabulka": the run's trace table beside the picture, as a dock
@@ -17,7 +17,7 @@ class TraceDock : public QDockWidget {
     Q_OBJECT
 
   public:
-    TraceDock(TForm1& picture, QWidget* parent);
+    TraceDock(WalkthroughList& walkthroughs, QWidget* parent);
 
     QTableView* table() const { return m_table; }
     TraceTableModel& model() const { return *m_model; }
@@ -41,7 +41,7 @@ class TraceDock : public QDockWidget {
     void followRun();
     void chooseRow(int row);
 
-    TForm1& m_picture;
+    WalkthroughList& m_walkthroughs;
     TraceTableModel* m_model;
     QTableView* m_table;
     QCheckBox* m_passSwitch;

@@ -1,9 +1,9 @@
 #include "shell/trace/TraceViews.h"
 
-#include "app/TForm1.h"
 #include "export/TraceCsv.h"
 #include "export/Worksheet.h"
 #include "model/TraceRows.h"
+#include "picture/PictureZoom.h"
 #include "shell/window/WindowParts.h"
 
 #include "export/TraceCsv.h"
@@ -13,6 +13,8 @@
 #include "shell/window/ZoomSteps.h"
 #include "texts/RunStatusText.h"
 #include "texts/StepSentence.h"
+#include "walkthroughs/RunSide.h"
+#include "walkthroughs/WalkthroughList.h"
 #include <QMainWindow>
 
 #include <QAction>
@@ -49,31 +51,12 @@ const MoveEntry moveEntries[] = {
     {Landmark::PassStart, "passStartAction", Qt::CTRL | Qt::Key_Up},
 };
 
-// The action that follows `action` in the menu; null at its end.
-QAction* actionAfter(QMenu* menu, const char* objectName) {
-    const QList<QAction*> actions = menu->actions();
-    for (qsizetype k = 0; k + 1 < actions.size(); ++k) {
-        if (actions[k]->objectName() == QLatin1String(objectName)) {
-            return actions[k + 1];
-        }
-    }
-    return nullptr;
-}
-
-QAction* namedAction(QMenu* menu, const char* objectName) {
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String(objectName)) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TraceViews::TraceViews(WindowParts& window, QSettings& settings, std::function<void()> roomChanged)
-    : m_window(window), m_picture(window.picture()), m_settings(settings),
-      m_roomChanged(std::move(roomChanged)), m_dock(new TraceDock(m_picture, &window.mainWindow())),
+    : m_window(window), m_walkthroughs(window.walkthroughs()), m_settings(settings),
+      m_roomChanged(std::move(roomChanged)),
+      m_dock(new TraceDock(m_walkthroughs, &window.mainWindow())),
       m_captionDock(new QDockWidget(&window.mainWindow())), m_caption(new StepCaption) {
     // The table stands the whole height of the window; the caption only
     // under the picture.
@@ -121,51 +104,44 @@ TraceViews::~TraceViews() {
     QObject::disconnect(m_captionDock, nullptr, &m_window.mainWindow(), nullptr);
 }
 
-QAction* TraceViews::addToggle(QMenu* menu, QAction* before, const char* objectName,
-                               const QKeySequence& shortcut, std::function<void(bool)> handler) {
+QAction* TraceViews::addToggle(QMenu* menu, const char* objectName, const QKeySequence& shortcut,
+                               std::function<void(bool)> handler) {
     QAction* action =
-        m_window.addMenuAction(menu, QString::fromLatin1(objectName), {}, shortcut, {}, before);
+        m_window.addMenuAction(menu, QString::fromLatin1(objectName), {}, shortcut, {});
     action->setCheckable(true);
     QObject::connect(action, &QAction::triggered, &m_window.mainWindow(),
                      [handler = std::move(handler)](bool checked) { handler(checked); });
     return action;
 }
 
-// After the entry of the bars, before the zoom.
 void TraceViews::addViewActions(QMenu* menu) {
-    QAction* zoomIn = namedAction(menu, "zoomInAction");
     m_tableAction = m_dock->toggleViewAction();
     m_tableAction->setObjectName(QStringLiteral("traceTableAction"));
     m_tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    menu->insertAction(zoomIn, m_tableAction);
+    menu->addAction(m_tableAction);
     m_window.mainWindow().addAction(m_tableAction);
-    m_captionAction = addToggle(menu, zoomIn, "stepCaptionAction", {},
-                                [this](bool shown) { showCaption(shown); });
-    m_pairAction = addToggle(menu, zoomIn, "comparedPairAction", {},
+    m_captionAction =
+        addToggle(menu, "stepCaptionAction", {}, [this](bool shown) { showCaption(shown); });
+    m_pairAction = addToggle(menu, "comparedPairAction", {},
                              [this](bool marked) { markComparedPair(marked); });
-    menu->insertSeparator(zoomIn);
 }
 
-// Beside "Krok zpět" and the other steps of the walkthrough.
 void TraceViews::addMoveActions(QMenu* menu) {
-    QAction* before = actionAfter(menu, "restartAction");
     for (std::size_t k = 0; k < m_moveActions.size(); ++k) {
         const MoveEntry& entry = moveEntries[k];
-        TForm1& picture = m_picture;
+        WalkthroughList& walkthroughs = m_walkthroughs;
         const Landmark landmark = entry.landmark;
         m_moveActions[k] = m_window.addMenuAction(
             menu, QString::fromLatin1(entry.objectName), {}, QKeySequence(entry.key),
-            [&picture, landmark] { picture.walkthroughs().moveRunTo(landmark); }, before);
+            [&walkthroughs, landmark] { walkthroughs.moveRunTo(landmark); });
     }
 }
 
-// After printing the picture.
 void TraceViews::addSaveAction(QMenu* menu) {
-    QAction* before = actionAfter(menu, "printAction");
-    m_saveTableAction = m_window.addMenuAction(
-        menu, QStringLiteral("saveTableAction"), {}, {}, [this] { saveTable(); }, before);
-    m_worksheetAction = m_window.addMenuAction(
-        menu, QStringLiteral("worksheetAction"), {}, {}, [this] { printWorksheet(); }, before);
+    m_saveTableAction = m_window.addMenuAction(menu, QStringLiteral("saveTableAction"), {}, {},
+                                               [this] { saveTable(); });
+    m_worksheetAction = m_window.addMenuAction(menu, QStringLiteral("worksheetAction"), {}, {},
+                                               [this] { printWorksheet(); });
     // A choice of numbers made meanwhile may give the worksheet its numbers.
     QObject::connect(menu, &QMenu::aboutToShow, &m_window.mainWindow(),
                      [this] { updateActions(); });
@@ -179,7 +155,7 @@ void TraceViews::showCaption(bool shown) {
 }
 
 void TraceViews::markComparedPair(bool marked) {
-    m_picture.setComparedPairMarked(marked);
+    m_walkthroughs.run().setComparedPairMarked(marked);
     m_pairAction->setChecked(marked);
     m_settings.setValue(pairSetting, marked);
 }
@@ -193,8 +169,8 @@ void TraceViews::walkthroughEvent() {
 // The sentence of the step the run stands at, while the run is the
 // walkthrough in hand.
 void TraceViews::updateCaption() {
-    const SortRun& run = m_picture.sortRun();
-    if (!m_picture.walkthroughs().canMoveRun() || run.stepsTaken() == 0) {
+    const SortRun& run = m_walkthroughs.run().model();
+    if (!m_walkthroughs.canMoveRun() || run.stepsTaken() == 0) {
         m_caption->showStep({}, {});
         return;
     }
@@ -203,14 +179,14 @@ void TraceViews::updateCaption() {
 }
 
 void TraceViews::updateActions() {
-    const bool movable = m_picture.walkthroughs().canMoveRun();
-    const bool ahead = movable && !m_picture.walkthroughs().hasEnded(Walkthrough::Run);
-    const bool behind = movable && m_picture.sortRun().stepsTaken() > 1;
+    const bool movable = m_walkthroughs.canMoveRun();
+    const bool ahead = movable && !m_walkthroughs.hasEnded(Walkthrough::Run);
+    const bool behind = movable && m_walkthroughs.run().model().stepsTaken() > 1;
     for (std::size_t k = 0; k < m_moveActions.size(); ++k) {
         m_moveActions[k]->setEnabled(RunLandmarks::isForward(moveEntries[k].landmark) ? ahead
                                                                                       : behind);
     }
-    m_saveTableAction->setEnabled(m_picture.sortRun().trace().size() > 0);
+    m_saveTableAction->setEnabled(m_walkthroughs.run().model().trace().size() > 0);
     m_worksheetAction->setEnabled(worksheetNumbers().has_value());
 }
 
@@ -270,7 +246,7 @@ int TraceViews::largestFittingZoom(QSize screen) const {
     for (auto step = ZoomSteps::percents.rbegin(); step != ZoomSteps::percents.rend(); ++step) {
         const QSize room(screen.width() - widthBesidePicture(),
                          screen.height() - heightBelowPicture(*step));
-        if (ZoomSteps::largestFitting(TForm1::pictureSize, room) >= *step) {
+        if (ZoomSteps::largestFitting(PictureZoom::pictureSize, room) >= *step) {
             return *step;
         }
     }
@@ -288,13 +264,13 @@ void TraceViews::saveTable() {
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".csv");
     }
-    if (const auto failure = TraceCsv::writeFile(m_picture.sortRun().trace(), path)) {
+    if (const auto failure = TraceCsv::writeFile(m_walkthroughs.run().model().trace(), path)) {
         QMessageBox::warning(&m_window.mainWindow(), tr("Uložit tabulku"), *failure);
     }
 }
 
 std::optional<std::vector<int>> TraceViews::worksheetNumbers() const {
-    const SortRun& run = m_picture.sortRun();
+    const SortRun& run = m_walkthroughs.run().model();
     if (const auto read = run.numbersRead()) {
         return read;
     }

@@ -15,7 +15,8 @@ class QDockWidget;
 class QMenu;
 class QSettings;
 class StepCaption;
-class TForm1;
+class WalkthroughList;
+class SortRun;
 class TraceDock;
 
 // What the main window shows of the run's trace beside the picture, and its
@@ -55,8 +56,8 @@ class TraceViews {
     void addViewActions(QMenu* menu);
     void addMoveActions(QMenu* menu);
     void addSaveAction(QMenu* menu);
-    QAction* addToggle(QMenu* menu, QAction* before, const char* objectName,
-                       const QKeySequence& shortcut, std::function<void(bool)> handler);
+    QAction* addToggle(QMenu* menu, const char* objectName, const QKeySequence& shortcut,
+                       std::function<void(bool)> handler);
     void showCaption(bool shown);
     void markComparedPair(bool marked);
     void updateCaption();
@@ -68,7 +69,7 @@ class TraceViews {
     void printWorksheet();
 
     WindowParts& m_window;
-    TForm1& m_picture;
+    WalkthroughList& m_walkthroughs;
     QSettings& m_settings;
     std::function<void()> m_roomChanged;
     TraceDock* m_dock;

@@ -9,6 +9,7 @@
 #include "shell/trace/TraceViews.h"
 #include "shell/window/HelpWindow.h"
 #include "shell/window/HiddenMenuKeys.h"
+#include "shell/window/MenuLayout.h"
 #include "shell/window/ProgramMenu.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/ViewMenu.h"
@@ -43,9 +44,13 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
     m_viewMenu = std::make_unique<ViewMenu>(*this, languages);
     createHelpMenu();
     m_hiddenMenuKeys = std::make_unique<HiddenMenuKeys>(*this);
-    m_statusLine = std::make_unique<StatusLine>(*this, *m_picture, m_walkthroughStatus);
+    m_statusLine = std::make_unique<StatusLine>(*this, m_picture->walkthroughs(),
+                                                *m_picture->walkthroughActions(),
+                                                *m_picture->TrackBar2, m_walkthroughStatus);
     m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
     createModes(settings, randomSeed);
+    MenuLayout::arrange(*programMenu(), MenuLayout::programMenu());
+    MenuLayout::arrange(*viewMenu(), MenuLayout::viewMenu());
     retranslate();
     m_picture->walkthroughs().setObserver([this](Walkthrough walkthrough, WalkthroughEvent event) {
         onWalkthroughEvent(walkthrough, event);
@@ -77,6 +82,14 @@ WalkthroughList& MainWindow::walkthroughs() {
 
 Stage& MainWindow::stage() {
     return m_picture->stage();
+}
+
+WalkthroughActions& MainWindow::walkthroughActions() {
+    return *m_picture->walkthroughActions();
+}
+
+QString MainWindow::startHint(Walkthrough walkthrough) const {
+    return m_picture->startButton(walkthrough)->toolTip();
 }
 
 QMenu* MainWindow::programMenu() const {

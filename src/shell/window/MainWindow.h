@@ -49,6 +49,8 @@ class MainWindow : public QMainWindow, public WindowParts {
     TForm1& picture() override { return *m_picture; }
     WalkthroughList& walkthroughs() override;
     Stage& stage() override;
+    WalkthroughActions& walkthroughActions() override;
+    QString startHint(Walkthrough walkthrough) const override;
 
     // The menus that later features add their actions to.
     QMenu* programMenu() const override;

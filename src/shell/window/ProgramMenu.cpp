@@ -1,14 +1,17 @@
 #include "shell/window/ProgramMenu.h"
 
-#include "app/TForm1.h"
 #include "app/WalkthroughActions.h"
 #include "shell/window/WindowParts.h"
 #include "texts/ApplicationInfo.h"
 
 #include "export/PictureExport.h"
 #include "export/PicturePrint.h"
+#include "picture/PictureZoom.h"
+#include "picture/Stage.h"
 #include "shell/dialogs/NumbersDialog.h"
 #include "texts/WalkthroughStatus.h"
+#include "walkthroughs/RunSide.h"
+#include "walkthroughs/WalkthroughList.h"
 #include <QMainWindow>
 
 #include <QAction>
@@ -29,7 +32,7 @@
 
 // The menu is made without texts: retranslate() writes them.
 ProgramMenu::ProgramMenu(WindowParts& window, const WalkthroughStatus& walkthroughs)
-    : m_window(window), m_picture(window.picture()), m_walkthroughs(walkthroughs),
+    : m_window(window), m_walkthroughList(window.walkthroughs()), m_walkthroughs(walkthroughs),
       m_menu(window.mainWindow().menuBar()->addMenu(QString())) {
     addStartActions();
     m_menu->addSeparator();
@@ -48,7 +51,7 @@ ProgramMenu::ProgramMenu(WindowParts& window, const WalkthroughStatus& walkthrou
     updateStepAction();
 }
 
-// Each start entry clicks the picture's own start button.
+// Each start entry does what the picture's own start button does.
 void ProgramMenu::addStartActions() {
     const struct {
         Walkthrough walkthrough;
@@ -59,16 +62,18 @@ void ProgramMenu::addStartActions() {
         {Walkthrough::Run, "runAction"},
     };
     for (const auto& start : starts) {
-        QPushButton* button = m_picture.startButton(start.walkthrough);
+        WalkthroughList& walkthroughs = m_walkthroughList;
+        const Walkthrough walkthrough = start.walkthrough;
         m_startActions[static_cast<std::size_t>(start.walkthrough)] = m_window.addMenuAction(
-            m_menu, QString::fromLatin1(start.objectName), {}, {}, [button] { button->click(); });
+            m_menu, QString::fromLatin1(start.objectName), {}, {},
+            [&walkthroughs, walkthrough] { walkthroughs.start(walkthrough); });
     }
 }
 
 // Step back, pause and restart act on the walkthrough that "Krok dál" steps;
 // the picture answers their keys itself, the menu shows them.
 void ProgramMenu::addSteppingActions() {
-    const WalkthroughActions& stepping = *m_picture.walkthroughActions();
+    const WalkthroughActions& stepping = m_window.walkthroughActions();
     const struct {
         QAction* action;
         const char* objectName;
@@ -88,10 +93,10 @@ void ProgramMenu::addNumbersActions() {
     m_numbersAction =
         m_window.addMenuAction(m_menu, QStringLiteral("numbersAction"), {},
                                QKeySequence(Qt::CTRL | Qt::Key_E), [this] { chooseNumbers(); });
-    TForm1& picture = m_picture;
+    WalkthroughList& walkthroughs = m_walkthroughList;
     m_repeatAction =
         m_window.addMenuAction(m_menu, QStringLiteral("repeatAction"), {}, QKeySequence(Qt::Key_R),
-                               [&picture] { picture.walkthroughs().repeatRun(); });
+                               [&walkthroughs] { walkthroughs.repeatRun(); });
     updateRepeatAction();
 }
 
@@ -122,13 +127,12 @@ void ProgramMenu::retranslateWalkthroughActions() {
                                       QT_TR_NOOP("&Animovaný výpočet")};
     for (std::size_t k = 0; k < m_startActions.size(); ++k) {
         m_startActions[k]->setText(tr(startTexts[k]));
-        m_startActions[k]->setStatusTip(
-            m_picture.startButton(static_cast<Walkthrough>(k))->toolTip());
+        m_startActions[k]->setStatusTip(m_window.startHint(static_cast<Walkthrough>(k)));
     }
     m_stepAction->setText(tr("Krok &dál"));
     m_stepAction->setStatusTip(
         tr("Provede jeden krok ukázky, která byla spuštěna nebo krokována naposledy"));
-    const WalkthroughActions& stepping = *m_picture.walkthroughActions();
+    const WalkthroughActions& stepping = m_window.walkthroughActions();
     stepping.stepBackAction()->setStatusTip(
         tr("Vrátí ukázku přesně do stavu po předchozím kroku a pozastaví ji"));
     stepping.pauseAction()->setStatusTip(
@@ -157,38 +161,41 @@ void ProgramMenu::updateActions() {
 }
 
 void ProgramMenu::stepCurrentWalkthrough() {
-    if (const auto current = m_walkthroughs.current()) {
-        m_picture.stepButton(*current)->click();
+    const auto current = m_walkthroughs.current();
+    if (current && m_walkthroughList.canStepByButton(*current)) {
+        m_walkthroughList.stepByButton(*current);
     }
 }
 
 // "Krok dál" in the menu can be used exactly when the button it stands for can.
 void ProgramMenu::updateStepAction() {
     const auto current = m_walkthroughs.current();
-    m_stepAction->setEnabled(current && m_picture.stepButton(*current)->isEnabled());
+    m_stepAction->setEnabled(current && m_walkthroughList.canStepByButton(*current));
 }
 
 void ProgramMenu::updateRepeatAction() {
-    m_repeatAction->setEnabled(m_picture.walkthroughs().canRepeatRun());
+    m_repeatAction->setEnabled(m_walkthroughList.canRepeatRun());
 }
 
 // The choice in force is shown; only a confirmed one replaces it.
 void ProgramMenu::chooseNumbers() {
     if (m_numbersDialog == nullptr) {
         m_numbersDialog = new NumbersDialog(&m_window.mainWindow());
-        QObject::connect(m_numbersDialog, &QDialog::accepted, &m_window.mainWindow(),
-                         [this] { m_picture.setNumberChoice(m_numbersDialog->choice()); });
+        QObject::connect(m_numbersDialog, &QDialog::accepted, &m_window.mainWindow(), [this] {
+            m_walkthroughList.run().setNumberChoice(m_numbersDialog->choice());
+        });
     }
-    m_numbersDialog->setChoice(m_picture.numberChoice());
+    m_numbersDialog->setChoice(m_walkthroughList.run().model().numberChoice());
     m_numbersDialog->open();
 }
 
 // The picture is taken as it stands when the command is given, at every
 // size offered, so the walkthrough going on behind the dialogs changes nothing.
 void ProgramMenu::savePicture() {
+    PictureZoom& zoom = m_window.stage().zoom;
     const PictureExport::ZoomablePicture picture{
-        m_picture, [this] { return m_picture.zoomPercent(); },
-        [this](int percent) { m_picture.setZoomPercent(percent); }};
+        m_window.stage().picture, [&zoom] { return zoom.percent(); },
+        [&zoom](int percent) { zoom.setPercent(percent); }};
     std::vector<QImage> images;
     for (const int scale : PictureExport::scales) {
         images.push_back(PictureExport::render(picture, scale));

@@ -12,7 +12,7 @@ class NumbersDialog;
 class QAction;
 class QImage;
 class QMenu;
-class TForm1;
+class WalkthroughList;
 class WalkthroughStatus;
 
 // The Program menu: the three walkthroughs started and stepped, stepping back,
@@ -49,7 +49,7 @@ class ProgramMenu {
     void printChart();
 
     WindowParts& m_window;
-    TForm1& m_picture;
+    WalkthroughList& m_walkthroughList;
     const WalkthroughStatus& m_walkthroughs;
     QMenu* m_menu;
     std::array<QAction*, 3> m_startActions{};

@@ -5,7 +5,9 @@
 
 class QLabel;
 class QMainWindow;
-class TForm1;
+class QSlider;
+class WalkthroughActions;
+class WalkthroughList;
 class WalkthroughStatus;
 
 // The window's status bar: what the walkthroughs have come to, "pozastaveno"
@@ -17,7 +19,9 @@ class StatusLine {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
   public:
-    StatusLine(QMainWindow& window, TForm1& picture, const WalkthroughStatus& walkthroughs);
+    StatusLine(QMainWindow& window, const WalkthroughList& walkthroughs,
+               const WalkthroughActions& stepping, QSlider& speedSlider,
+               const WalkthroughStatus& status);
 
     // What it says of the walkthroughs.
     QString walkthroughText() const;
@@ -25,17 +29,16 @@ class StatusLine {
     void showWalkthroughs();
     // Says for a while where the picture was saved.
     void showSavedPicture(const QString& path);
-    // Writes its texts and the controls' hints in the language now in force;
-    // the picture has written its own texts before.
+    // Writes its texts in the language now in force.
     void retranslate();
 
   private:
-    void describeControls();
     QString statusText() const;
     void showSpeed();
 
     QMainWindow& m_window;
-    TForm1& m_picture;
-    const WalkthroughStatus& m_walkthroughs;
+    const WalkthroughList& m_walkthroughs;
+    QSlider& m_speedSlider;
+    const WalkthroughStatus& m_status;
     QLabel* m_statusLabel;
 };

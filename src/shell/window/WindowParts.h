@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Walkthrough.h"
+
 #include <QKeySequence>
 #include <QString>
 
@@ -9,6 +11,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class TForm1;
+class WalkthroughActions;
 class WalkthroughList;
 struct Stage;
 
@@ -27,6 +30,10 @@ class WindowParts {
     // their steps on.
     virtual WalkthroughList& walkthroughs() = 0;
     virtual Stage& stage() = 0;
+    // The picture's own keys for stepping the active walkthrough.
+    virtual WalkthroughActions& walkthroughActions() = 0;
+    // What a walkthrough's start button says it does.
+    virtual QString startHint(Walkthrough walkthrough) const = 0;
     virtual QMenu* programMenu() const = 0;
     virtual QMenu* viewMenu() const = 0;
     // An action in a menu whose shortcut also works while the menu bar is
