@@ -1,4 +1,4 @@
-#include "shell/modes/FaultFinding.h"
+#include "modes/FaultFinding.h"
 #include "FormFixture.h"
 #include "MainWindowFixture.h"
 #include "export/ChartExport.h"
@@ -10,8 +10,10 @@
 #include "listing/ListingPanel.h"
 #include "model/ProgramFault.h"
 #include "model/TraceRows.h"
+#include "modes/FaultFindingView.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/commandline/CommandLine.h"
+#include "shell/modes/FaultFindingControls.h"
 #include "shell/modes/PracticeMode.h"
 #include "texts/StepSentence.h"
 
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -133,9 +137,61 @@ TEST(FaultTexts, EachFaultChangesOneBlockAndOneListingLineWrittenAsTheRightOnes)
     }
 }
 
+// What the mode tells the window, in order, for a mode on the picture alone.
+class ToldView : public FaultFindingView {
+  public:
+    void showState() override { told.push_back("state"); }
+    void explain() override { told.push_back("explain"); }
+    void closeExplanation() override { told.push_back("close"); }
+    void retranslate() override { told.push_back("texts"); }
+    std::vector<std::string> told;
+};
+
+class FaultFindingOnThePicture : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        mode = std::make_unique<FaultFinding>(form->stage(), form->walkthroughs(), seed);
+        mode->setView(&view);
+    }
+    void TearDown() override {
+        mode.reset();
+        FormFixture::TearDown();
+    }
+    std::unique_ptr<FaultFinding> mode;
+    ToldView view;
+};
+
+// The mode needs no window: it plants the fault in the run and asks its view
+// to explain only once the fault is found, and to close the explanation
+// whenever a fault is replaced or the mode is left.
+TEST_F(FaultFindingOnThePicture, PlantsTheFaultInTheRunAndTellsItsViewWhatChanged) {
+    using Told = std::vector<std::string>;
+    mode->enter(ProgramFault::LoopStartsBelowN);
+    EXPECT_EQ(form->sortRun().fault(), ProgramFault::LoopStartsBelowN);
+    EXPECT_TRUE(mode->picker().isPicking());
+    EXPECT_EQ(view.told, (Told{"close", "state"}));
+    view.told.clear();
+    mode->answer(1);
+    mode->answer(ProgramFaults::faultyBlock(ProgramFault::LoopStartsBelowN));
+    EXPECT_EQ(view.told, (Told{"state", "state", "explain"}));
+    EXPECT_EQ(mode->verdictText(), QStringLiteral("Správně, chyba je v bloku %1.")
+                                       .arg(ProgramFaults::faultyBlock(mode->fault())));
+    EXPECT_TRUE(mode->explanationText().contains(QStringLiteral("i := 6")));
+    view.told.clear();
+    mode->enter(ProgramFault::SwapFlagNeverSet);
+    EXPECT_EQ(form->sortRun().fault(), ProgramFault::SwapFlagNeverSet);
+    EXPECT_FALSE(mode->isSolved());
+    mode->leave();
+    EXPECT_EQ(view.told, (Told{"close", "state", "close", "state"}));
+    EXPECT_EQ(form->sortRun().fault(), ProgramFault::None);
+    EXPECT_FALSE(mode->picker().isPicking());
+}
+
 class FaultFindingTest : public MainWindowFixture {
   protected:
     FaultFinding& mode() const { return window->faultFinding(); }
+    QMessageBox* explanationBox() const { return window->faultFindingControls().explanationBox(); }
     QString scoreShown() const {
         return window->findChild<QLabel*>(QStringLiteral("faultScoreLabel"))->text();
     }
@@ -176,8 +232,8 @@ TEST_F(FaultFindingTest, WrongBlocksCountAndTheFaultyBlockIsFoundOnce) {
     EXPECT_TRUE(scoreShown().endsWith(QStringLiteral("3")));
     mode().answer(11);
     EXPECT_TRUE(mode().isSolved());
-    ASSERT_NE(mode().explanationBox(), nullptr);
-    const QString told = mode().explanationBox()->informativeText();
+    ASSERT_NE(explanationBox(), nullptr);
+    const QString told = explanationBox()->informativeText();
     EXPECT_TRUE(told.contains(QStringLiteral("zmena:=false\n")));
     EXPECT_TRUE(told.contains(QStringLiteral("zmena:=true;")));
     EXPECT_FALSE(action("revealFaultAction")->isEnabled());
@@ -191,7 +247,7 @@ TEST_F(FaultFindingTest, ShowingTheFaultSolvesItWithoutAnAnswer) {
     action("revealFaultAction")->trigger();
     EXPECT_TRUE(mode().isSolved());
     EXPECT_EQ(mode().wrongAnswers(), 0);
-    EXPECT_TRUE(mode().explanationBox()->text().contains(QStringLiteral("10")));
+    EXPECT_TRUE(explanationBox()->text().contains(QStringLiteral("10")));
 }
 
 TEST_F(FaultFindingTest, EnteringOneModeLeavesTheOther) {
@@ -270,7 +326,7 @@ TEST_P(FaultFindingClicks, AClickOnTheFaultyBlockIsRightAndOnAnyOtherWrong) {
         clickFaultPlace(mode().picker(), form().Image1->zoom(), faulty);
         EXPECT_TRUE(mode().isSolved());
         EXPECT_EQ(mode().picker().marks().size(), std::size_t(SortChart::blockCount));
-        mode().explanationBox()->close();
+        explanationBox()->close();
     }
     mode().leave();
     EXPECT_FALSE(mode().picker().isPicking());

@@ -8,12 +8,13 @@
 #include "model/ProgramFault.h"
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
+#include "modes/FaultFinding.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
 #include "picture/ListingOrderBoard.h"
 #include "platform/ManualClock.h"
 #include "shell/modes/BuildYourselfMode.h"
-#include "shell/modes/FaultFinding.h"
+#include "shell/modes/FaultFindingControls.h"
 #include "shell/modes/PracticeMode.h"
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/QuestionBar.h"
@@ -740,8 +741,9 @@ void StressDriver::findFault(const StressEvent& event) {
     if (event.value == 0) {
         m_window->findChild<QAction*>(QStringLiteral("revealFaultAction"))->trigger();
     } else if (event.value > SortChart::blockCount) {
-        if (mode.explanationBox() != nullptr) {
-            mode.explanationBox()->close();
+        QMessageBox* explanation = m_window->faultFindingControls().explanationBox();
+        if (explanation != nullptr) {
+            explanation->close();
         }
     } else if (mode.picker().isPicking()) {
         mode.picker().selectBlock(event.value);

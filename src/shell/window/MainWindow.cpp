@@ -2,9 +2,10 @@
 
 #include "app/AppIcon.h"
 #include "app/TForm1.h"
+#include "modes/FaultFinding.h"
 #include "modes/ModeSwitch.h"
 #include "shell/modes/BuildYourselfMode.h"
-#include "shell/modes/FaultFinding.h"
+#include "shell/modes/FaultFindingControls.h"
 #include "shell/modes/PracticeMode.h"
 #include "shell/trace/TraceViews.h"
 #include "shell/window/HelpWindow.h"
@@ -71,7 +72,9 @@ void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
     m_buildYourself = &m_modes->emplace<BuildYourselfMode>(*this, *m_modes, randomSeed);
     m_practice = &m_modes->emplace<PracticeMode>(*this, *m_modes, settings,
                                                  [this] { fitWindowToPicture(); });
-    m_faultFinding = &m_modes->emplace<FaultFinding>(*this, *m_modes, randomSeed);
+    m_faultFinding = &m_modes->emplace<FaultFinding>(stage(), walkthroughs(), randomSeed);
+    m_faultFindingControls =
+        std::make_unique<FaultFindingControls>(*this, *m_modes, *m_faultFinding);
     m_picture->walkthroughs().setGate(m_modes.get());
     m_modes->setChangedHandler([this] { updateCommands(); });
 }

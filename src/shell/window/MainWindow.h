@@ -16,6 +16,7 @@
 
 class Clock;
 class FaultFinding;
+class FaultFindingControls;
 class HelpWindow;
 class HiddenMenuKeys;
 class LanguageSwitcher;
@@ -96,6 +97,8 @@ class MainWindow : public QMainWindow, public WindowParts {
     PracticeMode& practiceMode() const { return *m_practice; }
     // "Najdi chybu": the run with a planted fault that the pupil finds.
     FaultFinding& faultFinding() const { return *m_faultFinding; }
+    // Its menu entries, score, dialog and explanation.
+    FaultFindingControls& faultFindingControls() const { return *m_faultFindingControls; }
 
   protected:
     bool event(QEvent* event) override;
@@ -134,6 +137,7 @@ class MainWindow : public QMainWindow, public WindowParts {
     BuildYourselfMode* m_buildYourself = nullptr;
     PracticeMode* m_practice = nullptr;
     FaultFinding* m_faultFinding = nullptr;
+    std::unique_ptr<FaultFindingControls> m_faultFindingControls;
     struct WindowView {
         int zoomPercent;
         bool barsShown;

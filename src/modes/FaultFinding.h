@@ -3,22 +3,16 @@
 #include "model/ProgramFault.h"
 #include "modes/Mode.h"
 #include "platform/RandomGenerator.h"
-#include "shell/modes/FaultDialog.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <QPointer>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class ChartBlockPicker;
-class WindowParts;
-class ModeSwitch;
-class QAction;
-class QLabel;
-class TForm1;
+class FaultFindingView;
+class WalkthroughList;
+struct Stage;
 
 // "Najdi chybu": the program runs with one planted fault, chosen at random
 // from the seed or by the teacher, and the pupil points at the block that
@@ -30,8 +24,12 @@ class FaultFinding : public Mode {
     Q_DECLARE_TR_FUNCTIONS(FaultFinding)
 
   public:
-    FaultFinding(WindowParts& window, ModeSwitch& modes, std::uint32_t seed);
+    FaultFinding(Stage& stage, WalkthroughList& walkthroughs, std::uint32_t seed);
     ~FaultFinding() override;
+
+    // What shows the mode around the picture; none until the window gives
+    // one.
+    void setView(FaultFindingView* view) { m_view = view; }
 
     bool isOn() const override { return m_fault != ProgramFault::None; }
     ProgramFault fault() const { return m_fault; }
@@ -51,38 +49,32 @@ class FaultFinding : public Mode {
     int wrongAnswers() const { return m_wrongAnswers; }
     // What the status bar says of the mode; empty while it is off.
     QString scoreText() const;
-    // The window that says what the fault is, once it is found or shown.
-    QMessageBox* explanationBox() const { return m_explanationBox; }
+    // Once the fault is found or shown: where it is, and what the faulty
+    // block and listing line say beside the right ones and what that does.
+    QString verdictText() const;
+    QString explanationText() const;
     // Where the pupil points at a block, by a click or by the keys.
     ChartBlockPicker& picker() const { return *m_picker; }
 
     void retranslate() override;
-    // The teacher's choice of the fault, in a dialog.
-    void chooseFault();
 
   private:
-    void addActions(ModeSwitch& modes);
+    static QString blockWords(int block, int itemCount, ProgramFault fault);
     void plant(ProgramFault fault);
-    void showScore();
     enum class LastAnswer { None, Wrong, Found, Shown };
     void solve(LastAnswer how);
     QString blockTexts() const;
-    void updateActions();
     void showMarks();
+    void tellView(void (FaultFindingView::*what)());
 
-    WindowParts& m_window;
-    TForm1& m_picture;
+    Stage& m_stage;
+    WalkthroughList& m_walkthroughs;
     RandomGenerator m_random;
     ProgramFault m_fault = ProgramFault::None;
     int m_wrongAnswers = 0;
     std::vector<int> m_wrongBlocks;
     bool m_solved = false;
     LastAnswer m_lastAnswer = LastAnswer::None;
-    QAction* m_findAction = nullptr;
-    QAction* m_chooseAction = nullptr;
-    QAction* m_revealAction = nullptr;
-    QLabel* m_scoreLabel = nullptr;
     ChartBlockPicker* m_picker;
-    QPointer<FaultDialog> m_dialog;
-    QPointer<QMessageBox> m_explanationBox;
+    FaultFindingView* m_view = nullptr;
 };
