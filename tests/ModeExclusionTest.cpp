@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
+#include "modes/BuildYourselfMode.h"
 #include "modes/ModeSwitch.h"
-#include "shell/modes/BuildYourselfMode.h"
 #include "shell/modes/FaultFinding.h"
 #include "shell/modes/PracticeMode.h"
 
