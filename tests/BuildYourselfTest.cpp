@@ -3,6 +3,7 @@
 #include "listing/ListingPanel.h"
 #include "model/ExerciseShuffle.h"
 #include "modes/BuildYourselfMode.h"
+#include "modes/BuildYourselfPanel.h"
 #include "picture/BlockNames.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
@@ -344,7 +345,7 @@ TEST_F(BuildYourselfTest, ZoomAndLanguageKeepThePlacing) {
     EXPECT_EQ(mode().placing().placeOf(9), 10);
     EXPECT_EQ(mode().placing().rightCount(), 2);
     EXPECT_EQ(picker().marks().size(), 1U);
-    EXPECT_EQ(mode().checkButton().text(), QStringLiteral("Check"));
+    EXPECT_EQ(mode().panel().checkButton().text(), QStringLiteral("Check"));
     EXPECT_EQ(action("buildChartAction")->text(), QStringLiteral("&Flowchart"));
 }
 

@@ -9,6 +9,7 @@
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
 #include "modes/BuildYourselfMode.h"
+#include "modes/BuildYourselfPanel.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
 #include "picture/ListingOrderBoard.h"

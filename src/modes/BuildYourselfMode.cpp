@@ -6,6 +6,7 @@
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "model/ExerciseShuffle.h"
+#include "modes/BuildYourselfPanel.h"
 #include "picture/BlockNames.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
@@ -17,25 +18,13 @@
 #include "platform/ImageView.h"
 #include "walkthroughs/WalkthroughList.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include <cmath>
 #include <numeric>
 
 namespace {
-
-// Where the exercise's buttons and its message stand over the picture: under
-// the chart's third column, which has blocks in its first three rows only,
-// and under the listing.
-constexpr QRect chartPanelArea{254, 300, 104, 262};
-constexpr QRect listingPanelArea{362, 384, 194, 178};
-constexpr int buildPanelFontPixels = 11;
 
 std::vector<int> exerciseInOrder(int count) {
     std::vector<int> order(static_cast<std::size_t>(count));
@@ -96,7 +85,10 @@ BuildYourselfMode::BuildYourselfMode(Stage& stage, WalkthroughList& walkthroughs
               image.setDevicePixelRatio(m_tray->devicePixelRatioF());
               return image;
           },
-          [this](int block, QPoint globalPos) { dropBlock(block, globalPos); })) {
+          [this](int block, QPoint globalPos) { dropBlock(block, globalPos); })),
+      m_panel(new BuildYourselfPanel(
+          stage.picture, {[this] { check(); }, [this] { showHint(); }, [this] { leave(); }},
+          *this)) {
     m_picker->setObjectName(QStringLiteral("buildChartPicker"));
     m_tray->setChosenHandler([this](int block) { chooseBlock(block); });
     m_tray->setBlockDescriber([this](int block) { return blockDescription(block); });
@@ -106,8 +98,7 @@ BuildYourselfMode::BuildYourselfMode(Stage& stage, WalkthroughList& walkthroughs
     m_dragging->watch(*m_tray, [this](QPoint at) { return m_tray->blockUnder(at); });
     m_dragging->watch(*m_picker,
                       [this](QPoint at) { return m_placing.blockAt(m_picker->blockUnder(at)); });
-    createPanel();
-    for (QObject* watched : std::initializer_list<QObject*>{m_tray, m_picker, m_board, m_panel}) {
+    for (QObject* watched : std::initializer_list<QObject*>{m_tray, m_picker, m_board}) {
         watched->installEventFilter(this);
     }
     connect(&m_stage.itemCount, &QSlider::valueChanged, this, [this] {
@@ -128,32 +119,6 @@ BuildYourselfMode::~BuildYourselfMode() {
     delete m_picker;
     delete m_board;
     delete m_panel;
-}
-
-void BuildYourselfMode::createPanel() {
-    m_panel = new QWidget(&m_stage.picture);
-    m_panel->setObjectName(QStringLiteral("buildYourselfPanel"));
-    m_panel->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(m_panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    m_messageLabel = new QLabel(m_panel);
-    m_messageLabel->setObjectName(QStringLiteral("buildYourselfMessage"));
-    m_messageLabel->setWordWrap(true);
-    m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_messageLabel->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_messageLabel, 1);
-    const auto addButton = [&](const char* name, std::function<void()> handler) {
-        auto* button = new QPushButton(m_panel);
-        button->setObjectName(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this, std::move(handler));
-        button->installEventFilter(this);
-        layout->addWidget(button);
-        return button;
-    };
-    m_checkButton = addButton("buildCheckButton", [this] { check(); });
-    m_hintButton = addButton("buildHintButton", [this] { showHint(); });
-    m_leaveButton = addButton("buildLeaveButton", [this] { leave(); });
-    m_panel->hide();
 }
 
 int BuildYourselfMode::itemCount() const {
@@ -499,16 +464,11 @@ void BuildYourselfMode::showBlockHelp(int place, Qt::MouseButton button) {
 }
 
 QString BuildYourselfMode::message() const {
-    return m_messageLabel->text();
+    return m_panel->message();
 }
 
 void BuildYourselfMode::showMessage(const QString& text) {
-    m_messageLabel->setText(text);
-    m_messageLabel->setAccessibleName(text);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(m_messageLabel, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    m_panel->showMessage(text);
 }
 
 QString BuildYourselfMode::placeName(int place) const {
@@ -531,11 +491,7 @@ void BuildYourselfMode::layOutOverlays() {
     const double zoom = m_stage.zoom.factor();
     m_tray->setZoom(zoom);
     m_board->setZoom(zoom);
-    const QRect area = m_exercise == Exercise::Listing ? listingPanelArea : chartPanelArea;
-    m_panel->setGeometry(PictureZoom::zoomed(area, zoom));
-    QFont font = m_stage.picture.font();
-    font.setPixelSize(static_cast<int>(std::lround(buildPanelFontPixels * zoom)));
-    m_panel->setFont(font);
+    m_panel->layOut(m_exercise == Exercise::Listing, zoom, m_stage.picture.font());
 }
 
 void BuildYourselfMode::setZoomPercent(int) {
@@ -544,9 +500,7 @@ void BuildYourselfMode::setZoomPercent(int) {
 
 void BuildYourselfMode::retranslate() {
     m_entries->retranslate();
-    m_checkButton->setText(tr("Zkontrolovat"));
-    m_hintButton->setText(tr("Nápověda (H)"));
-    m_leaveButton->setText(tr("Konec (Esc)"));
+    m_panel->retranslate();
     m_languageChanged = isOn();
     if (m_exercise == Exercise::Chart) {
         showPlacing();

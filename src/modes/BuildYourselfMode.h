@@ -16,12 +16,10 @@
 #include <vector>
 
 class BlockTray;
+class BuildYourselfPanel;
 class ChartBlockPicker;
 class ListingOrderBoard;
 class PieceDragging;
-class QLabel;
-class QPushButton;
-class QWidget;
 class WalkthroughList;
 struct Stage;
 
@@ -76,8 +74,7 @@ class BuildYourselfMode : public QObject, public Mode {
     BlockTray& tray() const { return *m_tray; }
     ChartBlockPicker& picker() const { return *m_picker; }
     ListingOrderBoard& board() const { return *m_board; }
-    QWidget& panel() const { return *m_panel; }
-    QPushButton& checkButton() const { return *m_checkButton; }
+    BuildYourselfPanel& panel() const { return *m_panel; }
 
     void retranslate() override;
     void setZoomPercent(int percent) override;
@@ -93,7 +90,6 @@ class BuildYourselfMode : public QObject, public Mode {
     void start(Exercise exercise);
     void startChart();
     void startListing();
-    void createPanel();
     void pauseWalkthrough();
     void resumeWalkthrough();
     int itemCount() const;
@@ -131,10 +127,6 @@ class BuildYourselfMode : public QObject, public Mode {
     ChartBlockPicker* m_picker;
     ListingOrderBoard* m_board;
     PieceDragging* m_dragging;
-    QWidget* m_panel = nullptr;
-    QLabel* m_messageLabel = nullptr;
-    QPushButton* m_checkButton = nullptr;
-    QPushButton* m_hintButton = nullptr;
-    QPushButton* m_leaveButton = nullptr;
+    BuildYourselfPanel* m_panel;
     std::unique_ptr<BuildYourselfEntries> m_entries;
 };
