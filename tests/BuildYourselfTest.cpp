@@ -2,12 +2,13 @@
 #include "flowchart/BlockCatalogue.h"
 #include "listing/ListingPanel.h"
 #include "model/ExerciseShuffle.h"
+#include "modes/BuildYourselfMode.h"
+#include "modes/BuildYourselfPanel.h"
 #include "picture/BlockNames.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
 #include "picture/ListingOrderBoard.h"
 #include "picture/PictureZoom.h"
-#include "shell/modes/BuildYourselfMode.h"
 
 #include <QtTest/QTest>
 
@@ -344,8 +345,8 @@ TEST_F(BuildYourselfTest, ZoomAndLanguageKeepThePlacing) {
     EXPECT_EQ(mode().placing().placeOf(9), 10);
     EXPECT_EQ(mode().placing().rightCount(), 2);
     EXPECT_EQ(picker().marks().size(), 1U);
-    EXPECT_EQ(mode().checkButton().text(), QStringLiteral("Check"));
-    EXPECT_EQ(mode().chartAction()->text(), QStringLiteral("&Flowchart"));
+    EXPECT_EQ(mode().panel().checkButton().text(), QStringLiteral("Check"));
+    EXPECT_EQ(action("buildChartAction")->text(), QStringLiteral("&Flowchart"));
 }
 
 // The tray's slots and the listing's rows, where a click or a drop finds them.

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "modes/BuildYourselfMode.h"
 #include "shell/dialogs/NumbersDialog.h"
-#include "shell/modes/BuildYourselfMode.h"
 #include "shell/window/HelpWindow.h"
 
 #include <QAbstractButton>

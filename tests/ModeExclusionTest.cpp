@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
+#include "modes/BuildYourselfMode.h"
 #include "modes/FaultFinding.h"
 #include "modes/ModeSwitch.h"
-#include "shell/modes/BuildYourselfMode.h"
 #include "shell/modes/PracticeMode.h"
 
 #include <QAction>

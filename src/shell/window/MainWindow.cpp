@@ -2,9 +2,10 @@
 
 #include "app/AppIcon.h"
 #include "app/TForm1.h"
+#include "modes/BuildYourselfMode.h"
 #include "modes/FaultFinding.h"
 #include "modes/ModeSwitch.h"
-#include "shell/modes/BuildYourselfMode.h"
+#include "shell/modes/BuildYourselfMenu.h"
 #include "shell/modes/FaultFindingControls.h"
 #include "shell/modes/PracticeMode.h"
 #include "shell/trace/TraceViews.h"
@@ -69,7 +70,10 @@ MainWindow::~MainWindow() {
 // The switch holds the walkthroughs' commands for the mode on.
 void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
     m_modes = std::make_unique<ModeSwitch>(this);
-    m_buildYourself = &m_modes->emplace<BuildYourselfMode>(*this, *m_modes, randomSeed);
+    m_buildYourself = &m_modes->emplace<BuildYourselfMode>(
+        stage(), walkthroughs(), randomSeed, [this](BuildYourselfMode& exercises) {
+            return std::make_unique<BuildYourselfMenu>(*this, *m_modes, exercises);
+        });
     m_practice = &m_modes->emplace<PracticeMode>(*this, *m_modes, settings,
                                                  [this] { fitWindowToPicture(); });
     m_faultFinding = &m_modes->emplace<FaultFinding>(stage(), walkthroughs(), randomSeed);

@@ -2,30 +2,26 @@
 
 #include "model/BlockPlacing.h"
 #include "model/ListingOrder.h"
+#include "modes/BuildYourselfEntries.h"
 #include "modes/Mode.h"
 #include "platform/Canvas.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class BlockTray;
+class BuildYourselfPanel;
 class ChartBlockPicker;
 class ListingOrderBoard;
-class WindowParts;
-class ModeSwitch;
 class PieceDragging;
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QWidget;
-class TForm1;
+class WalkthroughList;
+struct Stage;
 
 // "Sestav sám": the pupil puts the algorithm together and the program says
 // what is right. In the chart exercise the 17 blocks lie shuffled in a tray
@@ -41,14 +37,18 @@ class TForm1;
 // board and buttons over the picture; a walkthrough in progress waits,
 // paused, and the commands that would move it without its buttons are not
 // offered. Leaving (Esc, its button, or any walkthrough's button) puts the
-// image back exactly as it was and lets the walkthrough go on.
+// image back exactly as it was and lets the walkthrough go on. The entries
+// that turn the exercises on belong to the window; the exercises are given
+// them as they are made.
 class BuildYourselfMode : public QObject, public Mode {
     Q_OBJECT
 
   public:
-    enum class Exercise { Chart, Listing };
+    using Exercise = BuildExercise;
+    using MakeEntries = std::function<std::unique_ptr<BuildYourselfEntries>(BuildYourselfMode&)>;
 
-    BuildYourselfMode(WindowParts& window, ModeSwitch& modes, std::uint32_t seed);
+    BuildYourselfMode(Stage& stage, WalkthroughList& walkthroughs, std::uint32_t seed,
+                      const MakeEntries& makeEntries);
     ~BuildYourselfMode() override;
 
     bool isOn() const override { return m_exercise.has_value(); }
@@ -74,10 +74,7 @@ class BuildYourselfMode : public QObject, public Mode {
     BlockTray& tray() const { return *m_tray; }
     ChartBlockPicker& picker() const { return *m_picker; }
     ListingOrderBoard& board() const { return *m_board; }
-    QWidget& panel() const { return *m_panel; }
-    QPushButton& checkButton() const { return *m_checkButton; }
-    QAction* chartAction() const { return m_chartAction; }
-    QAction* listingAction() const { return m_listingAction; }
+    BuildYourselfPanel& panel() const { return *m_panel; }
 
     void retranslate() override;
     void setZoomPercent(int percent) override;
@@ -93,8 +90,6 @@ class BuildYourselfMode : public QObject, public Mode {
     void start(Exercise exercise);
     void startChart();
     void startListing();
-    void createMenu(WindowParts& window, ModeSwitch& modes);
-    void createPanel();
     void pauseWalkthrough();
     void resumeWalkthrough();
     int itemCount() const;
@@ -113,8 +108,8 @@ class BuildYourselfMode : public QObject, public Mode {
     bool handleKey(QObject* watched, QKeyEvent* key);
     void dropOverlays();
 
-    WindowParts& m_window;
-    TForm1& m_picture;
+    Stage& m_stage;
+    WalkthroughList& m_walkthroughs;
     std::uint32_t m_seed;
     std::optional<Exercise> m_exercise;
     // The walkthroughs' commands wait from the moment the exercise has
@@ -128,16 +123,10 @@ class BuildYourselfMode : public QObject, public Mode {
     ListingOrder m_listingOrder;
     int m_chosen = 0;
     std::function<QString()> m_message;
-    QMenu* m_menu = nullptr;
-    QAction* m_chartAction = nullptr;
-    QAction* m_listingAction = nullptr;
     BlockTray* m_tray;
     ChartBlockPicker* m_picker;
     ListingOrderBoard* m_board;
     PieceDragging* m_dragging;
-    QWidget* m_panel = nullptr;
-    QLabel* m_messageLabel = nullptr;
-    QPushButton* m_checkButton = nullptr;
-    QPushButton* m_hintButton = nullptr;
-    QPushButton* m_leaveButton = nullptr;
+    BuildYourselfPanel* m_panel;
+    std::unique_ptr<BuildYourselfEntries> m_entries;
 };

@@ -1,44 +1,30 @@
-#include "shell/modes/BuildYourselfMode.h"
+#include "modes/BuildYourselfMode.h"
 
-#include "app/TForm1.h"
 #include "flowchart/BlockCatalogue.h"
 #include "flowchart/BlockPainter.h"
 #include "flowchart/PlacedChart.h"
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "model/ExerciseShuffle.h"
-#include "modes/ModeSwitch.h"
+#include "modes/BuildYourselfPanel.h"
 #include "picture/BlockNames.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
+#include "picture/ChartImage.h"
 #include "picture/ListingOrderBoard.h"
 #include "picture/PictureZoom.h"
 #include "picture/PieceDragging.h"
-#include "shell/window/WindowParts.h"
+#include "picture/Stage.h"
+#include "platform/ImageView.h"
+#include "walkthroughs/WalkthroughList.h"
 
-#include <QMainWindow>
-
-#include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include <cmath>
 #include <numeric>
 
 namespace {
-
-// Where the exercise's buttons and its message stand over the picture: under
-// the chart's third column, which has blocks in its first three rows only,
-// and under the listing.
-constexpr QRect chartPanelArea{254, 300, 104, 262};
-constexpr QRect listingPanelArea{362, 384, 194, 178};
-constexpr int buildPanelFontPixels = 11;
 
 std::vector<int> exerciseInOrder(int count) {
     std::vector<int> order(static_cast<std::size_t>(count));
@@ -79,16 +65,18 @@ bool isBuildEnterKey(int key) {
 
 } // namespace
 
-BuildYourselfMode::BuildYourselfMode(WindowParts& window, ModeSwitch& modes, std::uint32_t seed)
-    : m_window(window), m_picture(window.picture()), m_seed(seed),
+BuildYourselfMode::BuildYourselfMode(Stage& stage, WalkthroughList& walkthroughs,
+                                     std::uint32_t seed, const MakeEntries& makeEntries)
+    : m_stage(stage), m_walkthroughs(walkthroughs), m_seed(seed),
       m_placing(exerciseInOrder(BlockPlacing::blockCount)),
-      m_listingOrder(exerciseInOrder(ListingOrder::lineCount)), m_tray(new BlockTray(m_picture)),
-      m_picker(new ChartBlockPicker(m_picture, *m_picture.Image1)),
-      m_board(new ListingOrderBoard(m_picture, m_picture.logicalPos(m_picture.Image1))),
+      m_listingOrder(exerciseInOrder(ListingOrder::lineCount)),
+      m_tray(new BlockTray(stage.picture)),
+      m_picker(new ChartBlockPicker(stage.picture, stage.image.surface())),
+      m_board(new ListingOrderBoard(stage.picture, stage.zoom.logicalPos(&stage.image.surface()))),
       m_dragging(new PieceDragging(
-          m_picture,
+          stage.picture,
           [this](int block) {
-              const double scale = m_tray->devicePixelRatioF() * m_picture.zoomPercent() / 100.0;
+              const double scale = m_tray->devicePixelRatioF() * m_stage.zoom.percent() / 100.0;
               Canvas piece(QSize(BlockTray::slotWidth, BlockTray::slotHeight - 8), Qt::white,
                            scale);
               PlacedChart::drawSymbol(piece, {BlockTray::slotWidth / 2, piece.size().height() / 2},
@@ -97,7 +85,10 @@ BuildYourselfMode::BuildYourselfMode(WindowParts& window, ModeSwitch& modes, std
               image.setDevicePixelRatio(m_tray->devicePixelRatioF());
               return image;
           },
-          [this](int block, QPoint globalPos) { dropBlock(block, globalPos); })) {
+          [this](int block, QPoint globalPos) { dropBlock(block, globalPos); })),
+      m_panel(new BuildYourselfPanel(
+          stage.picture, {[this] { check(); }, [this] { showHint(); }, [this] { leave(); }},
+          *this)) {
     m_picker->setObjectName(QStringLiteral("buildChartPicker"));
     m_tray->setChosenHandler([this](int block) { chooseBlock(block); });
     m_tray->setBlockDescriber([this](int block) { return blockDescription(block); });
@@ -107,27 +98,22 @@ BuildYourselfMode::BuildYourselfMode(WindowParts& window, ModeSwitch& modes, std
     m_dragging->watch(*m_tray, [this](QPoint at) { return m_tray->blockUnder(at); });
     m_dragging->watch(*m_picker,
                       [this](QPoint at) { return m_placing.blockAt(m_picker->blockUnder(at)); });
-    createPanel();
-    createMenu(window, modes);
-    for (QObject* watched : std::initializer_list<QObject*>{m_tray, m_picker, m_board, m_panel}) {
+    for (QObject* watched : std::initializer_list<QObject*>{m_tray, m_picker, m_board}) {
         watched->installEventFilter(this);
     }
-    connect(m_picture.TrackBar1, &QSlider::valueChanged, this, [this] {
+    connect(&m_stage.itemCount, &QSlider::valueChanged, this, [this] {
         if (m_exercise == Exercise::Chart) {
             showPlacing();
         } else if (m_exercise == Exercise::Listing) {
             showOrder();
         }
     });
+    m_entries = makeEntries(*this);
     retranslate();
 }
 
-// The overlays go with the mode: their handlers reach into it. The menu
-// entries outlive it by a moment, as children of the window.
+// The overlays go with the mode: their handlers reach into it.
 BuildYourselfMode::~BuildYourselfMode() {
-    for (QAction* action : {m_chartAction, m_listingAction}) {
-        QObject::disconnect(action, nullptr, &m_window.mainWindow(), nullptr);
-    }
     delete m_dragging;
     delete m_tray;
     delete m_picker;
@@ -135,54 +121,8 @@ BuildYourselfMode::~BuildYourselfMode() {
     delete m_panel;
 }
 
-void BuildYourselfMode::createMenu(WindowParts& window, ModeSwitch& modes) {
-    QMenu* program = window.programMenu();
-    QAction* before = nullptr;
-    const QList<QAction*> actions = program->actions();
-    for (qsizetype k = 0; k + 1 < actions.size(); ++k) {
-        if (actions[k]->objectName() == QLatin1String("runAction")) {
-            before = actions[k + 1];
-        }
-    }
-    m_menu = new QMenu(program);
-    m_menu->setObjectName(QStringLiteral("buildYourselfMenu"));
-    program->insertMenu(before, m_menu);
-    m_chartAction = window.addMenuAction(m_menu, QStringLiteral("buildChartAction"), {}, {},
-                                         [this] { enter(Exercise::Chart); });
-    m_listingAction = window.addMenuAction(m_menu, QStringLiteral("buildListingAction"), {}, {},
-                                           [this] { enter(Exercise::Listing); });
-    modes.addEntry(m_chartAction, *this);
-    modes.addEntry(m_listingAction, *this);
-}
-
-void BuildYourselfMode::createPanel() {
-    m_panel = new QWidget(&m_picture);
-    m_panel->setObjectName(QStringLiteral("buildYourselfPanel"));
-    m_panel->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(m_panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    m_messageLabel = new QLabel(m_panel);
-    m_messageLabel->setObjectName(QStringLiteral("buildYourselfMessage"));
-    m_messageLabel->setWordWrap(true);
-    m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_messageLabel->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_messageLabel, 1);
-    const auto addButton = [&](const char* name, std::function<void()> handler) {
-        auto* button = new QPushButton(m_panel);
-        button->setObjectName(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this, std::move(handler));
-        button->installEventFilter(this);
-        layout->addWidget(button);
-        return button;
-    };
-    m_checkButton = addButton("buildCheckButton", [this] { check(); });
-    m_hintButton = addButton("buildHintButton", [this] { showHint(); });
-    m_leaveButton = addButton("buildLeaveButton", [this] { leave(); });
-    m_panel->hide();
-}
-
 int BuildYourselfMode::itemCount() const {
-    return m_picture.TrackBar1->value();
+    return m_stage.itemCount.value();
 }
 
 // Chosen again, an exercise starts afresh.
@@ -194,13 +134,13 @@ void BuildYourselfMode::enter(Exercise exercise) {
 void BuildYourselfMode::start(Exercise exercise) {
     pauseWalkthrough();
     m_holdingWalkthroughs = true;
-    ChartImage& image = m_picture.chartImage();
+    ChartImage& image = m_stage.image;
     m_shownBefore = image.snapshot();
     image.forgetShown();
     m_exercise = exercise;
     m_languageChanged = false;
     m_chosen = 0;
-    (exercise == Exercise::Chart ? m_chartAction : m_listingAction)->setChecked(true);
+    m_entries->markStarted(exercise);
     if (exercise == Exercise::Chart) {
         startChart();
     } else {
@@ -244,9 +184,9 @@ void BuildYourselfMode::leave() {
         return;
     }
     dropOverlays();
-    m_picture.chartImage().restore(*m_shownBefore);
+    m_stage.image.restore(*m_shownBefore);
     if (m_languageChanged) {
-        m_picture.chartImage().redraw();
+        m_stage.image.redraw();
     }
     m_shownBefore.reset();
     m_exercise.reset();
@@ -284,22 +224,20 @@ void BuildYourselfMode::dropOverlays() {
     m_board->hide();
     m_panel->hide();
     if (hadFocus) {
-        m_picture.setFocus(Qt::OtherFocusReason);
+        m_stage.picture.setFocus(Qt::OtherFocusReason);
     }
 }
 
 void BuildYourselfMode::pauseWalkthrough() {
-    WalkthroughList& walkthroughs = m_picture.walkthroughs();
-    if (walkthroughs.canPause() && !walkthroughs.isPaused()) {
-        walkthroughs.setPaused(true);
+    if (m_walkthroughs.canPause() && !m_walkthroughs.isPaused()) {
+        m_walkthroughs.setPaused(true);
         m_pausedWalkthrough = true;
     }
 }
 
 void BuildYourselfMode::resumeWalkthrough() {
-    WalkthroughList& walkthroughs = m_picture.walkthroughs();
-    if (m_pausedWalkthrough && walkthroughs.canPause()) {
-        walkthroughs.setPaused(false);
+    if (m_pausedWalkthrough && m_walkthroughs.canPause()) {
+        m_walkthroughs.setPaused(false);
     }
     m_pausedWalkthrough = false;
 }
@@ -354,9 +292,10 @@ void BuildYourselfMode::dropBlock(int block, QPoint globalPos) {
         takeBack(block);
         return;
     }
-    const QPoint at = m_picture.Image1->mapFromGlobal(globalPos);
+    const ImageView& image = m_stage.image.surface();
+    const QPoint at = image.mapFromGlobal(globalPos);
     const int place = m_picker->blockUnder(at);
-    if (!m_picture.Image1->rect().contains(at) || place == 0) {
+    if (!image.rect().contains(at) || place == 0) {
         return;
     }
     m_placing.put(block, place);
@@ -423,13 +362,13 @@ void BuildYourselfMode::showOrder() {
 }
 
 void BuildYourselfMode::drawChart() {
-    PlacedChart::draw(m_picture.Image1->canvas(), m_placing, itemCount());
+    PlacedChart::draw(m_stage.image.surface().canvas(), m_placing, itemCount());
 }
 
 // The chart as "Program v Delphi" shows it, plain, and the pupil's listing
 // beside it.
 void BuildYourselfMode::drawListingExercise() {
-    Canvas& canvas = m_picture.Image1->canvas();
+    Canvas& canvas = m_stage.image.surface().canvas();
     BlockPainter painter(canvas, FlowGrid{});
     for (const SortChart::Wording wording :
          {SortChart::Wording::ListingFirstPass, SortChart::Wording::Listing}) {
@@ -525,16 +464,11 @@ void BuildYourselfMode::showBlockHelp(int place, Qt::MouseButton button) {
 }
 
 QString BuildYourselfMode::message() const {
-    return m_messageLabel->text();
+    return m_panel->message();
 }
 
 void BuildYourselfMode::showMessage(const QString& text) {
-    m_messageLabel->setText(text);
-    m_messageLabel->setAccessibleName(text);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(m_messageLabel, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    m_panel->showMessage(text);
 }
 
 QString BuildYourselfMode::placeName(int place) const {
@@ -554,14 +488,10 @@ QString BuildYourselfMode::placeDescription(int place) const {
 }
 
 void BuildYourselfMode::layOutOverlays() {
-    const double zoom = m_picture.zoomPercent() / 100.0;
+    const double zoom = m_stage.zoom.factor();
     m_tray->setZoom(zoom);
     m_board->setZoom(zoom);
-    const QRect area = m_exercise == Exercise::Listing ? listingPanelArea : chartPanelArea;
-    m_panel->setGeometry(PictureZoom::zoomed(area, zoom));
-    QFont font = m_picture.font();
-    font.setPixelSize(static_cast<int>(std::lround(buildPanelFontPixels * zoom)));
-    m_panel->setFont(font);
+    m_panel->layOut(m_exercise == Exercise::Listing, zoom, m_stage.picture.font());
 }
 
 void BuildYourselfMode::setZoomPercent(int) {
@@ -569,14 +499,8 @@ void BuildYourselfMode::setZoomPercent(int) {
 }
 
 void BuildYourselfMode::retranslate() {
-    m_menu->setTitle(tr("Sestav sám"));
-    m_chartAction->setText(tr("&Diagram"));
-    m_chartAction->setStatusTip(tr("Sestav diagram z bloků a nech si jej zkontrolovat"));
-    m_listingAction->setText(tr("&Program"));
-    m_listingAction->setStatusTip(tr("Seřaď řádky programu a nech si je zkontrolovat"));
-    m_checkButton->setText(tr("Zkontrolovat"));
-    m_hintButton->setText(tr("Nápověda (H)"));
-    m_leaveButton->setText(tr("Konec (Esc)"));
+    m_entries->retranslate();
+    m_panel->retranslate();
     m_languageChanged = isOn();
     if (m_exercise == Exercise::Chart) {
         showPlacing();
