@@ -9,27 +9,11 @@
 #include <QMainWindow>
 #include <QMenu>
 
-namespace {
-
-QAction* actionAfterRun(const QMenu& program) {
-    const QList<QAction*> actions = program.actions();
-    QAction* after = nullptr;
-    for (qsizetype k = 0; k + 1 < actions.size(); ++k) {
-        if (actions[k]->objectName() == QLatin1String("runAction")) {
-            after = actions[k + 1];
-        }
-    }
-    return after;
-}
-
-} // namespace
-
 BuildYourselfMenu::BuildYourselfMenu(WindowParts& window, ModeSwitch& modes,
                                      BuildYourselfMode& exercises)
     : m_window(window), m_menu(new QMenu(window.programMenu())) {
-    QMenu* program = window.programMenu();
     m_menu->setObjectName(QStringLiteral("buildYourselfMenu"));
-    program->insertMenu(actionAfterRun(*program), m_menu);
+    window.programMenu()->addMenu(m_menu);
     m_chartAction =
         window.addMenuAction(m_menu, QStringLiteral("buildChartAction"), {}, {},
                              [&exercises] { exercises.enter(BuildYourselfMode::Exercise::Chart); });

@@ -22,12 +22,9 @@ FaultFindingControls::FaultFindingControls(WindowParts& window, ModeSwitch& mode
     retranslate();
 }
 
-// The entries stand together before the program's last one, "Konec".
 void FaultFindingControls::addActions(ModeSwitch& modes) {
     QMenu* menu = m_window.programMenu();
-    QAction* quit = m_window.mainWindow().findChild<QAction*>(QStringLiteral("quitAction"));
-    m_findAction =
-        m_window.addMenuAction(menu, QStringLiteral("findFaultAction"), {}, {}, {}, quit);
+    m_findAction = m_window.addMenuAction(menu, QStringLiteral("findFaultAction"), {}, {}, {});
     modes.addEntry(m_findAction, m_mode);
     QObject::connect(m_findAction, &QAction::triggered, m_findAction, [this](bool on) {
         if (on) {
@@ -36,11 +33,10 @@ void FaultFindingControls::addActions(ModeSwitch& modes) {
             m_mode.leave();
         }
     });
-    m_chooseAction = m_window.addMenuAction(
-        menu, QStringLiteral("chooseFaultAction"), {}, {}, [this] { chooseFault(); }, quit);
-    m_revealAction = m_window.addMenuAction(
-        menu, QStringLiteral("revealFaultAction"), {}, {}, [this] { m_mode.reveal(); }, quit);
-    menu->insertSeparator(quit);
+    m_chooseAction = m_window.addMenuAction(menu, QStringLiteral("chooseFaultAction"), {}, {},
+                                            [this] { chooseFault(); });
+    m_revealAction = m_window.addMenuAction(menu, QStringLiteral("revealFaultAction"), {}, {},
+                                            [this] { m_mode.reveal(); });
 }
 
 // The texts are translated under the mode's name, as are the mode's own.
