@@ -10,9 +10,9 @@
 #include "listing/ListingPanel.h"
 #include "model/ProgramFault.h"
 #include "model/TraceRows.h"
+#include "modes/PracticeMode.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/commandline/CommandLine.h"
-#include "shell/modes/PracticeMode.h"
 #include "texts/StepSentence.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 #include "modes/ModeSwitch.h"
+#include "modes/PracticeMode.h"
 #include "shell/modes/BuildYourselfMode.h"
 #include "shell/modes/FaultFinding.h"
-#include "shell/modes/PracticeMode.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,9 +3,10 @@
 #include "app/AppIcon.h"
 #include "app/TForm1.h"
 #include "modes/ModeSwitch.h"
+#include "modes/PracticeMode.h"
 #include "shell/modes/BuildYourselfMode.h"
 #include "shell/modes/FaultFinding.h"
-#include "shell/modes/PracticeMode.h"
+#include "shell/modes/PracticeControls.h"
 #include "shell/trace/TraceViews.h"
 #include "shell/window/HelpWindow.h"
 #include "shell/window/HiddenMenuKeys.h"
@@ -64,11 +65,15 @@ MainWindow::~MainWindow() {
 void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
     m_modes = std::make_unique<ModeSwitch>(this);
     m_buildYourself = &m_modes->emplace<BuildYourselfMode>(*this, *m_modes, randomSeed);
-    m_practice = &m_modes->emplace<PracticeMode>(*this, *m_modes, settings,
-                                                 [this] { fitWindowToPicture(); });
+    m_practiceControls = std::make_unique<PracticeControls>(*this, *m_modes, settings,
+                                                            [this] { fitWindowToPicture(); });
     m_faultFinding = &m_modes->emplace<FaultFinding>(*this, *m_modes, randomSeed);
     m_picture->walkthroughs().setGate(m_modes.get());
     m_modes->setChangedHandler([this] { updateCommands(); });
+}
+
+PracticeMode& MainWindow::practiceMode() const {
+    return m_practiceControls->practice();
 }
 
 WalkthroughList& MainWindow::walkthroughs() {
@@ -124,7 +129,7 @@ void MainWindow::enterPictureFullScreen() {
     showBars(false);
     const QScreen* shown = screen();
     const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
-    applyZoom(m_practice->largestFittingZoom(area, *m_traceViews));
+    applyZoom(m_practiceControls->largestFittingZoom(area, *m_traceViews));
     showFullScreen();
     // A window manager gives a full-screen window the whole screen; in a
     // session without one (a kiosk, a bare X server) the window takes it.

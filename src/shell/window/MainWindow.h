@@ -20,6 +20,7 @@ class HelpWindow;
 class HiddenMenuKeys;
 class LanguageSwitcher;
 class ModeSwitch;
+class PracticeControls;
 class PracticeMode;
 class ProgramMenu;
 class QSettings;
@@ -90,8 +91,10 @@ class MainWindow : public QMainWindow, public WindowParts {
     ModeSwitch& modes() const { return *m_modes; }
     // The pupils' exercises "Sestav sám".
     BuildYourselfMode& buildYourself() const { return *m_buildYourself; }
-    // The practice "Co bude dál?" with its question bar under the picture.
-    PracticeMode& practiceMode() const { return *m_practice; }
+    // The practice "Co bude dál?", and its question bar under the picture,
+    // menu entries and dialogs.
+    PracticeMode& practiceMode() const;
+    PracticeControls& practiceControls() const { return *m_practiceControls; }
     // "Najdi chybu": the run with a planted fault that the pupil finds.
     FaultFinding& faultFinding() const { return *m_faultFinding; }
 
@@ -130,7 +133,7 @@ class MainWindow : public QMainWindow, public WindowParts {
     std::unique_ptr<TraceViews> m_traceViews;
     std::unique_ptr<ModeSwitch> m_modes;
     BuildYourselfMode* m_buildYourself = nullptr;
-    PracticeMode* m_practice = nullptr;
+    std::unique_ptr<PracticeControls> m_practiceControls;
     FaultFinding* m_faultFinding = nullptr;
     struct WindowView {
         int zoomPercent;
