@@ -9,7 +9,6 @@
 #include "walkthroughs/RunSide.h"
 #include "walkthroughs/WalkthroughList.h"
 
-#include <QSettings>
 #include <QSlider>
 
 #include <algorithm>
