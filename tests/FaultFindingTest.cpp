@@ -11,10 +11,10 @@
 #include "model/ProgramFault.h"
 #include "model/TraceRows.h"
 #include "modes/FaultFindingView.h"
+#include "modes/PracticeMode.h"
 #include "picture/ChartBlockPicker.h"
 #include "shell/commandline/CommandLine.h"
 #include "shell/modes/FaultFindingControls.h"
-#include "shell/modes/PracticeMode.h"
 #include "texts/StepSentence.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "modes/BuildYourselfMode.h"
 #include "modes/FaultFinding.h"
 #include "modes/ModeSwitch.h"
-#include "shell/modes/PracticeMode.h"
+#include "modes/PracticeMode.h"
 
 #include <QAction>
 #include <QMenu>

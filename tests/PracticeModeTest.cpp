@@ -2,8 +2,9 @@
 
 #include "model/PracticeQuestions.h"
 #include "model/RunSteps.h"
+#include "modes/PracticeMode.h"
 #include "picture/ChartBlockPicker.h"
-#include "shell/modes/PracticeMode.h"
+#include "shell/modes/PracticeControls.h"
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/PracticeSummaryDialog.h"
 #include "shell/modes/QuestionBar.h"
@@ -76,7 +77,8 @@ enum class PupilAnswer { Right, Wrong };
 class PracticeModeTest : public MainWindowFixture {
   protected:
     PracticeMode& practice() const { return window->practiceMode(); }
-    QuestionBar& bar() const { return *practice().bar(); }
+    PracticeControls& controls() const { return window->practiceControls(); }
+    QuestionBar& bar() const { return *controls().bar(); }
     const SortRun& run() const { return form().sortRun(); }
 
     void choose(NumberChoice::Kind kind, int count) {
@@ -155,7 +157,7 @@ TEST_F(PracticeModeTest, ARunAnsweredRightEndsAsThePlainRun) {
         EXPECT_GT(asked, 0);
         EXPECT_EQ(practice().record().right(), asked);
         EXPECT_EQ(practice().record().scored(), asked);
-        practice().summaryDialog()->close();
+        controls().summaryDialog()->close();
     }
 }
 
@@ -192,7 +194,7 @@ TEST_F(PracticeModeTest, AWrongAnswerNeverMovesTheRun) {
     EXPECT_EQ(missed, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_EQ(practice().record().right(), 0);
     EXPECT_EQ(practice().record().scored(), misses);
-    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("Správně 0 z %1").arg(misses));
+    EXPECT_EQ(controls().scoreLabel()->text(), QStringLiteral("Správně 0 z %1").arg(misses));
 }
 
 // "Krok dál", Page Down, the timer and a move ahead along the run all wait
@@ -296,7 +298,7 @@ TEST_F(PracticeModeTest, TheTeacherRevealsEachStepUnscored) {
 // The kinds chosen are remembered; with none chosen the dialog refuses.
 TEST_F(PracticeModeTest, TheChosenKindsAreRemembered) {
     action("practiceSettingsAction")->trigger();
-    PracticeSettingsDialog& dialog = *practice().settingsDialog();
+    PracticeSettingsDialog& dialog = *controls().settingsDialog();
     for (int k = 0; k < PracticeQuestions::kindCount; ++k) {
         EXPECT_TRUE(dialog.kindBox(static_cast<PracticeKindInTest>(k))->isChecked());
         dialog.kindBox(static_cast<PracticeKindInTest>(k))->setChecked(false);
@@ -413,18 +415,18 @@ TEST_F(PracticeModeTest, TheKeysAnswerInEitherLanguage) {
     EXPECT_EQ(bar().questionLabel()->accessibleName(), bar().question());
     EXPECT_EQ(answerByKey(Qt::Key_A), 1);
     EXPECT_EQ(answerByKey(Qt::Key_N), 0);
-    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("Správně 1 z 2"));
+    EXPECT_EQ(controls().scoreLabel()->text(), QStringLiteral("Správně 1 z 2"));
 
     languages.setLanguage(LanguageSwitcher::Language::English);
     EXPECT_EQ(bar().yesButton()->text(), QStringLiteral("Yes (Y)"));
-    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("1 of 2 correct"));
+    EXPECT_EQ(controls().scoreLabel()->text(), QStringLiteral("1 of 2 correct"));
     EXPECT_TRUE(bar().feedback().startsWith(QStringLiteral("Wrong: the answer is yes.")))
         << bar().feedback().toStdString();
     EXPECT_TRUE(bar().question().startsWith(QStringLiteral("Will p[")))
         << bar().question().toStdString();
     QTest::keyClick(window.get(), Qt::Key_PageDown);
     EXPECT_EQ(answerByKey(Qt::Key_Y), 1);
-    EXPECT_EQ(practice().scoreLabel()->text(), QStringLiteral("2 of 3 correct"));
+    EXPECT_EQ(controls().scoreLabel()->text(), QStringLiteral("2 of 3 correct"));
 }
 
 // A new question takes the keys to its answer; a trace table moved along by
@@ -457,7 +459,7 @@ TEST_F(PracticeModeTest, TheSummaryGivesTheScorePerKindAndTheTime) {
     practice().enter();
     advance(125000);
     const int asked = practiseToTheEnd(PupilAnswer::Right);
-    PracticeSummaryDialog& summary = *practice().summaryDialog();
+    PracticeSummaryDialog& summary = *controls().summaryDialog();
     EXPECT_TRUE(summary.isVisible());
     const QString text = summary.summary();
     EXPECT_TRUE(text.contains(QStringLiteral("Vymění se porovnávaná dvojice: správně 6 z 6")))

@@ -11,12 +11,13 @@
 #include "modes/BuildYourselfMode.h"
 #include "modes/BuildYourselfPanel.h"
 #include "modes/FaultFinding.h"
+#include "modes/PracticeMode.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
 #include "picture/ListingOrderBoard.h"
 #include "platform/ManualClock.h"
 #include "shell/modes/FaultFindingControls.h"
-#include "shell/modes/PracticeMode.h"
+#include "shell/modes/PracticeControls.h"
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/QuestionBar.h"
 #include "shell/trace/TraceDock.h"
@@ -1129,14 +1130,13 @@ void StressDriver::applyToPractice(const StressEvent& event) {
     if (m_window == nullptr) {
         return;
     }
-    PracticeMode& practice = m_window->practiceMode();
     switch (event.kind) {
     case Kind::Practice:
         m_window->findChild<QAction*>(QStringLiteral("practiceAction"))->trigger();
         break;
     case Kind::PracticeSettings: {
         m_window->findChild<QAction*>(QStringLiteral("practiceSettingsAction"))->trigger();
-        PracticeSettingsDialog& dialog = *practice.settingsDialog();
+        PracticeSettingsDialog& dialog = *m_window->practiceControls().settingsDialog();
         for (int k = 0; k < PracticeQuestions::kindCount; ++k) {
             dialog.kindBox(static_cast<PracticeQuestions::Kind>(k))
                 ->setChecked((event.value >> k & 1) != 0);
@@ -1157,7 +1157,7 @@ void StressDriver::applyToPractice(const StressEvent& event) {
 
 void StressDriver::answerPractice(int value) {
     PracticeMode& practice = m_window->practiceMode();
-    QuestionBar& bar = *practice.bar();
+    QuestionBar& bar = *m_window->practiceControls().bar();
     const auto question = practice.openQuestion();
     if (!practice.isOn() || !question || practice.settings().teacherReveals) {
         bar.continueButton()->click();
@@ -1185,8 +1185,9 @@ void StressDriver::answerPractice(int value) {
     }
 }
 
-std::vector<std::string> PracticeInvariants::check(const PracticeMode& practice,
+std::vector<std::string> PracticeInvariants::check(const PracticeControls& controls,
                                                    const TForm1& form) {
+    const PracticeMode& practice = controls.practice();
     std::vector<std::string> broken;
     const PracticeRecord& record = practice.record();
     const int steps = form.sortRun().stepsTaken();
@@ -1198,8 +1199,8 @@ std::vector<std::string> PracticeInvariants::check(const PracticeMode& practice,
     if (record.right() > record.scored()) {
         broken.push_back("the practice counts more right answers than answers");
     }
-    if (practice.isOn() && practice.scoreLabel()->text() != PracticeTexts::score(record)) {
-        broken.push_back("the status bar says " + practice.scoreLabel()->text().toStdString() +
+    if (practice.isOn() && controls.scoreLabel()->text() != PracticeTexts::score(record)) {
+        broken.push_back("the status bar says " + controls.scoreLabel()->text().toStdString() +
                          " of the practice's score");
     }
     const bool leftOver = practice.picker()->isPicking() || !practice.picker()->marks().empty() ||

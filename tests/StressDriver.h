@@ -185,7 +185,7 @@ class FormInvariants {
     void checkFaultyRun(TForm1& form, std::vector<std::string>& broken) const;
 };
 
-class PracticeMode;
+class PracticeControls;
 
 // What must hold of the practice after every event: a question standing is
 // passed only once answered or revealed, the score counts no more right
@@ -193,7 +193,7 @@ class PracticeMode;
 // leaves nothing over the picture.
 class PracticeInvariants {
   public:
-    std::vector<std::string> check(const PracticeMode& practice, const TForm1& form);
+    std::vector<std::string> check(const PracticeControls& controls, const TForm1& form);
 
   private:
     // The step the last check found a question standing before; 0 for none.

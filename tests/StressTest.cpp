@@ -146,7 +146,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     PracticeInvariants practiceInvariants;
     const auto checkAll = [&] {
         report(invariants.check(*form));
-        report(practiceInvariants.check(window->practiceMode(), *form));
+        report(practiceInvariants.check(window->practiceControls(), *form));
     };
 
     bool closed = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/modes/PracticeSettings.h"
+#include "modes/PracticeSettings.h"
 
 #include <QDialog>
 

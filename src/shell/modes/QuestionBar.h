@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modes/PracticeView.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -21,9 +23,8 @@ class QuestionBar : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(QuestionBar)
 
   public:
-    // How the question standing is answered; Continue: none stands, the bar
-    // offers the next step.
-    enum class Answering { Block, YesNo, Numbers, Continue };
+    // How the question standing is answered, as the practice asks it.
+    using Answering = PracticeView::Answering;
 
     explicit QuestionBar(QWidget* parent = nullptr);
 

@@ -5,9 +5,10 @@
 #include "modes/BuildYourselfMode.h"
 #include "modes/FaultFinding.h"
 #include "modes/ModeSwitch.h"
+#include "modes/PracticeMode.h"
 #include "shell/modes/BuildYourselfMenu.h"
 #include "shell/modes/FaultFindingControls.h"
-#include "shell/modes/PracticeMode.h"
+#include "shell/modes/PracticeControls.h"
 #include "shell/trace/TraceViews.h"
 #include "shell/window/HelpWindow.h"
 #include "shell/window/HiddenMenuKeys.h"
@@ -74,13 +75,17 @@ void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
         stage(), walkthroughs(), randomSeed, [this](BuildYourselfMode& exercises) {
             return std::make_unique<BuildYourselfMenu>(*this, *m_modes, exercises);
         });
-    m_practice = &m_modes->emplace<PracticeMode>(*this, *m_modes, settings,
-                                                 [this] { fitWindowToPicture(); });
+    m_practiceControls = std::make_unique<PracticeControls>(*this, *m_modes, settings,
+                                                            [this] { fitWindowToPicture(); });
     m_faultFinding = &m_modes->emplace<FaultFinding>(stage(), walkthroughs(), randomSeed);
     m_faultFindingControls =
         std::make_unique<FaultFindingControls>(*this, *m_modes, *m_faultFinding);
     m_picture->walkthroughs().setGate(m_modes.get());
     m_modes->setChangedHandler([this] { updateCommands(); });
+}
+
+PracticeMode& MainWindow::practiceMode() const {
+    return m_practiceControls->practice();
 }
 
 WalkthroughList& MainWindow::walkthroughs() {
@@ -144,7 +149,7 @@ void MainWindow::enterPictureFullScreen() {
     showBars(false);
     const QScreen* shown = screen();
     const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
-    applyZoom(m_practice->largestFittingZoom(area, *m_traceViews));
+    applyZoom(m_practiceControls->largestFittingZoom(area, *m_traceViews));
     showFullScreen();
     // A window manager gives a full-screen window the whole screen; in a
     // session without one (a kiosk, a bare X server) the window takes it.
@@ -166,15 +171,14 @@ void MainWindow::leavePictureFullScreen() {
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
-                                   const QKeySequence& shortcut, std::function<void()> handler,
-                                   QAction* before) {
+                                   const QKeySequence& shortcut, std::function<void()> handler) {
     auto* action = new QAction(text, this);
     action->setObjectName(objectName);
     action->setShortcut(shortcut);
     if (handler) {
         connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     }
-    menu->insertAction(before, action);
+    menu->addAction(action);
     // Added to the window as well, so that the key works with the menu bar hidden.
     addAction(action);
     return action;

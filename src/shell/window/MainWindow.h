@@ -21,6 +21,7 @@ class HelpWindow;
 class HiddenMenuKeys;
 class LanguageSwitcher;
 class ModeSwitch;
+class PracticeControls;
 class PracticeMode;
 class ProgramMenu;
 class QSettings;
@@ -58,11 +59,10 @@ class MainWindow : public QMainWindow, public WindowParts {
     QMenu* viewMenu() const override;
     QMenu* helpMenu() const { return m_helpMenu; }
     // An action in a menu whose shortcut also works while the menu bar is
-    // hidden; named for tests and later features by `objectName`. It goes
-    // before `before`, or last; without a handler the caller connects it.
+    // hidden, placed by the menu layout table under `objectName`; without a
+    // handler the caller connects it.
     QAction* addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
-                           const QKeySequence& shortcut, std::function<void()> handler,
-                           QAction* before = nullptr) override;
+                           const QKeySequence& shortcut, std::function<void()> handler) override;
 
     // The menu bar and the status bar are shown or hidden together; hidden,
     // the window is exactly the picture.
@@ -93,8 +93,10 @@ class MainWindow : public QMainWindow, public WindowParts {
     ModeSwitch& modes() const { return *m_modes; }
     // The pupils' exercises "Sestav sám".
     BuildYourselfMode& buildYourself() const { return *m_buildYourself; }
-    // The practice "Co bude dál?" with its question bar under the picture.
-    PracticeMode& practiceMode() const { return *m_practice; }
+    // The practice "Co bude dál?", and its question bar under the picture,
+    // menu entries and dialogs.
+    PracticeMode& practiceMode() const;
+    PracticeControls& practiceControls() const { return *m_practiceControls; }
     // "Najdi chybu": the run with a planted fault that the pupil finds.
     FaultFinding& faultFinding() const { return *m_faultFinding; }
     // Its menu entries, score, dialog and explanation.
@@ -135,7 +137,7 @@ class MainWindow : public QMainWindow, public WindowParts {
     std::unique_ptr<TraceViews> m_traceViews;
     std::unique_ptr<ModeSwitch> m_modes;
     BuildYourselfMode* m_buildYourself = nullptr;
-    PracticeMode* m_practice = nullptr;
+    std::unique_ptr<PracticeControls> m_practiceControls;
     FaultFinding* m_faultFinding = nullptr;
     std::unique_ptr<FaultFindingControls> m_faultFindingControls;
     struct WindowView {

@@ -37,11 +37,10 @@ class WindowParts {
     virtual QMenu* programMenu() const = 0;
     virtual QMenu* viewMenu() const = 0;
     // An action in a menu whose shortcut also works while the menu bar is
-    // hidden; named for tests and later features by `objectName`. It goes
-    // before `before`, or last; without a handler the caller connects it.
+    // hidden, named by `objectName`, under which the menu layout table gives
+    // it its place; without a handler the caller connects it.
     virtual QAction* addMenuAction(QMenu* menu, const QString& objectName, const QString& text,
-                                   const QKeySequence& shortcut, std::function<void()> handler,
-                                   QAction* before = nullptr) = 0;
+                                   const QKeySequence& shortcut, std::function<void()> handler) = 0;
 
     virtual bool barsShown() const = 0;
     virtual void setBarsShown(bool shown) = 0;

@@ -1,4 +1,4 @@
-#include "shell/modes/PracticeSettings.h"
+#include "modes/PracticeSettings.h"
 
 #include <QSettings>
 #include <QString>

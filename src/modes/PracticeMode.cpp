@@ -1,29 +1,15 @@
-#include "shell/modes/PracticeMode.h"
+#include "modes/PracticeMode.h"
 
-#include "app/TForm1.h"
 #include "model/RunSteps.h"
-#include "modes/ModeSwitch.h"
 #include "picture/ChartBlockPicker.h"
-#include "shell/window/WindowParts.h"
-
-#include "shell/modes/PracticeSettingsDialog.h"
-#include "shell/modes/PracticeSummaryDialog.h"
-#include "shell/modes/QuestionBar.h"
-#include "shell/trace/TraceViews.h"
-#include "shell/window/ZoomSteps.h"
+#include "picture/ChartImage.h"
+#include "picture/Stage.h"
 #include "texts/NumberText.h"
 #include "texts/PracticeTexts.h"
 #include "walkthroughs/RunSide.h"
-#include <QMainWindow>
+#include "walkthroughs/WalkthroughList.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QDockWidget>
-#include <QLabel>
-#include <QMenu>
-#include <QSettings>
-#include <QStatusBar>
-#include <QStyle>
+#include <QSlider>
 
 #include <algorithm>
 #include <memory>
@@ -34,70 +20,36 @@ using PracticeQuestion = PracticeQuestions::Question;
 
 namespace {
 
-QuestionBar::Answering answeringOf(PracticeKind kind) {
+PracticeView::Answering answeringOf(PracticeKind kind) {
     switch (kind) {
     case PracticeKind::NextBlock:
-        return QuestionBar::Answering::Block;
+        return PracticeView::Answering::Block;
     case PracticeKind::ArrayAfterPass:
-        return QuestionBar::Answering::Numbers;
+        return PracticeView::Answering::Numbers;
     case PracticeKind::Exchange:
     case PracticeKind::AnotherPass:
-        return QuestionBar::Answering::YesNo;
+        return PracticeView::Answering::YesNo;
     }
-    return QuestionBar::Answering::Continue;
+    return PracticeView::Answering::Continue;
 }
 
 } // namespace
 
-PracticeMode::PracticeMode(WindowParts& window, ModeSwitch& modes, QSettings& settings,
-                           std::function<void()> roomChanged)
-    : m_window(window), m_walkthroughs(window.picture().walkthroughs()), m_storedSettings(settings),
-      m_roomChanged(std::move(roomChanged)), m_settings(PracticeSettings::read(settings)),
-      m_dock(new QDockWidget(&window.mainWindow())), m_bar(new QuestionBar),
-      m_scoreLabel(new QLabel),
-      m_picker(new ChartBlockPicker(window.picture(), *window.picture().Image1)) {
+PracticeMode::PracticeMode(Stage& stage, WalkthroughList& walkthroughs, QSettings& settings,
+                           PracticeView& view)
+    : m_stage(stage), m_walkthroughs(walkthroughs), m_storedSettings(settings), m_view(view),
+      m_settings(PracticeSettings::read(settings)),
+      m_picker(new ChartBlockPicker(stage.picture, stage.image.surface())) {
     m_wallClock.start();
     m_now = [this] { return m_wallClock.elapsed(); };
-    m_dock->setObjectName(QStringLiteral("questionBarDock"));
-    m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    m_dock->setTitleBarWidget(new QWidget(m_dock));
-    m_dock->setWidget(m_bar);
-    window.mainWindow().addDockWidget(Qt::BottomDockWidgetArea, m_dock, Qt::Vertical);
-    m_dock->hide();
-    m_scoreLabel->setObjectName(QStringLiteral("practiceStatusScore"));
-    window.mainWindow().statusBar()->addPermanentWidget(m_scoreLabel);
-    m_scoreLabel->hide();
-    m_bar->setYesNoHandler([this](bool yes) { answerYesNo(yes); });
-    m_bar->setNumbersHandler([this](const QString& text) { answerNumbers(text); });
-    m_bar->setContinueHandler([this] { nextStep(); });
     m_picker->setObjectName(QStringLiteral("practiceBlockPicker"));
     m_picker->setPickedHandler([this](int block) { answerBlock(block); });
-    addActions(modes);
 }
 
-// The bar's dock and the score's label outlive the mode by a moment, as
-// children of the window; the run is left to its own stepping.
+// The picker outlives the mode by a moment, as a child of the picture; the
+// run is left to its own stepping.
 PracticeMode::~PracticeMode() {
     m_picker->setPickedHandler({});
-    m_bar->setYesNoHandler({});
-    m_bar->setNumbersHandler({});
-    m_bar->setContinueHandler({});
-    QObject::disconnect(m_practiceAction, nullptr, &m_window.mainWindow(), nullptr);
-}
-
-// Beside the start of the animated run.
-void PracticeMode::addActions(ModeSwitch& modes) {
-    QMenu* menu = m_window.programMenu();
-    QAction* before = m_window.mainWindow().findChild<QAction*>(QStringLiteral("numbersAction"));
-    m_practiceAction = m_window.addMenuAction(menu, QStringLiteral("practiceAction"), {},
-                                              QKeySequence(Qt::CTRL | Qt::Key_K), {}, before);
-    modes.addEntry(m_practiceAction, *this);
-    QObject::connect(m_practiceAction, &QAction::triggered, &m_window.mainWindow(),
-                     [this](bool on) { on ? enter() : leave(); });
-    m_settingsAction = m_window.addMenuAction(
-        menu, QStringLiteral("practiceSettingsAction"), {}, {}, [this] { chooseSettings(); },
-        before);
-    menu->insertSeparator(before);
 }
 
 void PracticeMode::enter() {
@@ -108,10 +60,8 @@ void PracticeMode::enter() {
 
 void PracticeMode::showBarAndStartRun() {
     m_on = true;
-    m_practiceAction->setChecked(true);
-    m_dock->show();
-    m_scoreLabel->show();
-    m_roomChanged();
+    m_view.setShown(true);
+    m_view.fitWindow();
     // The practice runs on fresh numbers, or on those chosen for the runs;
     // its steps wait for the pupil.
     m_walkthroughs.start(Walkthrough::Run);
@@ -124,15 +74,12 @@ void PracticeMode::leave() {
         return;
     }
     m_on = false;
-    m_dock->hide();
-    m_scoreLabel->hide();
+    m_view.setShown(false);
     pickBlocks(false);
     m_picker->setMarks({});
-    if (m_summaryDialog != nullptr) {
-        m_summaryDialog->hide();
-    }
+    m_view.hideSummary();
     offersChanged();
-    m_roomChanged();
+    m_view.fitWindow();
 }
 
 // Kinds chosen anew are asked from the step the run stands at: the run moves
@@ -144,18 +91,8 @@ void PracticeMode::setSettings(const PracticeSettings& settings) {
     refresh();
 }
 
-void PracticeMode::chooseSettings() {
-    if (m_settingsDialog == nullptr) {
-        m_settingsDialog = new PracticeSettingsDialog(&m_window.mainWindow());
-        QObject::connect(m_settingsDialog, &QDialog::accepted, &m_window.mainWindow(),
-                         [this] { setSettings(m_settingsDialog->settings()); });
-    }
-    m_settingsDialog->setSettings(m_settings);
-    m_settingsDialog->open();
-}
-
 int PracticeMode::itemCount() const {
-    return m_window.picture().stage().itemCount.value();
+    return m_stage.itemCount.value();
 }
 
 const SortRun& PracticeMode::run() const {
@@ -210,7 +147,7 @@ bool PracticeMode::allowsStep(int step) {
         if (m_picker->isPicking()) {
             m_picker->setFocus(Qt::OtherFocusReason);
         } else {
-            m_bar->focusAnswer();
+            m_view.focusAnswer();
         }
         return false;
     }
@@ -230,7 +167,7 @@ void PracticeMode::nextStep() {
 void PracticeMode::answerYesNo(bool yes) {
     const std::optional<PracticeQuestion> question = openQuestion();
     if (question && !m_settings.teacherReveals &&
-        answeringOf(question->kind) == QuestionBar::Answering::YesNo) {
+        answeringOf(question->kind) == PracticeView::Answering::YesNo) {
         scoreAnswer(*question, PracticeQuestions::isRight(*question, {0, yes, {}}));
     }
 }
@@ -273,7 +210,7 @@ void PracticeMode::answerNumbers(const QString& text) {
     }
     if (const QString refusal = PracticeTexts::refusal(text, itemCount()); !refusal.isEmpty()) {
         showFeedback([refusal] { return refusal; });
-        m_bar->focusAnswer();
+        m_view.focusAnswer();
         return;
     }
     const PracticeQuestions::Answer answer{0, false, NumberText::read(text).numbers};
@@ -295,21 +232,19 @@ void PracticeMode::scoreAnswer(const PracticeQuestion& question, bool right) {
     auto before = std::make_shared<const SortRun>(run());
     showFeedback([question, before] { return PracticeTexts::wrong(question, *before); });
     refresh();
-    m_bar->focusAnswer();
+    m_view.focusAnswer();
     if (question.kind == PracticeKind::ArrayAfterPass) {
-        m_bar->showRightNumbers(NumberText::write(question.expected.values));
+        m_view.showRightNumbers(NumberText::write(question.expected.values));
     }
 }
 
 void PracticeMode::showFeedback(std::function<QString()> feedback) {
     m_feedback = std::move(feedback);
-    m_bar->showFeedback(m_feedback ? m_feedback() : QString());
+    m_view.showFeedback(m_feedback ? m_feedback() : QString());
 }
 
 void PracticeMode::showScore() {
-    const QString score = PracticeTexts::score(m_record);
-    m_bar->showScore(score);
-    m_scoreLabel->setText(score);
+    m_view.showScore(PracticeTexts::score(m_record));
 }
 
 // What the bar shows before the run's next step.
@@ -319,25 +254,25 @@ void PracticeMode::refresh() {
     }
     showScore();
     if (run().state().lastStep == RunSteps::Finish) {
-        m_bar->ask(tr("Výpočet skončil. Nové procvičování začne tlačítkem Animovaný výpočet."),
-                   QuestionBar::Answering::Continue);
-        m_bar->continueButton()->setEnabled(false);
+        m_view.ask(tr("Výpočet skončil. Nové procvičování začne tlačítkem Animovaný výpočet."),
+                   PracticeView::Answering::Continue);
+        m_view.setContinueEnabled(false);
         pickBlocks(false);
         showSummary();
         return;
     }
-    m_bar->continueButton()->setEnabled(true);
+    m_view.setContinueEnabled(true);
     const std::optional<PracticeQuestion> open = openQuestion();
     pickBlocks(open && open->kind == PracticeKind::NextBlock && !m_settings.teacherReveals);
     const auto question = PracticeQuestions::before(run().state(), itemCount(), m_settings.kinds);
     if (!question) {
-        m_bar->ask(tr("Další krok ukáže tlačítko Krok dál."), QuestionBar::Answering::Continue);
+        m_view.ask(tr("Další krok ukáže tlačítko Krok dál."), PracticeView::Answering::Continue);
     } else if (open) {
         askOpenQuestion(*question);
     } else {
         // Answered already: it stands as it was asked, and is not asked again.
-        m_bar->ask(PracticeTexts::question(*question, run(), itemCount()),
-                   QuestionBar::Answering::Continue);
+        m_view.ask(PracticeTexts::question(*question, run(), itemCount()),
+                   PracticeView::Answering::Continue);
     }
     const int step = run().stepsTaken() + 1;
     const bool newQuestion = open.has_value() && step != m_askedStep;
@@ -354,21 +289,19 @@ void PracticeMode::keepKeysWithTheBar(bool newQuestion) {
     if (m_picker->isPicking()) {
         return;
     }
-    const QWidget* focused = QApplication::focusWidget();
-    const bool inBar = focused == nullptr || !focused->isVisible() || m_bar->isAncestorOf(focused);
-    if (newQuestion || inBar) {
-        m_bar->focusAnswer();
+    if (newQuestion || m_view.holdsKeys()) {
+        m_view.focusAnswer();
     }
 }
 
 void PracticeMode::askOpenQuestion(const PracticeQuestion& question) {
     const QString text = PracticeTexts::question(question, run(), itemCount());
     if (m_settings.teacherReveals) {
-        m_bar->ask(text + QLatin1Char(' ') + tr("Odpověď ukáže Enter nebo Page Down."),
-                   QuestionBar::Answering::Continue);
+        m_view.ask(text + QLatin1Char(' ') + tr("Odpověď ukáže Enter nebo Page Down."),
+                   PracticeView::Answering::Continue);
         return;
     }
-    m_bar->ask(text, answeringOf(question.kind));
+    m_view.ask(text, answeringOf(question.kind));
 }
 
 // Once per practice run, when it ends.
@@ -377,11 +310,7 @@ void PracticeMode::showSummary() {
         return;
     }
     m_summaryShown = true;
-    if (m_summaryDialog == nullptr) {
-        m_summaryDialog = new PracticeSummaryDialog(&m_window.mainWindow());
-    }
-    m_summaryDialog->setSummary(PracticeTexts::summary(m_record, m_now() - m_startedAt));
-    m_summaryDialog->show();
+    m_view.showSummary(PracticeTexts::summary(m_record, m_now() - m_startedAt));
 }
 
 // A new practice: the run started again, by whichever command.
@@ -392,9 +321,7 @@ void PracticeMode::startPractice() {
     m_summaryShown = false;
     m_startedAt = m_now();
     showFeedback({});
-    if (m_summaryDialog != nullptr) {
-        m_summaryDialog->hide();
-    }
+    m_view.hideSummary();
 }
 
 void PracticeMode::walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {
@@ -423,18 +350,7 @@ void PracticeMode::walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
 }
 
 void PracticeMode::retranslate() {
-    // Every letter of the Czech entry leads to another entry already; Ctrl+K
-    // is its key.
-    m_practiceAction->setText(tr("Co bude dál?"));
-    m_practiceAction->setStatusTip(
-        tr("Procvičování: před kroky výpočtu se zeptá, co udělají, a počítá správné odpovědi"));
-    m_settingsAction->setText(tr("Nastavení procvičo&vání…"));
-    m_settingsAction->setStatusTip(tr("Na které otázky se procvičování ptá a zda odpověď ukáže "
-                                      "učitel"));
-    m_bar->retranslate();
-    if (m_summaryDialog != nullptr) {
-        m_summaryDialog->retranslate();
-    }
+    m_view.retranslate();
     refresh();
     if (m_on) {
         showFeedback(m_feedback);
@@ -442,24 +358,9 @@ void PracticeMode::retranslate() {
 }
 
 void PracticeMode::setZoomPercent(int percent) {
-    m_bar->setZoomPercent(percent);
+    m_view.setZoomPercent(percent);
 }
 
 int PracticeMode::heightBelowPicture(int zoomPercent) const {
-    if (m_dock->isHidden()) {
-        return 0;
-    }
-    const int dockChrome = m_dock->sizeHint().height() - m_bar->sizeHint().height();
-    return QuestionBar::heightAt(zoomPercent) + dockChrome +
-           m_window.mainWindow().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-}
-
-int PracticeMode::largestFittingZoom(QSize screen, const TraceViews& traceViews) const {
-    for (auto step = ZoomSteps::percents.rbegin(); step != ZoomSteps::percents.rend(); ++step) {
-        const QSize room(screen.width(), screen.height() - heightBelowPicture(*step));
-        if (traceViews.largestFittingZoom(room) >= *step) {
-            return *step;
-        }
-    }
-    return ZoomSteps::percents.front();
+    return m_view.heightBelowPicture(zoomPercent);
 }

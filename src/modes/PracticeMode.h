@@ -3,29 +3,21 @@
 #include "model/PracticeQuestions.h"
 #include "model/PracticeRecord.h"
 #include "modes/Mode.h"
-#include "shell/modes/PracticeSettings.h"
+#include "modes/PracticeSettings.h"
+#include "modes/PracticeView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSize>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 class ChartBlockPicker;
-class WindowParts;
-class ModeSwitch;
-class SortRun;
-class PracticeSettingsDialog;
-class PracticeSummaryDialog;
-class QAction;
-class QDockWidget;
-class QLabel;
 class QSettings;
-class QuestionBar;
-class TraceViews;
+class SortRun;
 class WalkthroughList;
+struct Stage;
 
 // "Co bude dál?": the animated run as a practice. The run does not step by
 // itself; before the steps of the kinds the teacher chose, the question bar
@@ -36,13 +28,14 @@ class WalkthroughList;
 // run's end a summary gives it per kind with the time taken. With "Odpověď
 // ukáže učitel" the class answers aloud and "Krok dál" (Enter, Page Down)
 // reveals the step unscored. Nothing of it changes the run's numbers or its
-// course, and the picture stays as it is.
+// course, and the picture stays as it is. The bar, the score and the summary
+// are the view's, which the window keeps.
 class PracticeMode : public Mode {
     Q_DECLARE_TR_FUNCTIONS(PracticeMode)
 
   public:
-    PracticeMode(WindowParts& window, ModeSwitch& modes, QSettings& settings,
-                 std::function<void()> roomChanged);
+    PracticeMode(Stage& stage, WalkthroughList& walkthroughs, QSettings& settings,
+                 PracticeView& view);
     ~PracticeMode() override;
 
     bool isOn() const override { return m_on; }
@@ -54,8 +47,6 @@ class PracticeMode : public Mode {
     const PracticeSettings& settings() const { return m_settings; }
     // Remembered; the question standing follows the kinds chosen.
     void setSettings(const PracticeSettings& settings);
-    void chooseSettings();
-    PracticeSettingsDialog* settingsDialog() const { return m_settingsDialog; }
 
     // The question standing before the run's next step and not yet
     // answered; none while off.
@@ -63,12 +54,11 @@ class PracticeMode : public Mode {
     void answerBlock(int block);
     void answerYesNo(bool yes);
     void answerNumbers(const QString& text);
+    // What "Krok dál" does in the bar: the run's next step, when it may go.
+    void nextStep();
     const PracticeRecord& record() const { return m_record; }
 
-    QuestionBar* bar() const { return m_bar; }
     ChartBlockPicker* picker() const { return m_picker; }
-    QLabel* scoreLabel() const { return m_scoreLabel; }
-    PracticeSummaryDialog* summaryDialog() const { return m_summaryDialog; }
 
     void walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) override;
     void retranslate() override;
@@ -79,14 +69,10 @@ class PracticeMode : public Mode {
     // goes no further than the practice has been.
     bool offers(const WalkthroughRequest& request) const override;
     bool admits(const WalkthroughRequest& request) override;
-    // The largest zoom step at which the picture, the trace views and the
-    // bar fit into a screen.
-    int largestFittingZoom(QSize screen, const TraceViews& traceViews) const;
     // Where the time taken is read from, in milliseconds.
     void setTimeSource(std::function<std::int64_t()> now) { m_now = std::move(now); }
 
   private:
-    void addActions(ModeSwitch& modes);
     void showBarAndStartRun();
     bool allowsStep(int step);
     const SortRun& run() const;
@@ -100,13 +86,12 @@ class PracticeMode : public Mode {
     void pickBlocks(bool picking);
     void keepKeysWithTheBar(bool newQuestion);
     void markBlocks(int picked, int right);
-    void nextStep();
     int itemCount() const;
 
-    WindowParts& m_window;
+    Stage& m_stage;
     WalkthroughList& m_walkthroughs;
     QSettings& m_storedSettings;
-    std::function<void()> m_roomChanged;
+    PracticeView& m_view;
     PracticeSettings m_settings;
     bool m_on = false;
     PracticeRecord m_record;
@@ -124,13 +109,6 @@ class PracticeMode : public Mode {
     // The step about to come was taken by an answer or a reveal, whose
     // feedback stays with it.
     bool m_feedbackForStep = false;
-    QDockWidget* m_dock;
-    QuestionBar* m_bar;
-    QLabel* m_scoreLabel;
     // Over the chart; a child of the picture, which it leaves as it is.
     ChartBlockPicker* m_picker;
-    QAction* m_practiceAction = nullptr;
-    QAction* m_settingsAction = nullptr;
-    PracticeSettingsDialog* m_settingsDialog = nullptr;
-    PracticeSummaryDialog* m_summaryDialog = nullptr;
 };
