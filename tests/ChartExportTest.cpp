@@ -11,6 +11,18 @@
 
 namespace {
 
+// The chart built and the listing walked through by the window's own buttons.
+void buildChartAndWalkListing(TForm1& window) {
+    window.Button1->click();
+    while (window.Button6->isEnabled()) {
+        window.Button6->click();
+    }
+    window.Button2->click();
+    while (window.Button5->isEnabled()) {
+        window.Button5->click();
+    }
+}
+
 // The suffix of the name chooses the format, in either case.
 TEST(ChartExportTest, WritesTheFormatItsNameAsksForAtTheSurfaceSizeTimesTheScale) {
     QTemporaryDir folder;
@@ -41,14 +53,7 @@ TEST(ChartExportTest, WritesTheFormatItsNameAsksForAtTheSurfaceSizeTimesTheScale
 TEST(ChartExportTest, DownscaledPictureMatchesTheImageSurface) {
     ManualClock clock;
     TForm1 window(clock, 7);
-    window.Button1->click();
-    while (window.Button6->isEnabled()) {
-        window.Button6->click();
-    }
-    window.Button2->click();
-    while (window.Button5->isEnabled()) {
-        window.Button5->click();
-    }
+    buildChartAndWalkListing(window);
     const QImage surface = window.image1Canvas().image();
     EXPECT_EQ(ChartExport::render(1), surface);
     const int scale = 4;
@@ -84,14 +89,7 @@ TEST(ChartExportTest, IsTheImageTheConstructionAndListingWalkthroughsLeave) {
         TForm1 window(clock, 7);
         window.setProgramFault(row.fault);
         window.TrackBar1->setValue(row.itemCount);
-        window.Button1->click();
-        while (window.Button6->isEnabled()) {
-            window.Button6->click();
-        }
-        window.Button2->click();
-        while (window.Button5->isEnabled()) {
-            window.Button5->click();
-        }
+        buildChartAndWalkListing(window);
         EXPECT_EQ(ChartExport::render(row.scale, row.itemCount, row.fault),
                   window.image1Canvas().renderedAt(row.scale))
             << row.scale << " " << row.itemCount;
