@@ -74,6 +74,16 @@ class ModeExclusionTest : public MainWindowFixture {
         }
         EXPECT_EQ(window->findChild<QWidget*>("traceTable")->isEnabled(),
                   walkthroughs.canMoveRun());
+        // "Krok dál" leaves an exercise and steps, so every mode offers it.
+        const auto active = walkthroughs.active();
+        EXPECT_EQ(action("stepAction")->isEnabled(),
+                  active && walkthroughs.canStepByButton(*active));
+        EXPECT_EQ(action("revealFaultAction")->isEnabled(),
+                  window->faultFinding().isOn() && !window->faultFinding().isSolved());
+        for (const char* always :
+             {"practiceSettingsAction", "chooseFaultAction", "numbersAction"}) {
+            EXPECT_TRUE(action(always)->isEnabled()) << always;
+        }
     }
 
     void startWalkthrough(int which) {
