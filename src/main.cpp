@@ -15,8 +15,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -57,6 +60,29 @@ bool writeExport(const CommandLine::Outcome& commandLine, std::uint32_t seed) {
     return !Worksheet(*run->numbersRead(), fault).writePdf(commandLine.exportPath);
 }
 
+// Outside a session (a cron job, a container) no runtime directory is set;
+// Qt would then make one of its own under the temporary folder, say so on the
+// error output and leave it behind, and an export that succeeded would not be
+// silent. The export gets a directory of its own instead, as a session would
+// give it: private to the user (0700, as every temporary directory is made),
+// set for this process only and removed when the export ends. Hiding Qt's
+// warning would leave Qt without the directory and could hide more than the
+// one line; giving it the directory leaves every message Qt prints intact.
+// Without a directory that could be made, Qt falls back and says so.
+std::unique_ptr<QTemporaryDir> privateRuntimeDirectory() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return nullptr;
+    }
+    auto directory = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') +
+                                                     ApplicationInfo::command() +
+                                                     QStringLiteral("-runtime-XXXXXX"));
+    if (!directory->isValid()) {
+        return nullptr;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(directory->path()));
+    return directory;
+}
+
 // Gives the application its id for the window system: called before the
 // first window is created. The X11 window class is the application name, the
 // Wayland app id the desktop file name: both are the desktop entry's id.
@@ -93,6 +119,7 @@ int main(int argc, char* argv[]) {
         // The chart, the table and the worksheet are made off screen: no
         // display is needed or opened.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        const std::unique_ptr<QTemporaryDir> runtimeDirectory = privateRuntimeDirectory();
         QApplication application(argc, argv);
         Fonts::registerTahoma();
         // Their texts and a failure's message in the language the window

@@ -11,7 +11,9 @@
 # 1; with --lang en in English, and the chart too. Every line of a mistake or
 # a failure starts with "trideni: ".
 # --export-trace and --export-worksheet write the run's trace table as CSV and
-# its worksheet as PDF the same way.
+# its worksheet as PDF the same way, and outside a session too (no
+# XDG_RUNTIME_DIR: a cron job, a container) an export that succeeds prints
+# nothing and leaves nothing behind.
 # usage: command_line_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -95,14 +97,26 @@ for language in cs en; do
     [ "$err" = "$expected" ] || fail "the window without a display writes: $err"
 done
 
-# export_chart ARGUMENT...: --export-chart with the arguments, without a
-# display; sets status and err.
-export_chart() {
+# export_file WHAT ARGUMENT...: --export-WHAT with the arguments, without a
+# display, in a session's runtime directory (with NO_RUNTIME_DIR=1 outside any
+# session, as a cron job runs, and with its own temporary folder); sets status,
+# out and err.
+export_file() {
+    local what=$1 session=(XDG_RUNTIME_DIR="$scratch/runtime")
+    shift
+    if [ -n "${NO_RUNTIME_DIR:-}" ]; then
+        session=(-u XDG_RUNTIME_DIR TMPDIR="$scratch/tmp")
+    fi
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
+    env -u DISPLAY -u WAYLAND_DISPLAY "${session[@]}" QT_QPA_PLATFORM=xcb \
         XDG_CONFIG_HOME="$scratch/config" LC_ALL="${DESKTOP_LOCALE:-C.UTF-8}" LANGUAGE="" \
-        "$program" --export-chart "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+        "$program" "--export-$what" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    out=$(cat "$scratch/out")
     err=$(cat "$scratch/err")
+}
+
+export_chart() {
+    export_file chart "$@"
 }
 
 # The width and height of a PNG file, from its header.
@@ -143,17 +157,6 @@ export_chart "$scratch/czech.png" --scale 1 --lang cs
 ! cmp -s "$scratch/english.png" "$scratch/czech.png" ||
     fail "--export-chart --lang en writes the Czech chart"
 
-# export WHAT ARGUMENT...: --export-WHAT with the arguments, as export_chart.
-export_file() {
-    local what=$1
-    shift
-    status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
-        XDG_CONFIG_HOME="$scratch/config" LC_ALL="${DESKTOP_LOCALE:-C.UTF-8}" LANGUAGE="" \
-        "$program" "--export-$what" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
-    err=$(cat "$scratch/err")
-}
-
 # 9, 3, 7 sort in 30 steps: a header line and a line for each, CR LF ended.
 export_file trace "$scratch/run.csv" --values 9,3,7
 [ "$status" -eq 0 ] || fail "--export-trace exits with $status: $err"
@@ -182,5 +185,24 @@ export_file worksheet "$scratch/missing/list.pdf" --lang en
 [ "$status" -eq 1 ] || fail "--export-worksheet into a missing folder exits with $status"
 [ "$err" = "trideni: the worksheet cannot be written to the file \"$scratch/missing/list.pdf\"" ] ||
     fail "--export-worksheet --lang en into a missing folder writes: $err"
+
+# Outside any session (a cron job, a container) each export that succeeds
+# prints nothing at all and leaves nothing behind in the temporary folder; one
+# that fails still says why.
+mkdir "$scratch/tmp"
+for export in "trace cron.csv" "worksheet cron.pdf" "chart cron.png"; do
+    read -r what name <<<"$export"
+    NO_RUNTIME_DIR=1 export_file "$what" "$scratch/$name" --values 9,3,7
+    [ "$status" -eq 0 ] || fail "--export-$what outside a session exits with $status: $err"
+    [ -z "$out" ] || fail "--export-$what outside a session prints: $out"
+    [ -z "$err" ] || fail "--export-$what outside a session writes to the error output: $err"
+    [ -s "$scratch/$name" ] || fail "--export-$what outside a session writes no $name"
+    [ -z "$(ls -A "$scratch/tmp")" ] ||
+        fail "--export-$what outside a session leaves $(ls -A "$scratch/tmp") in the temporary folder"
+    NO_RUNTIME_DIR=1 export_file "$what" "$scratch/missing/$name" --values 9,3,7
+    [ "$status" -eq 1 ] || fail "--export-$what outside a session into a missing folder exits with $status"
+    [[ "$err" == "trideni: "* && "$err" != *$'\n'* ]] ||
+        fail "--export-$what outside a session into a missing folder writes: $err"
+done
 echo "the command line is read before any display is opened, the window says it has none, and" \
     "the chart, the trace table and the worksheet are exported without one"
