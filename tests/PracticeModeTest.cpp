@@ -86,6 +86,31 @@ class PracticeModeTest : public MainWindowFixture {
         form().setNumberChoice({kind, {}});
     }
 
+    // Far more rounds than the longest run has steps: a loop that answers or
+    // steps the run and goes round more often is waiting for an answer no one
+    // gives, and fails at once instead of hanging the suite.
+    static constexpr int roundLimit = 2000;
+    bool withinRoundLimit(int& rounds) const {
+        if (++rounds <= roundLimit) {
+            return true;
+        }
+        ADD_FAILURE() << "stuck at step " << run().stepsTaken() << " after " << roundLimit
+                      << " rounds";
+        return false;
+    }
+
+    // "Krok dál" until a question stands; none, with a failure, if none comes.
+    std::optional<PracticeQuestions::Question> continueToQuestion() {
+        int rounds = 0;
+        while (!practice().openQuestion() && run().state().lastStep != Finish &&
+               withinRoundLimit(rounds)) {
+            bar().continueButton()->click();
+        }
+        const auto question = practice().openQuestion();
+        EXPECT_TRUE(question) << "no question before the run's step " << run().stepsTaken() + 1;
+        return question;
+    }
+
     // The answer to the question standing, through the bar's own controls.
     void answer(const PracticeQuestions::Question& question, PupilAnswer how) {
         const bool right = how == PupilAnswer::Right;
@@ -114,7 +139,8 @@ class PracticeModeTest : public MainWindowFixture {
     // many questions were asked.
     int practiseToTheEnd(PupilAnswer how) {
         int asked = 0;
-        while (run().state().lastStep != Finish) {
+        int rounds = 0;
+        while (run().state().lastStep != Finish && withinRoundLimit(rounds)) {
             if (const auto question = practice().openQuestion()) {
                 ++asked;
                 answer(*question, how);
@@ -144,7 +170,8 @@ TEST_F(PracticeModeTest, ARunAnsweredRightEndsAsThePlainRun) {
         choose(c.kind, c.count);
         form().Button3->click();
         form().walkthroughs().setPaused(true);
-        while (form().Button4->isEnabled()) {
+        int rounds = 0;
+        while (form().Button4->isEnabled() && withinRoundLimit(rounds)) {
             form().Button4->click();
         }
         const PracticePicture plain = capturePractice(*window);
@@ -157,6 +184,7 @@ TEST_F(PracticeModeTest, ARunAnsweredRightEndsAsThePlainRun) {
         EXPECT_GT(asked, 0);
         EXPECT_EQ(practice().record().right(), asked);
         EXPECT_EQ(practice().record().scored(), asked);
+        ASSERT_NE(controls().summaryDialog(), nullptr);
         controls().summaryDialog()->close();
     }
 }
@@ -168,7 +196,8 @@ TEST_F(PracticeModeTest, AWrongAnswerNeverMovesTheRun) {
     practice().enter();
     std::array<bool, PracticeQuestions::kindCount> missed{};
     int misses = 0;
-    while (run().state().lastStep != Finish) {
+    int rounds = 0;
+    while (run().state().lastStep != Finish && withinRoundLimit(rounds)) {
         const auto question = practice().openQuestion();
         if (!question) {
             bar().continueButton()->click();
@@ -203,9 +232,7 @@ TEST_F(PracticeModeTest, AWrongAnswerNeverMovesTheRun) {
 TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     choose(NumberChoice::Kind::WorstCase, 4);
     practice().enter();
-    while (!practice().openQuestion()) {
-        bar().continueButton()->click();
-    }
+    ASSERT_TRUE(continueToQuestion());
     const int waiting = run().stepsTaken();
     form().Button4->click();
     action("stepAction")->trigger();
@@ -217,7 +244,8 @@ TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     EXPECT_EQ(window->walkthroughStatusText(), capturePractice(*window).status);
 
     int asked = 0;
-    while (asked < 6) {
+    int rounds = 0;
+    while (asked < 6 && withinRoundLimit(rounds)) {
         if (const auto question = practice().openQuestion()) {
             answer(*question, asked % 2 == 0 ? PupilAnswer::Right : PupilAnswer::Wrong);
             ++asked;
@@ -228,7 +256,8 @@ TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     const int reached = run().stepsTaken();
     const PracticeRecord scoredBefore = practice().record();
     form().walkthroughs().moveRunTo(waiting);
-    while (run().stepsTaken() < reached) {
+    rounds = 0;
+    while (run().stepsTaken() < reached && withinRoundLimit(rounds)) {
         EXPECT_FALSE(practice().openQuestion()) << run().stepsTaken();
         form().walkthroughs().stepForward();
     }
@@ -357,15 +386,10 @@ TEST_F(PracticeModeTest, TheBlockIsPickedByMouseOrByKeys) {
     choose(NumberChoice::Kind::WorstCase, 3);
     practice().enter();
     ChartBlockPicker& picker = *practice().picker();
-    const auto nextQuestion = [this] {
-        while (!practice().openQuestion()) {
-            bar().continueButton()->click();
-        }
-        return *practice().openQuestion();
-    };
     // After the first comparison the exchange follows: block 6, below block 5.
-    PracticeQuestions::Question question = nextQuestion();
-    ASSERT_EQ(question.expected.block, 6);
+    std::optional<PracticeQuestions::Question> question = continueToQuestion();
+    ASSERT_TRUE(question);
+    ASSERT_EQ(question->expected.block, 6);
     EXPECT_TRUE(picker.isPicking());
     EXPECT_EQ(picker.selectedBlock(), 5);
     const int steps = run().stepsTaken();
@@ -379,8 +403,9 @@ TEST_F(PracticeModeTest, TheBlockIsPickedByMouseOrByKeys) {
     form().Button4->click();
     EXPECT_TRUE(picker.marks().empty());
 
-    question = nextQuestion();
-    const QRect frame = ChartPlaces::blockFrame(question.expected.block);
+    question = continueToQuestion();
+    ASSERT_TRUE(question);
+    const QRect frame = ChartPlaces::blockFrame(question->expected.block);
     const int zoomed = form().zoomPercent();
     const int stepsBefore = run().stepsTaken();
     QTest::mouseClick(&picker, Qt::LeftButton, {}, frame.center() * zoomed / 100);
@@ -404,7 +429,8 @@ TEST_F(PracticeModeTest, TheKeysAnswerInEitherLanguage) {
     QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(practice().isOn());
     const auto answerByKey = [this](Qt::Key key) {
-        while (!practice().openQuestion()) {
+        int rounds = 0;
+        while (!practice().openQuestion() && withinRoundLimit(rounds)) {
             QTest::keyClick(window.get(), Qt::Key_PageDown);
         }
         const int steps = run().stepsTaken();
@@ -459,6 +485,7 @@ TEST_F(PracticeModeTest, TheSummaryGivesTheScorePerKindAndTheTime) {
     practice().enter();
     advance(125000);
     const int asked = practiseToTheEnd(PupilAnswer::Right);
+    ASSERT_NE(controls().summaryDialog(), nullptr);
     PracticeSummaryDialog& summary = *controls().summaryDialog();
     EXPECT_TRUE(summary.isVisible());
     const QString text = summary.summary();
