@@ -8,6 +8,7 @@
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/PracticeSummaryDialog.h"
 #include "shell/modes/QuestionBar.h"
+#include "shell/trace/TraceDock.h"
 #include "shell/trace/TraceViews.h"
 #include "texts/NumberText.h"
 
@@ -272,6 +273,58 @@ TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     EXPECT_EQ(bar().score(), QStringLiteral("Správně 0 z 0"));
     const int askedAgain = practiseToTheEnd(PupilAnswer::Right);
     EXPECT_EQ(practice().record().scored(), askedAgain);
+}
+
+// Of two equal numbers neither is greater, so the pair stays as it is:
+// "no" is the right answer and "yes" the wrong one.
+TEST_F(PracticeModeTest, AnEqualPairIsNotExchanged) {
+    PracticeSettings exchangesOnly;
+    exchangesOnly.kinds = {false, true, false, false};
+    const struct {
+        const char* answer;
+        bool yes;
+        int right;
+    } rows[] = {{"Ne", false, 1}, {"Ano", true, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        openWindow();
+        practice().setSettings(exchangesOnly);
+        form().setNumberChoice({NumberChoice::Kind::Given, {7, 3, 3}});
+        practice().enter();
+        ASSERT_TRUE(continueToQuestion());
+        // The first pair compared: p[3] and p[2], both 3.
+        ASSERT_EQ(run().state().loopIndex, 3);
+        ASSERT_EQ(run().state().values[3], run().state().values[2]);
+        (row.yes ? bar().yesButton() : bar().noButton())->click();
+        EXPECT_EQ(practice().record().right(), row.right);
+        EXPECT_EQ(practice().record().scored(), 1);
+    }
+}
+
+// Stepped back, the pupil may choose in the trace table any step reached so
+// far, the furthest one included, and the run goes there.
+TEST_F(PracticeModeTest, TheTraceTableTakesTheRunUpToTheFurthestStepReached) {
+    choose(NumberChoice::Kind::WorstCase, 4);
+    practice().enter();
+    action("traceTableAction")->trigger();
+    QTableView& table = *window->traceViews().dock()->table();
+    for (int asked = 0; asked < 3; ++asked) {
+        const auto question = continueToQuestion();
+        ASSERT_TRUE(question);
+        answer(*question, PupilAnswer::Right);
+    }
+    const int reached = run().stepsTaken();
+    for (int back = 0; back < 3; ++back) {
+        form().walkthroughs().stepBack();
+    }
+    ASSERT_EQ(run().stepsTaken(), reached - 3);
+    for (const int step : {reached - 1, reached, reached - 2, reached}) {
+        SCOPED_TRACE(step);
+        const QModelIndex row = table.model()->index(step - 1, 0);
+        table.scrollTo(row);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(row).center());
+        EXPECT_EQ(run().stepsTaken(), step);
+    }
 }
 
 // Typed numbers that break the numbers' rules, or of another count than n,
