@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,28 @@ TEST_F(FaultFindingTest, TheRandomFaultComesFromTheSeed) {
     openWindow();
     action("findFaultAction")->trigger();
     EXPECT_EQ(mode().fault(), first);
+}
+
+// Chosen at random, the mode always comes on with one of the six faults, and
+// over a few windows' seeds every one of them comes.
+TEST_F(FaultFindingTest, TheRandomFaultIsAlwaysOneOfTheSixAndEachComes) {
+    std::set<int> drawn;
+    for (const std::uint32_t windowSeed : {1u, 2u, 3u, 2026u, seed}) {
+        window.reset();
+        window = std::make_unique<MainWindow>(clock, windowSeed, settings, languages);
+        for (int draw = 0; draw < 12; ++draw) {
+            SCOPED_TRACE(testing::Message() << "seed " << windowSeed << ", draw " << draw);
+            action("findFaultAction")->trigger();
+            ASSERT_TRUE(mode().isOn());
+            const int number = ProgramFaults::number(mode().fault());
+            EXPECT_GE(number, 1);
+            EXPECT_LE(number, ProgramFaults::count);
+            drawn.insert(number);
+            action("findFaultAction")->trigger();
+            ASSERT_FALSE(mode().isOn());
+        }
+    }
+    EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(FaultFindingTest, ARunThatCannotEndStopsAtItsLimitAndStepsBack) {

@@ -8,6 +8,7 @@
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/PracticeSummaryDialog.h"
 #include "shell/modes/QuestionBar.h"
+#include "shell/trace/TraceDock.h"
 #include "shell/trace/TraceViews.h"
 #include "texts/NumberText.h"
 
@@ -86,6 +87,31 @@ class PracticeModeTest : public MainWindowFixture {
         form().setNumberChoice({kind, {}});
     }
 
+    // Far more rounds than the longest run has steps: a loop that answers or
+    // steps the run and goes round more often is waiting for an answer no one
+    // gives, and fails at once instead of hanging the suite.
+    static constexpr int roundLimit = 2000;
+    bool withinRoundLimit(int& rounds) const {
+        if (++rounds <= roundLimit) {
+            return true;
+        }
+        ADD_FAILURE() << "stuck at step " << run().stepsTaken() << " after " << roundLimit
+                      << " rounds";
+        return false;
+    }
+
+    // "Krok dál" until a question stands; none, with a failure, if none comes.
+    std::optional<PracticeQuestions::Question> continueToQuestion() {
+        int rounds = 0;
+        while (!practice().openQuestion() && run().state().lastStep != Finish &&
+               withinRoundLimit(rounds)) {
+            bar().continueButton()->click();
+        }
+        const auto question = practice().openQuestion();
+        EXPECT_TRUE(question) << "no question before the run's step " << run().stepsTaken() + 1;
+        return question;
+    }
+
     // The answer to the question standing, through the bar's own controls.
     void answer(const PracticeQuestions::Question& question, PupilAnswer how) {
         const bool right = how == PupilAnswer::Right;
@@ -114,7 +140,8 @@ class PracticeModeTest : public MainWindowFixture {
     // many questions were asked.
     int practiseToTheEnd(PupilAnswer how) {
         int asked = 0;
-        while (run().state().lastStep != Finish) {
+        int rounds = 0;
+        while (run().state().lastStep != Finish && withinRoundLimit(rounds)) {
             if (const auto question = practice().openQuestion()) {
                 ++asked;
                 answer(*question, how);
@@ -144,7 +171,8 @@ TEST_F(PracticeModeTest, ARunAnsweredRightEndsAsThePlainRun) {
         choose(c.kind, c.count);
         form().Button3->click();
         form().walkthroughs().setPaused(true);
-        while (form().Button4->isEnabled()) {
+        int rounds = 0;
+        while (form().Button4->isEnabled() && withinRoundLimit(rounds)) {
             form().Button4->click();
         }
         const PracticePicture plain = capturePractice(*window);
@@ -157,6 +185,7 @@ TEST_F(PracticeModeTest, ARunAnsweredRightEndsAsThePlainRun) {
         EXPECT_GT(asked, 0);
         EXPECT_EQ(practice().record().right(), asked);
         EXPECT_EQ(practice().record().scored(), asked);
+        ASSERT_NE(controls().summaryDialog(), nullptr);
         controls().summaryDialog()->close();
     }
 }
@@ -168,7 +197,8 @@ TEST_F(PracticeModeTest, AWrongAnswerNeverMovesTheRun) {
     practice().enter();
     std::array<bool, PracticeQuestions::kindCount> missed{};
     int misses = 0;
-    while (run().state().lastStep != Finish) {
+    int rounds = 0;
+    while (run().state().lastStep != Finish && withinRoundLimit(rounds)) {
         const auto question = practice().openQuestion();
         if (!question) {
             bar().continueButton()->click();
@@ -203,9 +233,7 @@ TEST_F(PracticeModeTest, AWrongAnswerNeverMovesTheRun) {
 TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     choose(NumberChoice::Kind::WorstCase, 4);
     practice().enter();
-    while (!practice().openQuestion()) {
-        bar().continueButton()->click();
-    }
+    ASSERT_TRUE(continueToQuestion());
     const int waiting = run().stepsTaken();
     form().Button4->click();
     action("stepAction")->trigger();
@@ -217,7 +245,8 @@ TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     EXPECT_EQ(window->walkthroughStatusText(), capturePractice(*window).status);
 
     int asked = 0;
-    while (asked < 6) {
+    int rounds = 0;
+    while (asked < 6 && withinRoundLimit(rounds)) {
         if (const auto question = practice().openQuestion()) {
             answer(*question, asked % 2 == 0 ? PupilAnswer::Right : PupilAnswer::Wrong);
             ++asked;
@@ -228,7 +257,8 @@ TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     const int reached = run().stepsTaken();
     const PracticeRecord scoredBefore = practice().record();
     form().walkthroughs().moveRunTo(waiting);
-    while (run().stepsTaken() < reached) {
+    rounds = 0;
+    while (run().stepsTaken() < reached && withinRoundLimit(rounds)) {
         EXPECT_FALSE(practice().openQuestion()) << run().stepsTaken();
         form().walkthroughs().stepForward();
     }
@@ -243,6 +273,58 @@ TEST_F(PracticeModeTest, EveryQuestionCountsOnceAcrossStepBackAndRestart) {
     EXPECT_EQ(bar().score(), QStringLiteral("Správně 0 z 0"));
     const int askedAgain = practiseToTheEnd(PupilAnswer::Right);
     EXPECT_EQ(practice().record().scored(), askedAgain);
+}
+
+// Of two equal numbers neither is greater, so the pair stays as it is:
+// "no" is the right answer and "yes" the wrong one.
+TEST_F(PracticeModeTest, AnEqualPairIsNotExchanged) {
+    PracticeSettings exchangesOnly;
+    exchangesOnly.kinds = {false, true, false, false};
+    const struct {
+        const char* answer;
+        bool yes;
+        int right;
+    } rows[] = {{"Ne", false, 1}, {"Ano", true, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        openWindow();
+        practice().setSettings(exchangesOnly);
+        form().setNumberChoice({NumberChoice::Kind::Given, {7, 3, 3}});
+        practice().enter();
+        ASSERT_TRUE(continueToQuestion());
+        // The first pair compared: p[3] and p[2], both 3.
+        ASSERT_EQ(run().state().loopIndex, 3);
+        ASSERT_EQ(run().state().values[3], run().state().values[2]);
+        (row.yes ? bar().yesButton() : bar().noButton())->click();
+        EXPECT_EQ(practice().record().right(), row.right);
+        EXPECT_EQ(practice().record().scored(), 1);
+    }
+}
+
+// Stepped back, the pupil may choose in the trace table any step reached so
+// far, the furthest one included, and the run goes there.
+TEST_F(PracticeModeTest, TheTraceTableTakesTheRunUpToTheFurthestStepReached) {
+    choose(NumberChoice::Kind::WorstCase, 4);
+    practice().enter();
+    action("traceTableAction")->trigger();
+    QTableView& table = *window->traceViews().dock()->table();
+    for (int asked = 0; asked < 3; ++asked) {
+        const auto question = continueToQuestion();
+        ASSERT_TRUE(question);
+        answer(*question, PupilAnswer::Right);
+    }
+    const int reached = run().stepsTaken();
+    for (int back = 0; back < 3; ++back) {
+        form().walkthroughs().stepBack();
+    }
+    ASSERT_EQ(run().stepsTaken(), reached - 3);
+    for (const int step : {reached - 1, reached, reached - 2, reached}) {
+        SCOPED_TRACE(step);
+        const QModelIndex row = table.model()->index(step - 1, 0);
+        table.scrollTo(row);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(row).center());
+        EXPECT_EQ(run().stepsTaken(), step);
+    }
 }
 
 // Typed numbers that break the numbers' rules, or of another count than n,
@@ -357,15 +439,10 @@ TEST_F(PracticeModeTest, TheBlockIsPickedByMouseOrByKeys) {
     choose(NumberChoice::Kind::WorstCase, 3);
     practice().enter();
     ChartBlockPicker& picker = *practice().picker();
-    const auto nextQuestion = [this] {
-        while (!practice().openQuestion()) {
-            bar().continueButton()->click();
-        }
-        return *practice().openQuestion();
-    };
     // After the first comparison the exchange follows: block 6, below block 5.
-    PracticeQuestions::Question question = nextQuestion();
-    ASSERT_EQ(question.expected.block, 6);
+    std::optional<PracticeQuestions::Question> question = continueToQuestion();
+    ASSERT_TRUE(question);
+    ASSERT_EQ(question->expected.block, 6);
     EXPECT_TRUE(picker.isPicking());
     EXPECT_EQ(picker.selectedBlock(), 5);
     const int steps = run().stepsTaken();
@@ -379,8 +456,9 @@ TEST_F(PracticeModeTest, TheBlockIsPickedByMouseOrByKeys) {
     form().Button4->click();
     EXPECT_TRUE(picker.marks().empty());
 
-    question = nextQuestion();
-    const QRect frame = ChartPlaces::blockFrame(question.expected.block);
+    question = continueToQuestion();
+    ASSERT_TRUE(question);
+    const QRect frame = ChartPlaces::blockFrame(question->expected.block);
     const int zoomed = form().zoomPercent();
     const int stepsBefore = run().stepsTaken();
     QTest::mouseClick(&picker, Qt::LeftButton, {}, frame.center() * zoomed / 100);
@@ -404,7 +482,8 @@ TEST_F(PracticeModeTest, TheKeysAnswerInEitherLanguage) {
     QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(practice().isOn());
     const auto answerByKey = [this](Qt::Key key) {
-        while (!practice().openQuestion()) {
+        int rounds = 0;
+        while (!practice().openQuestion() && withinRoundLimit(rounds)) {
             QTest::keyClick(window.get(), Qt::Key_PageDown);
         }
         const int steps = run().stepsTaken();
@@ -459,6 +538,7 @@ TEST_F(PracticeModeTest, TheSummaryGivesTheScorePerKindAndTheTime) {
     practice().enter();
     advance(125000);
     const int asked = practiseToTheEnd(PupilAnswer::Right);
+    ASSERT_NE(controls().summaryDialog(), nullptr);
     PracticeSummaryDialog& summary = *controls().summaryDialog();
     EXPECT_TRUE(summary.isVisible());
     const QString text = summary.summary();

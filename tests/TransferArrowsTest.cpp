@@ -270,6 +270,53 @@ TEST_F(TransferArrowsTest, ErasingTheDownArrowTouchesOnlyItsOwnPixels) {
     EXPECT_EQ(canvas().pixel(anchor.x(), anchor.y() + 13), green);
 }
 
+// Whatever the arrows left on the surface, stopping them takes it all off
+// and leaves no timer running.
+TEST_F(TransferArrowsTest, StoppingAllTakesEveryArrowLeftOffTheSurface) {
+    struct Row {
+        const char* name;
+        std::vector<int> downArrowsAt;
+        bool sideArrow;
+    };
+    const Row rows[] = {
+        {"one down arrow", {4}, false},
+        {"two down arrows", {3, 8}, false},
+        {"three down arrows and a side arrow", {2, 6, 10}, true},
+        {"a side arrow alone", {}, true},
+    };
+    const QRect around(QPoint(595, 25), QPoint(695, 415));
+    const auto arrowPixels = [&] {
+        return countPixels(around, red) + countPixels(around, white) + countPixels(around, black);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        paintBackdrop();
+        for (const int i : row.downArrowsAt) {
+            const QPoint down = ArrowGeometry::downArrowAnchor(i);
+            arrows.drawDown(down.x(), down.y(), i % 2 == 0);
+        }
+        if (row.sideArrow) {
+            const QPoint right = ArrowGeometry::rightArrowAnchor(5);
+            arrows.drawRight(right.x(), right.y(), true);
+        }
+        for (const TransferArrows::Arrow arrow :
+             {TransferArrows::Arrow::Right, TransferArrows::Arrow::Down,
+              TransferArrows::Arrow::Left}) {
+            arrows.timer(arrow).start();
+        }
+        ASSERT_GT(arrowPixels(), 0);
+
+        arrows.stopAll();
+
+        EXPECT_EQ(arrowPixels(), 0);
+        for (const TransferArrows::Arrow arrow :
+             {TransferArrows::Arrow::Right, TransferArrows::Arrow::Down,
+              TransferArrows::Arrow::Left}) {
+            EXPECT_FALSE(arrows.timer(arrow).enabled());
+        }
+    }
+}
+
 // A blink timer with its handler's arrow: a pixel inside the arrow relative
 // to the anchor for the loop index.
 struct BlinkTimer {

@@ -14,11 +14,13 @@ using namespace RunSteps;
 using PracticeQuestions::Kind;
 
 // The runs the questions are checked on: every n, on a few seeds and on the
-// best and the worst case.
+// best and the worst case, and numbers typed in with an equal pair, which
+// the comparison leaves where it stands.
 struct PracticeCase {
     int itemCount;
     NumberChoice::Kind numbers;
     unsigned seed;
+    std::vector<int> given = {};
 };
 
 std::vector<PracticeCase> practiceCases() {
@@ -30,6 +32,8 @@ std::vector<PracticeCase> practiceCases() {
         cases.push_back({n, NumberChoice::Kind::BestCase, 5u});
         cases.push_back({n, NumberChoice::Kind::WorstCase, 5u});
     }
+    cases.push_back({3, NumberChoice::Kind::Given, 1u, {7, 3, 3}});
+    cases.push_back({4, NumberChoice::Kind::Given, 1u, {5, 5, 8, 5}});
     return cases;
 }
 
@@ -43,7 +47,7 @@ std::string describeCase(const PracticeCase& c) {
 struct PracticeSeededRun {
     explicit PracticeSeededRun(const PracticeCase& c)
         : generator(c.seed), run([this] { return int(generator() % 100); }) {
-        run.setNumberChoice({c.numbers, {}});
+        run.setNumberChoice({c.numbers, c.given});
         run.start();
     }
     std::mt19937 generator;
