@@ -302,7 +302,7 @@ void TForm1::showControlTexts() {
 }
 
 void TForm1::layOutControls() {
-    Image1->resize(560, 572);
+    Image1->resize(ChartImage::size);
     setLabel(Label1, {{Image1->width() + 10, 3}, narrowLabelSize}, true, itemCountCaption());
     TrackBar1->move(Image1->width() + 10, Label1->y() + 25);
     TrackBar1->setMinimum(1);

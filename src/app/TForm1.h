@@ -139,9 +139,6 @@ class TForm1 : public QWidget {
     // The window's own client surface, painted under the child widgets.
     const Canvas& windowCanvas() const { return *m_windowCanvas; }
     const Canvas& image1Canvas() const { return Image1->canvas(); }
-    // What Image1 shows and its record, for a mode that draws on it while it
-    // is on and puts it back as it was when it goes.
-    ChartImage& chartImage() { return m_image; }
     // The size of the whole window, frame and caption included.
     QSize outerSize() const;
     const SortRun& sortRun() const { return m_run.model(); }
@@ -202,7 +199,6 @@ class TForm1 : public QWidget {
 
     // The frame around the pair that the run's comparison or exchange concerns.
     bool comparedPairMarked() const { return m_run.comparedPairMarked(); }
-    void setComparedPairMarked(bool marked) { m_run.setComparedPairMarked(marked); }
 
     // --- The program the run executes and the chart and listing show ----------------
     void setProgramFault(ProgramFault fault) { m_run.setFault(fault); }

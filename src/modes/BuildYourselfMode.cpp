@@ -131,9 +131,10 @@ void BuildYourselfMode::enter(Exercise exercise) {
     turnOn([this, exercise] { start(exercise); });
 }
 
+// The walkthrough in progress is paused before the exercise is on, from
+// when its commands wait.
 void BuildYourselfMode::start(Exercise exercise) {
     pauseWalkthrough();
-    m_holdingWalkthroughs = true;
     ChartImage& image = m_stage.image;
     m_shownBefore = image.snapshot();
     image.forgetShown();
@@ -190,7 +191,6 @@ void BuildYourselfMode::leave() {
     }
     m_shownBefore.reset();
     m_exercise.reset();
-    m_holdingWalkthroughs = false;
     resumeWalkthrough();
     offersChanged();
 }
@@ -201,7 +201,7 @@ bool BuildYourselfMode::offers(const WalkthroughRequest& request) const {
     case WalkthroughCommand::ButtonStep:
         return true;
     default:
-        return !m_holdingWalkthroughs;
+        return !isOn();
     }
 }
 

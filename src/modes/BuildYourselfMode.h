@@ -112,9 +112,6 @@ class BuildYourselfMode : public QObject, public Mode {
     WalkthroughList& m_walkthroughs;
     std::uint32_t m_seed;
     std::optional<Exercise> m_exercise;
-    // The walkthroughs' commands wait from the moment the exercise has
-    // paused the walkthrough in progress.
-    bool m_holdingWalkthroughs = false;
     std::optional<std::optional<Canvas::Snapshot>> m_shownBefore;
     bool m_pausedWalkthrough = false;
     // The picture given back is drawn again in the language now in force.

@@ -149,15 +149,12 @@ void WalkthroughList::stepBack() {
 }
 
 bool WalkthroughList::canStepForward() const {
-    return activeCanStep() && offers(WalkthroughCommand::ButtonStep, *m_active);
-}
-
-bool WalkthroughList::activeCanStep() const {
-    return !m_closed && m_active && side(*m_active).stepButton().isEnabled();
+    return m_active && canStepByButton(*m_active);
 }
 
 bool WalkthroughList::activeStartedAndGoing() const {
-    return activeCanStep() && m_started.at(slot(*m_active));
+    return !m_closed && m_active && side(*m_active).stepButton().isEnabled() &&
+           m_started.at(slot(*m_active));
 }
 
 void WalkthroughList::stepForward() {

@@ -93,7 +93,6 @@ class WalkthroughList {
     static std::size_t slot(Walkthrough walkthrough);
     // The active walkthrough's "Krok dál" is enabled, and it was started with
     // its button: whatever the gate says.
-    bool activeCanStep() const;
     bool activeStartedAndGoing() const;
     const WalkthroughStart& startOf(Walkthrough walkthrough) const;
     void startWith(Walkthrough walkthrough, SortRun::Numbers numbers);

@@ -5,9 +5,7 @@
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/PracticeSummaryDialog.h"
 #include "shell/modes/QuestionBar.h"
-#include "shell/trace/TraceViews.h"
 #include "shell/window/WindowParts.h"
-#include "shell/window/ZoomSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,16 +68,6 @@ void PracticeControls::chooseSettings() {
     }
     m_settingsDialog->setSettings(m_practice->settings());
     m_settingsDialog->open();
-}
-
-int PracticeControls::largestFittingZoom(QSize screen, const TraceViews& traceViews) const {
-    for (auto step = ZoomSteps::percents.rbegin(); step != ZoomSteps::percents.rend(); ++step) {
-        const QSize room(screen.width(), screen.height() - heightBelowPicture(*step));
-        if (traceViews.largestFittingZoom(room) >= *step) {
-            return *step;
-        }
-    }
-    return ZoomSteps::percents.front();
 }
 
 // Turned on, the menu entry shows its mark.

@@ -2,8 +2,6 @@
 
 #include "modes/PracticeView.h"
 
-#include <QSize>
-
 #include <functional>
 
 class ModeSwitch;
@@ -15,7 +13,6 @@ class QDockWidget;
 class QLabel;
 class QSettings;
 class QuestionBar;
-class TraceViews;
 class WindowParts;
 
 // The window's side of the practice "Co bude dál?": its two menu entries,
@@ -38,9 +35,6 @@ class PracticeControls : public PracticeView {
     void chooseSettings();
     PracticeSettingsDialog* settingsDialog() const { return m_settingsDialog; }
     PracticeSummaryDialog* summaryDialog() const { return m_summaryDialog; }
-    // The largest zoom step at which the picture, the trace views and the
-    // bar fit into a screen.
-    int largestFittingZoom(QSize screen, const TraceViews& traceViews) const;
 
     void setShown(bool shown) override;
     void fitWindow() override;

@@ -17,6 +17,7 @@
 #include "shell/window/StatusLine.h"
 #include "shell/window/ViewMenu.h"
 #include "shell/window/WindowFitting.h"
+#include "shell/window/ZoomSteps.h"
 #include "texts/ApplicationInfo.h"
 
 #include <QAction>
@@ -149,13 +150,25 @@ void MainWindow::enterPictureFullScreen() {
     showBars(false);
     const QScreen* shown = screen();
     const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
-    applyZoom(m_practiceControls->largestFittingZoom(area, *m_traceViews));
+    applyZoom(largestFittingZoom(area));
     showFullScreen();
     // A window manager gives a full-screen window the whole screen; in a
     // session without one (a kiosk, a bare X server) the window takes it.
     if (shown != nullptr) {
         setGeometry(shown->geometry());
     }
+}
+
+// The largest zoom step at which the picture, the trace views and the bar of
+// the mode on fit into a screen.
+int MainWindow::largestFittingZoom(QSize screen) const {
+    for (auto step = ZoomSteps::percents.rbegin(); step != ZoomSteps::percents.rend(); ++step) {
+        const QSize room(screen.width(), screen.height() - modeBarHeight(*step));
+        if (m_traceViews->largestFittingZoom(room) >= *step) {
+            return *step;
+        }
+    }
+    return ZoomSteps::percents.front();
 }
 
 void MainWindow::leavePictureFullScreen() {
@@ -297,7 +310,7 @@ void MainWindow::fitWindowToPicture() {
     }
     const int bars =
         (barsShown() ? menuBar()->sizeHint().height() + statusBar()->sizeHint().height() : 0) +
-        m_traceViews->heightBelowPicture(zoomPercent()) + modeBarHeight();
+        m_traceViews->heightBelowPicture(zoomPercent()) + modeBarHeight(zoomPercent());
     const QRect area = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
     // The trace table stands beside the picture; the picture keeps its room.
@@ -311,8 +324,8 @@ void MainWindow::fitWindowToPicture() {
 
 // The modes are made after the trace views, which fit the window while they
 // are made.
-int MainWindow::modeBarHeight() const {
-    return m_modes ? m_modes->heightBelowPicture(zoomPercent()) : 0;
+int MainWindow::modeBarHeight(int zoomPercent) const {
+    return m_modes ? m_modes->heightBelowPicture(zoomPercent) : 0;
 }
 
 QString MainWindow::walkthroughStatusText() const {

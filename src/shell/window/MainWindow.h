@@ -119,7 +119,8 @@ class MainWindow : public QMainWindow, public WindowParts {
     void enterPictureFullScreen();
     void leavePictureFullScreen();
     void fitWindowToPicture();
-    int modeBarHeight() const;
+    int modeBarHeight(int zoomPercent) const;
+    int largestFittingZoom(QSize screen) const;
     void showBars(bool shown);
     void applyZoom(int percent);
 
