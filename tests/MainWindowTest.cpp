@@ -427,6 +427,8 @@ TEST_F(MainWindowTest, FullScreenFitsThePictureAndLeavingItRestoresTheWindow) {
     const int step = form().RunStep;
     action("fullScreenAction")->trigger();
     EXPECT_TRUE(window->isPictureFullScreen());
+    EXPECT_TRUE(window->isFullScreen())
+        << "taking the screen's geometry keeps the window full screen";
     EXPECT_FALSE(window->menuBar()->isVisible());
     EXPECT_FALSE(window->statusBar()->isVisible());
     EXPECT_EQ(window->zoomPercent(),

@@ -25,12 +25,15 @@ fail() {
     exit 1
 }
 
-# run ARGUMENT...: the program without a display, on a Czech desktop (an
-# English one with DESKTOP_LOCALE=en_GB.UTF-8) and with no language chosen
-# before; sets status, out and err.
+# run ARGUMENT...: the program without a display and outside a session (no
+# XDG_RUNTIME_DIR), on a Czech desktop (an English one with
+# DESKTOP_LOCALE=en_GB.UTF-8) and with no language chosen before; sets
+# status, out and err.
 run() {
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 \
+    mkdir -p "$scratch/run-tmp"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR TMPDIR="$scratch/run-tmp" \
+        QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 \
         XDG_CONFIG_HOME="$scratch/config" LC_ALL="${DESKTOP_LOCALE:-C.UTF-8}" LANGUAGE="" \
         "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
     out=$(cat "$scratch/out")

@@ -1,5 +1,6 @@
 #include "shell/trace/StepCaption.h"
 
+#include "shell/window/ElidingLabel.h"
 #include "shell/window/ZoomSteps.h"
 
 #include <QFontMetrics>
@@ -10,19 +11,20 @@ namespace {
 
 // Around the text, at 100 %.
 constexpr int margin = 4;
+// The counts take at most this share of the caption's width, in per cent: a
+// long message there ends in "…" before the sentence does.
+constexpr int countsShare = 40;
 
 } // namespace
 
 StepCaption::StepCaption(QWidget* parent)
-    : QWidget(parent), m_sentence(new QLabel), m_counts(new QLabel) {
+    : QWidget(parent), m_sentence(new ElidingLabel), m_counts(new ElidingLabel) {
     setObjectName(QStringLiteral("stepCaption"));
     m_sentence->setObjectName(QStringLiteral("stepSentence"));
     m_counts->setObjectName(QStringLiteral("stepCounts"));
     m_sentence->setWordWrap(true);
     m_sentence->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_counts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_sentence->setTextFormat(Qt::PlainText);
-    m_counts->setTextFormat(Qt::PlainText);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_sentence, 1);
     layout->addWidget(m_counts);
@@ -62,4 +64,9 @@ void StepCaption::setZoomPercent(int percent) {
     layout()->setContentsMargins(padding, padding, padding, padding);
     layout()->setSpacing(2 * padding);
     setFixedHeight(heightAt(percent));
+}
+
+void StepCaption::resizeEvent(QResizeEvent* event) {
+    m_counts->setMaximumWidth(width() * countsShare / 100);
+    QWidget::resizeEvent(event);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "shell/window/ElidingLabel.h"
+
 #include <QFont>
 #include <QWidget>
-
-class QLabel;
 
 // The caption line under the picture: the sentence of the run's current
 // step, large enough to read from the back of a classroom at 100 % and
 // growing with the zoom, and beside it the run's counts (pass, comparisons,
 // exchanges), so that they stay in view at any zoom and in full screen,
 // where the status bar is hidden. Its height stays the same from step to
-// step: room for two lines of the sentence. The sentence label's name
+// step: room for two lines of the sentence; a longer sentence or count ends
+// in "…" rather than widening the window. The sentence label's name
 // changes with every step, which tells a screen reader.
 class StepCaption : public QWidget {
   public:
@@ -32,7 +33,10 @@ class StepCaption : public QWidget {
     static constexpr int sentencePixels = 22;
     static constexpr int countsPixels = 15;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
-    QLabel* m_sentence;
-    QLabel* m_counts;
+    ElidingLabel* m_sentence;
+    ElidingLabel* m_counts;
 };

@@ -151,12 +151,13 @@ void MainWindow::enterPictureFullScreen() {
     const QScreen* shown = screen();
     const QSize area = shown != nullptr ? shown->size() : m_picture->sizeHint();
     applyZoom(largestFittingZoom(area));
-    showFullScreen();
     // A window manager gives a full-screen window the whole screen; in a
-    // session without one (a kiosk, a bare X server) the window takes it.
+    // session without one (a kiosk, a bare X server) the window takes it
+    // first, since a new geometry would end the full-screen state.
     if (shown != nullptr) {
         setGeometry(shown->geometry());
     }
+    showFullScreen();
 }
 
 // The largest zoom step at which the picture, the trace views and the bar of

@@ -1,6 +1,7 @@
 #include "shell/window/StatusLine.h"
 
 #include "app/WalkthroughActions.h"
+#include "shell/window/ElidingLabel.h"
 #include "texts/RunStatusText.h"
 #include "texts/WalkthroughStatus.h"
 #include "walkthroughs/RunSide.h"
@@ -28,7 +29,8 @@ StatusLine::StatusLine(QMainWindow& window, const WalkthroughList& walkthroughs,
                        const WalkthroughActions& stepping, QSlider& speedSlider,
                        const WalkthroughStatus& status)
     : m_window(window), m_walkthroughs(walkthroughs), m_speedSlider(speedSlider), m_status(status),
-      m_statusLabel(new QLabel(&window)) {
+      m_statusLabel(new ElidingLabel(&window)) {
+    m_statusLabel->setObjectName(QStringLiteral("walkthroughStatus"));
     window.statusBar()->addWidget(m_statusLabel, 1);
     // "pozastaveno" stands at the right end while the walkthrough is paused.
     auto* pauseLabel = new QLabel(stepping.statusText(), &window);

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-class QLabel;
+class ElidingLabel;
 class QMainWindow;
 class QSlider;
 class WalkthroughActions;
@@ -40,5 +40,5 @@ class StatusLine {
     const WalkthroughList& m_walkthroughs;
     QSlider& m_speedSlider;
     const WalkthroughStatus& m_status;
-    QLabel* m_statusLabel;
+    ElidingLabel* m_statusLabel;
 };
