@@ -1405,6 +1405,107 @@ It should be:  %4</translation>
     </message>
 </context>
 <context>
+    <name>ResultTexts</name>
+    <message>
+        <source>Co bude dál?</source>
+        <translation>What comes next?</translation>
+    </message>
+    <message>
+        <source>Najdi chybu</source>
+        <translation>Find the fault</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the activity, %2 the sort&apos;s name in the records.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Třída</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Činnost</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Skóre (%)</source>
+        <translation>Score (%)</translation>
+    </message>
+    <message>
+        <source>Chybné pokusy</source>
+        <translation>Wrong tries</translation>
+    </message>
+    <message>
+        <source>Čas (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Dokončeno</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Sestav sám: diagram</source>
+        <translation>Build it yourself: flowchart</translation>
+    </message>
+    <message>
+        <source>Sestav sám: program</source>
+        <translation>Build it yourself: program</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFolder</name>
+    <message>
+        <source>příliš velký, nejde o soubor výsledků</source>
+        <translation>too large to be a results file</translation>
+    </message>
+    <message>
+        <source>nelze jej otevřít</source>
+        <translation>it cannot be opened</translation>
+    </message>
+    <message>
+        <source>není v kódování UTF-8</source>
+        <translation>it is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>je neúplný</source>
+        <translation>it is incomplete</translation>
+    </message>
+    <message>
+        <source>obsahuje řádek, který není záznamem výsledku</source>
+        <translation>it holds a line that is not a result record</translation>
+    </message>
+    <message>
+        <source>Složku výsledků „%1“ nelze číst.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>The results folder &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>není soubor výsledků</source>
+        <translation>it is not a results file</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ vynechán: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it was left out.</extracomment>
+        <translation>File &quot;%1&quot; left out: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsJournal</name>
+    <message>
+        <source>Výsledek nelze zapsat do složky „%1“.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>The result cannot be written to the folder &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>RunStatusText</name>
     <message>
         <source>Před 1. průchodem</source>

@@ -21,6 +21,7 @@ endif()
 set(below_model "")
 set(below_platform "")
 set(below_texts model)
+set(below_results texts model)
 set(below_flowchart model platform)
 set(below_listing flowchart model platform)
 set(below_picture listing flowchart model platform)
@@ -28,8 +29,10 @@ set(below_walkthroughs picture listing flowchart model platform)
 set(below_modes walkthroughs picture listing flowchart texts model platform)
 set(below_app walkthroughs picture listing flowchart texts model platform)
 set(below_export walkthroughs picture listing flowchart texts model platform)
-set(below_shell app modes export walkthroughs picture listing flowchart texts model platform)
-set(folders model platform texts flowchart listing picture walkthroughs modes app export shell)
+set(below_shell app modes export results walkthroughs picture listing flowchart texts model
+                platform)
+set(folders model platform texts results flowchart listing picture walkthroughs modes app export
+            shell)
 
 set(problems "")
 
