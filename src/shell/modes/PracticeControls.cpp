@@ -93,7 +93,9 @@ int PracticeControls::heightBelowPicture(int zoomPercent) const {
     if (m_dock->isHidden()) {
         return 0;
     }
-    const int dockChrome = m_dock->sizeHint().height() - m_bar->sizeHint().height();
+    // The bar's height is fixed; what the dock adds is read from its least
+    // height, which follows the bar's at once.
+    const int dockChrome = m_dock->minimumSizeHint().height() - m_bar->minimumHeight();
     return m_bar->heightFor(zoomPercent) + dockChrome +
            m_window.mainWindow().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
 }

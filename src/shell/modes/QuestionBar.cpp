@@ -252,10 +252,12 @@ int QuestionBar::heightAt(int zoomPercent) {
 }
 
 int QuestionBar::heightFor(int zoomPercent) const {
+    // The height fixed, which the layout gives the bar only later.
+    const int fixed = minimumHeight();
     if (zoomPercent == m_zoomPercent) {
-        return height();
+        return fixed;
     }
-    return std::max(heightAt(zoomPercent), height() * zoomPercent / m_zoomPercent);
+    return std::max(heightAt(zoomPercent), fixed * zoomPercent / m_zoomPercent);
 }
 
 // The texts as large as the question; the room grows with the picture.
