@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -596,6 +597,11 @@ TEST_F(PracticeModeTest, TheBarShowsEveryLineOfItsTexts) {
             EXPECT_GE(label->height(), needed) << label->text().toStdString();
             EXPECT_TRUE(bar().rect().contains(label->geometry()));
         }
+        // The window made room for the bar as it now is.
+        const QWidget* dock = window->findChild<QWidget*>(QStringLiteral("questionBarDock"));
+        EXPECT_EQ(practice().heightBelowPicture(window->zoomPercent()),
+                  dock->height() +
+                      window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent));
     };
     for (const int zoom : {100, 150}) {
         SCOPED_TRACE(zoom);
