@@ -17,9 +17,15 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
+
+#include "shell/window/ZoomSteps.h"
 
 // The practice "Co bude dál?": questions before the run's steps, checked
 // against what the run then does, scored once each, and a run that goes its
@@ -136,6 +142,26 @@ class PracticeModeTest : public MainWindowFixture {
         }
     }
 
+    // The window on the screen with the keys, as a pupil has it.
+    void showWindow() {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // "Krok dál" until a question of the kind stands, answering the others
+    // right.
+    std::optional<PracticeQuestions::Question> continueToQuestion(PracticeKindInTest kind) {
+        int rounds = 0;
+        std::optional<PracticeQuestions::Question> question = continueToQuestion();
+        while (question && question->kind != kind && withinRoundLimit(rounds)) {
+            answer(*question, PupilAnswer::Right);
+            question = continueToQuestion();
+        }
+        return question;
+    }
+
     // Through the run to its end, answering every question as asked; how
     // many questions were asked.
     int practiseToTheEnd(PupilAnswer how) {
@@ -213,8 +239,9 @@ TEST_F(PracticeModeTest, AWrongAnswerNeverMovesTheRun) {
         EXPECT_TRUE(bar().feedback().contains(QStringLiteral("správně je")))
             << bar().feedback().toStdString();
         if (question->kind == PracticeKindInTest::ArrayAfterPass) {
-            EXPECT_EQ(bar().numbersField()->text(), NumberText::write(question->expected.values));
+            EXPECT_NE(bar().numbersField()->text(), NumberText::write(question->expected.values));
             EXPECT_TRUE(bar().numbersField()->isReadOnly());
+            EXPECT_FALSE(bar().comparisonLabel()->isHidden());
         }
         const int steps = run().stepsTaken();
         form().Button4->click();
@@ -369,7 +396,8 @@ TEST_F(PracticeModeTest, TheTeacherRevealsEachStepUnscored) {
         const int steps = run().stepsTaken();
         QTest::keyClick(bar().continueButton(), Qt::Key_Return);
         ASSERT_EQ(run().stepsTaken(), steps + 1);
-        if (question) {
+        // The answer revealed stays with its step until the next question.
+        if (question && !PracticeQuestions::before(run().state(), 4, teacher.kinds)) {
             EXPECT_TRUE(bar().feedback().startsWith(QStringLiteral("Odpověď: ")));
         }
     }
@@ -444,9 +472,9 @@ TEST_F(PracticeModeTest, TheBlockIsPickedByMouseOrByKeys) {
     ASSERT_TRUE(question);
     ASSERT_EQ(question->expected.block, 6);
     EXPECT_TRUE(picker.isPicking());
-    EXPECT_EQ(picker.selectedBlock(), 5);
     const int steps = run().stepsTaken();
     QTest::keyClick(&picker, Qt::Key_Right);
+    EXPECT_EQ(picker.selectedBlock(), ChartPlaces::neighbour(5, Qt::Key_Right));
     QTest::keyClick(&picker, Qt::Key_Return);
     EXPECT_EQ(run().stepsTaken(), steps);
     const ChartBlockPicker::Marks marked{{6, ChartBlockPicker::Mark::Right},
@@ -548,6 +576,258 @@ TEST_F(PracticeModeTest, TheSummaryGivesTheScorePerKindAndTheTime) {
     EXPECT_TRUE(text.contains(QStringLiteral("Čas: 2 min 5 s")));
     summary.copyButton()->click();
     EXPECT_EQ(QApplication::clipboard()->text(), text);
+}
+
+// No line of the bar's texts is cut off, however many lines the question,
+// the comparison of the numbers and the explanation wrap into beside the
+// trace table: the bar takes the height they need.
+TEST_F(PracticeModeTest, TheBarShowsEveryLineOfItsTexts) {
+    showWindow();
+    action("traceTableAction")->trigger();
+    const auto expectWhole = [this](const char* what) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        for (QLabel* label : bar().findChildren<QLabel*>()) {
+            if (label->isHidden() || label->text().isEmpty()) {
+                continue;
+            }
+            SCOPED_TRACE(label->objectName().toStdString());
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->sizeHint().height();
+            EXPECT_GE(label->height(), needed) << label->text().toStdString();
+            EXPECT_TRUE(bar().rect().contains(label->geometry()));
+        }
+        // The window made room for the bar as it now is.
+        const QWidget* dock = window->findChild<QWidget*>(QStringLiteral("questionBarDock"));
+        EXPECT_EQ(practice().heightBelowPicture(window->zoomPercent()),
+                  dock->height() +
+                      window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent));
+    };
+    for (const int zoom : {100, 150}) {
+        SCOPED_TRACE(zoom);
+        openWindow();
+        showWindow();
+        action("traceTableAction")->trigger();
+        window->setZoomPercent(zoom);
+        choose(NumberChoice::Kind::WorstCase, 7);
+        practice().enter();
+        ASSERT_TRUE(continueToQuestion(PracticeKindInTest::ArrayAfterPass));
+        expectWhole("the array question");
+        answer(*practice().openQuestion(), PupilAnswer::Wrong);
+        expectWhole("the explanation of a wrong array");
+        ASSERT_TRUE(continueToQuestion(PracticeKindInTest::NextBlock));
+        practice().answerBlock(17);
+        expectWhole("the explanation of a wrong block");
+    }
+    PracticeSettings teacher;
+    teacher.teacherReveals = true;
+    practice().setSettings(teacher);
+    expectWhole("the teacher's question");
+}
+
+// The longest question, comparison and explanation of either language wrap:
+// at no zoom do they make the window wider than the screen.
+TEST_F(PracticeModeTest, NoTextOfTheBarWidensTheWindowBeyondTheScreen) {
+    showWindow();
+    const int screenWidth = window->screen()->availableGeometry().width();
+    for (const auto language :
+         {LanguageSwitcher::Language::Czech, LanguageSwitcher::Language::English}) {
+        languages.setLanguage(language);
+        choose(NumberChoice::Kind::WorstCase, 10);
+        practice().enter();
+        const auto fitsEveryZoom = [&](const char* what) {
+            SCOPED_TRACE(what);
+            for (const int zoom : ZoomSteps::percents) {
+                SCOPED_TRACE(zoom);
+                window->setZoomPercent(zoom);
+                QApplication::processEvents();
+                EXPECT_LE(window->frameGeometry().width(), screenWidth);
+            }
+            window->setZoomPercent(100);
+        };
+        ASSERT_TRUE(continueToQuestion(PracticeKindInTest::ArrayAfterPass));
+        answer(*practice().openQuestion(), PupilAnswer::Wrong);
+        fitsEveryZoom("a wrong array");
+        ASSERT_TRUE(continueToQuestion(PracticeKindInTest::AnotherPass));
+        answer(*practice().openQuestion(), PupilAnswer::Wrong);
+        fitsEveryZoom("a wrong yes or no");
+        practice().leave();
+    }
+}
+
+// The feedback names a block by the words the chart shows in it, which has
+// no numbers, in either language.
+TEST_F(PracticeModeTest, TheFeedbackNamesTheBlockByItsWords) {
+    PracticeSettings blocksOnly;
+    blocksOnly.kinds = {true, false, false, false};
+    practice().setSettings(blocksOnly);
+    choose(NumberChoice::Kind::WorstCase, 3);
+    practice().enter();
+    const auto question = continueToQuestion();
+    ASSERT_TRUE(question);
+    ASSERT_EQ(question->expected.block, 6);
+    practice().answerBlock(13);
+    EXPECT_TRUE(bar().feedback().startsWith(QStringLiteral("Chyba: správně je blok „pp:=p[i];“.")))
+        << bar().feedback().toStdString();
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    EXPECT_TRUE(
+        bar().feedback().startsWith(QStringLiteral("Wrong: the answer is block “pp:=p[i];”.")))
+        << bar().feedback().toStdString();
+    bar().continueButton()->click();
+    const auto next = continueToQuestion();
+    ASSERT_TRUE(next);
+    practice().answerBlock(next->expected.block);
+    EXPECT_FALSE(bar().feedback().contains(QRegularExpression(QStringLiteral("block \\d"))))
+        << bar().feedback().toStdString();
+}
+
+// What was said of an answer, or of the teacher's reveal, goes as soon as
+// the next question stands, whether it was right or wrong.
+TEST_F(PracticeModeTest, TheLastExplanationGoesWhenTheNextQuestionStands) {
+    for (const bool teacherReveals : {false, true}) {
+        SCOPED_TRACE(teacherReveals);
+        openWindow();
+        PracticeSettings settings;
+        settings.teacherReveals = teacherReveals;
+        practice().setSettings(settings);
+        choose(NumberChoice::Kind::WorstCase, 4);
+        practice().enter();
+        int newQuestions = 0;
+        int rounds = 0;
+        while (run().state().lastStep != Finish && withinRoundLimit(rounds)) {
+            const bool standing =
+                PracticeQuestions::before(run().state(), 4, settings.kinds).has_value();
+            if (standing && !teacherReveals && practice().openQuestion()) {
+                answer(*practice().openQuestion(),
+                       rounds % 3 == 0 ? PupilAnswer::Wrong : PupilAnswer::Right);
+            } else {
+                bar().continueButton()->click();
+            }
+            if (practice().openQuestion() ||
+                (teacherReveals && PracticeQuestions::before(run().state(), 4, settings.kinds))) {
+                ++newQuestions;
+                EXPECT_TRUE(bar().feedback().isEmpty())
+                    << run().stepsTaken() << ": " << bar().feedback().toStdString();
+            }
+        }
+        EXPECT_GT(newQuestions, 5);
+    }
+}
+
+// The block the run stands at is not chosen for the pupil: Enter before
+// any move or click answers nothing and costs nothing; the first arrow
+// moves from the block the run stands at.
+TEST_F(PracticeModeTest, EnterAnswersNoBlockBeforeThePupilChoosesOne) {
+    showWindow();
+    PracticeSettings blocksOnly;
+    blocksOnly.kinds = {true, false, false, false};
+    practice().setSettings(blocksOnly);
+    choose(NumberChoice::Kind::WorstCase, 3);
+    practice().enter();
+    ChartBlockPicker& picker = *practice().picker();
+    const auto question = continueToQuestion();
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(picker.isPicking());
+    EXPECT_EQ(picker.selectedBlock(), 0);
+    const int steps = run().stepsTaken();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(&picker, key);
+    }
+    EXPECT_EQ(run().stepsTaken(), steps);
+    EXPECT_EQ(practice().record().scored(), 0);
+    EXPECT_TRUE(practice().openQuestion());
+    EXPECT_TRUE(picker.marks().empty());
+    // From block 5, the comparison the run stands at, down to block 6.
+    QTest::keyClick(&picker, Qt::Key_Down);
+    EXPECT_EQ(picker.selectedBlock(), ChartPlaces::neighbour(5, Qt::Key_Down));
+    QTest::keyClick(&picker, Qt::Key_Return);
+    EXPECT_EQ(practice().record().scored(), 1);
+    EXPECT_EQ(practice().record().right(), 1);
+    // The next question again starts with no block chosen.
+    const auto next = continueToQuestion();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(picker.selectedBlock(), 0);
+}
+
+// A wrong array stays as typed, and the right one stands under it, the
+// numbers that differ marked in both, and told to a screen reader.
+TEST_F(PracticeModeTest, AWrongArrayStandsAboveTheRightOne) {
+    choose(NumberChoice::Kind::WorstCase, 5);
+    practice().enter();
+    const auto question = continueToQuestion(PracticeKindInTest::ArrayAfterPass);
+    ASSERT_TRUE(question);
+    std::vector<int> typed = question->expected.values;
+    std::swap(typed[1], typed[3]);
+    const QString typedText = NumberText::write(typed);
+    bar().numbersField()->setText(typedText);
+    bar().numbersButton()->click();
+    EXPECT_EQ(bar().numbersField()->text(), typedText);
+    EXPECT_TRUE(bar().numbersField()->isReadOnly());
+    QLabel& comparison = *bar().comparisonLabel();
+    EXPECT_FALSE(comparison.isHidden());
+    const QString rightText = NumberText::write(question->expected.values);
+    EXPECT_EQ(comparison.accessibleName(),
+              QStringLiteral("Vaše odpověď: %1. Správně: %2. Liší se p[2] a p[4].")
+                  .arg(typedText, rightText));
+    EXPECT_EQ(comparison.toolTip(), comparison.accessibleName());
+    // Two rows, the two differing numbers marked in each.
+    const QString shown = comparison.text();
+    EXPECT_EQ(shown.count(QStringLiteral("<tr")), 2) << shown.toStdString();
+    EXPECT_EQ(shown.count(QStringLiteral("<u>")), 4) << shown.toStdString();
+    form().Button4->click();
+    EXPECT_TRUE(comparison.isHidden());
+    languages.setLanguage(LanguageSwitcher::Language::English);
+    EXPECT_TRUE(comparison.isHidden());
+}
+
+// With the teacher revealing the answers the class answers aloud: the
+// question tells no one to click, choose with the keys or type.
+TEST_F(PracticeModeTest, TheTeachersQuestionsAskAloud) {
+    PracticeSettings teacher;
+    teacher.teacherReveals = true;
+    practice().setSettings(teacher);
+    choose(NumberChoice::Kind::WorstCase, 4);
+    for (const auto language :
+         {LanguageSwitcher::Language::Czech, LanguageSwitcher::Language::English}) {
+        languages.setLanguage(language);
+        practice().enter();
+        std::array<bool, PracticeQuestions::kindCount> asked{};
+        int rounds = 0;
+        while (run().state().lastStep != Finish && withinRoundLimit(rounds)) {
+            if (const auto question = PracticeQuestions::before(run().state(), 4, teacher.kinds)) {
+                asked[std::size_t(question->kind)] = true;
+                const QString text = bar().question();
+                for (const char* pupilWord :
+                     {"Klikněte", "šipkami", "Enter.", "Napište", "Click", "arrow", "Type"}) {
+                    EXPECT_FALSE(text.contains(QString::fromUtf8(pupilWord))) << text.toStdString();
+                }
+            }
+            bar().continueButton()->click();
+        }
+        EXPECT_EQ(asked, (std::array<bool, 4>{true, true, true, true}));
+        practice().leave();
+    }
+}
+
+// The explanations and the summary at the end are as large as the question,
+// at every zoom.
+TEST_F(PracticeModeTest, TheExplanationsAndTheSummaryAreAsLargeAsTheQuestion) {
+    choose(NumberChoice::Kind::WorstCase, 3);
+    practice().enter();
+    practiseToTheEnd(PupilAnswer::Right);
+    ASSERT_NE(controls().summaryDialog(), nullptr);
+    QPlainTextEdit* summary = controls().summaryDialog()->findChild<QPlainTextEdit*>(
+        QStringLiteral("practiceSummaryText"));
+    ASSERT_NE(summary, nullptr);
+    for (const int zoom : ZoomSteps::percents) {
+        SCOPED_TRACE(zoom);
+        window->setZoomPercent(zoom);
+        const int question = bar().questionLabel()->font().pixelSize();
+        EXPECT_EQ(question, QuestionBar::questionFont(zoom).pixelSize());
+        EXPECT_EQ(bar().findChild<QLabel*>(QStringLiteral("practiceFeedback"))->font().pixelSize(),
+                  question);
+        EXPECT_EQ(summary->font().pixelSize(), question);
+    }
 }
 
 } // namespace

@@ -1260,10 +1260,6 @@ It should be:  %4</translation>
         <translation>Will the sort go on with another pass after this one?</translation>
     </message>
     <message>
-        <source>blok %1</source>
-        <translation>block %1</translation>
-    </message>
-    <message>
         <source>ano</source>
         <translation>yes</translation>
     </message>
@@ -1343,6 +1339,20 @@ It should be:  %4</translation>
             <numerusform>Type exactly as many numbers as the array holds: %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Který blok diagramu přijde na řadu?</source>
+        <translation>Which block of the chart comes next?</translation>
+    </message>
+    <message>
+        <source>Co bude v poli p[1] až p[%2] po %1. průchodu?</source>
+        <extracomment>%1 is the pass&apos;s number, %2 is n.</extracomment>
+        <translation>What will p[1] to p[%2] hold after pass %1?</translation>
+    </message>
+    <message>
+        <source>blok „%1“</source>
+        <extracomment>A block named by its words in the chart.</extracomment>
+        <translation>block “%1”</translation>
+    </message>
 </context>
 <context>
     <name>ProgramNames</name>
@@ -1402,6 +1412,24 @@ It should be:  %4</translation>
     <message>
         <source>Krok dál</source>
         <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Vaše odpověď:</source>
+        <translation>Your answer:</translation>
+    </message>
+    <message>
+        <source>Správně:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <extracomment>The last two places that differ: &quot;p[2] a p[4]&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Vaše odpověď: %1. Správně: %2. Liší se %3.</source>
+        <extracomment>%1 the numbers typed, %2 the right ones, %3 the places where they differ.</extracomment>
+        <translation>Your answer: %1. Right: %2. They differ at %3.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "modes/PracticeMode.h"
 
 #include "model/RunSteps.h"
+#include "picture/BlockNames.h"
 #include "picture/ChartBlockPicker.h"
 #include "picture/ChartImage.h"
 #include "picture/Stage.h"
@@ -75,7 +76,7 @@ void PracticeMode::leave() {
     }
     m_on = false;
     m_view.setShown(false);
-    pickBlocks(false);
+    pickBlocks(false, false);
     m_picker->setMarks({});
     m_view.hideSummary();
     offersChanged();
@@ -153,7 +154,9 @@ bool PracticeMode::allowsStep(int step) {
     }
     m_record.record(step, question->kind, PracticeRecord::Outcome::Revealed);
     auto before = std::make_shared<const SortRun>(run());
-    showFeedback([q = *question, before] { return PracticeTexts::revealed(q, *before); });
+    showFeedback([this, q = *question, before] {
+        return PracticeTexts::revealed(q, *before, blockName(q.expected.block));
+    });
     m_feedbackForStep = true;
     return true;
 }
@@ -185,20 +188,28 @@ void PracticeMode::answerBlock(int block) {
     scoreAnswer(*question, right);
 }
 
+// By its words, as the chart shows them; a connector, which has none, by its
+// kind and number.
+QString PracticeMode::blockName(int block) const {
+    const QString words = BlockNames::chartWords(block, itemCount());
+    return words.isEmpty() ? BlockNames::name(block, itemCount()) : PracticeTexts::block(words);
+}
+
 void PracticeMode::markBlocks(int picked, int right) {
     using Mark = ChartBlockPicker::Mark;
     m_picker->setMarks({{right, Mark::Right}, {picked, Mark::Wrong}});
 }
 
-// Picking starts from the block the run stands at.
-void PracticeMode::pickBlocks(bool picking) {
-    if (picking == m_picker->isPicking()) {
-        return;
+// A new question chooses no block: Enter answers nothing until the pupil
+// moves or clicks, and the arrows move from the block the run stands at.
+void PracticeMode::pickBlocks(bool picking, bool newQuestion) {
+    if (picking && newQuestion) {
+        m_picker->selectBlock(0);
+        m_picker->setStartBlock(run().state().lastStep);
     }
-    if (picking) {
-        m_picker->selectBlock(run().state().lastStep);
+    if (picking != m_picker->isPicking()) {
+        m_picker->setPicking(picking);
     }
-    m_picker->setPicking(picking);
 }
 
 // A malformed entry, or one of another count than n, is refused with a
@@ -214,7 +225,11 @@ void PracticeMode::answerNumbers(const QString& text) {
         return;
     }
     const PracticeQuestions::Answer answer{0, false, NumberText::read(text).numbers};
-    scoreAnswer(*question, PracticeQuestions::isRight(*question, answer));
+    const bool right = PracticeQuestions::isRight(*question, answer);
+    scoreAnswer(*question, right);
+    if (!right) {
+        m_view.showNumbersCompared(answer.values, question->expected.values);
+    }
 }
 
 // A right answer shows the step at once; a wrong one shows the right answer
@@ -223,24 +238,29 @@ void PracticeMode::scoreAnswer(const PracticeQuestion& question, bool right) {
     const int step = run().stepsTaken() + 1;
     using Outcome = PracticeRecord::Outcome;
     m_record.record(step, question.kind, right ? Outcome::Right : Outcome::Wrong);
+    const int block = question.expected.block;
     if (right) {
-        showFeedback([question] { return PracticeTexts::right(question); });
+        showFeedback(
+            [this, question, block] { return PracticeTexts::right(question, blockName(block)); });
         m_feedbackForStep = true;
         nextStep();
         return;
     }
     auto before = std::make_shared<const SortRun>(run());
-    showFeedback([question, before] { return PracticeTexts::wrong(question, *before); });
+    showFeedback([this, question, before, block] {
+        return PracticeTexts::wrong(question, *before, blockName(block));
+    });
     refresh();
     m_view.focusAnswer();
-    if (question.kind == PracticeKind::ArrayAfterPass) {
-        m_view.showRightNumbers(NumberText::write(question.expected.values));
-    }
 }
 
+// The comparison of a wrong array goes with what was said of it.
 void PracticeMode::showFeedback(std::function<QString()> feedback) {
     m_feedback = std::move(feedback);
     m_view.showFeedback(m_feedback ? m_feedback() : QString());
+    if (!m_feedback) {
+        m_view.showNumbersCompared({}, {});
+    }
 }
 
 void PracticeMode::showScore() {
@@ -257,13 +277,16 @@ void PracticeMode::refresh() {
         m_view.ask(tr("Výpočet skončil. Nové procvičování začne tlačítkem Animovaný výpočet."),
                    PracticeView::Answering::Continue);
         m_view.setContinueEnabled(false);
-        pickBlocks(false);
+        pickBlocks(false, false);
         showSummary();
         return;
     }
     m_view.setContinueEnabled(true);
     const std::optional<PracticeQuestion> open = openQuestion();
-    pickBlocks(open && open->kind == PracticeKind::NextBlock && !m_settings.teacherReveals);
+    const int step = run().stepsTaken() + 1;
+    const bool newQuestion = open.has_value() && step != m_askedStep;
+    pickBlocks(open && open->kind == PracticeKind::NextBlock && !m_settings.teacherReveals,
+               newQuestion);
     const auto question = PracticeQuestions::before(run().state(), itemCount(), m_settings.kinds);
     if (!question) {
         m_view.ask(tr("Další krok ukáže tlačítko Krok dál."), PracticeView::Answering::Continue);
@@ -271,11 +294,9 @@ void PracticeMode::refresh() {
         askOpenQuestion(*question);
     } else {
         // Answered already: it stands as it was asked, and is not asked again.
-        m_view.ask(PracticeTexts::question(*question, run(), itemCount()),
+        m_view.ask(PracticeTexts::question(*question, run(), itemCount(), answerer()),
                    PracticeView::Answering::Continue);
     }
-    const int step = run().stepsTaken() + 1;
-    const bool newQuestion = open.has_value() && step != m_askedStep;
     if (open) {
         m_askedStep = step;
     }
@@ -294,8 +315,13 @@ void PracticeMode::keepKeysWithTheBar(bool newQuestion) {
     }
 }
 
+PracticeTexts::Answerer PracticeMode::answerer() const {
+    return m_settings.teacherReveals ? PracticeTexts::Answerer::Class
+                                     : PracticeTexts::Answerer::Pupil;
+}
+
 void PracticeMode::askOpenQuestion(const PracticeQuestion& question) {
-    const QString text = PracticeTexts::question(question, run(), itemCount());
+    const QString text = PracticeTexts::question(question, run(), itemCount(), answerer());
     if (m_settings.teacherReveals) {
         m_view.ask(text + QLatin1Char(' ') + tr("Odpověď ukáže Enter nebo Page Down."),
                    PracticeView::Answering::Continue);
@@ -340,9 +366,12 @@ void PracticeMode::walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
         m_walkthroughs.setPaused(true);
     }
     // The marks of a wrong block and what was said of an answer stay until
-    // the run moves on; a right answer's or a reveal's stays with its step.
+    // the run moves on; a right answer's or a reveal's stays with its step
+    // until the next question stands.
     m_picker->setMarks({});
-    if (!std::exchange(m_feedbackForStep, false)) {
+    const bool nextAsked =
+        PracticeQuestions::before(run().state(), itemCount(), m_settings.kinds).has_value();
+    if (!std::exchange(m_feedbackForStep, false) || nextAsked) {
         showFeedback({});
     }
     m_reached = std::max(m_reached, run().stepsTaken());

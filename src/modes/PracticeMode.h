@@ -5,6 +5,7 @@
 #include "modes/Mode.h"
 #include "modes/PracticeSettings.h"
 #include "modes/PracticeView.h"
+#include "texts/PracticeTexts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -83,7 +84,9 @@ class PracticeMode : public Mode {
     void showFeedback(std::function<QString()> feedback);
     void showScore();
     void showSummary();
-    void pickBlocks(bool picking);
+    void pickBlocks(bool picking, bool newQuestion);
+    PracticeTexts::Answerer answerer() const;
+    QString blockName(int block) const;
     void keepKeysWithTheBar(bool newQuestion);
     void markBlocks(int picked, int right);
     int itemCount() const;

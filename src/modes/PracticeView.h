@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // What the practice shows around the picture, kept by the window: the bar
 // that asks the question and takes the answer, the score in the status bar
 // and the summary at the run's end. The practice decides what they say; the
@@ -26,9 +28,10 @@ class PracticeView {
     virtual void setContinueEnabled(bool enabled) = 0;
     virtual void showFeedback(const QString& feedback) = 0;
     virtual void showScore(const QString& score) = 0;
-    // The right numbers in place of the pupil's, which can then not be sent
-    // again.
-    virtual void showRightNumbers(const QString& numbers) = 0;
+    // The pupil's numbers, which can then not be sent again, above the right
+    // ones; none shown when both are empty.
+    virtual void showNumbersCompared(const std::vector<int>& typed,
+                                     const std::vector<int>& right) = 0;
     // The keyboard focus to where the answer is given.
     virtual void focusAnswer() = 0;
     // The keys are with the bar, or with nothing the pupil could be using.

@@ -58,3 +58,17 @@ QString BlockNames::name(int block, int itemCount) {
     return QCoreApplication::translate("BlockNames", "%1 „%2“")
         .arg(kind, words.join(QLatin1Char(' ')));
 }
+
+QString BlockNames::chartWords(int block, int itemCount) {
+    const auto drawn = SortChart::sortBlock(block, itemCount, SortChart::Wording::Listing);
+    if (!drawn) {
+        return {};
+    }
+    QStringList words;
+    for (const QString& text : {drawn->topText, drawn->middleText, drawn->bottomText}) {
+        if (!text.trimmed().isEmpty()) {
+            words << text.simplified();
+        }
+    }
+    return words.join(QLatin1Char(' '));
+}

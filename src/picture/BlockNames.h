@@ -7,5 +7,8 @@
 namespace BlockNames {
 
 QString name(int block, int itemCount);
+// The block's words on one line, as the chart beside the listing shows
+// them ("pp:=p[i];"); empty for a block without words.
+QString chartWords(int block, int itemCount);
 
 } // namespace BlockNames

@@ -238,9 +238,10 @@ void ChartBlockPicker::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            selectBlock(m_selected == 0 ? 1
-                                        : ChartPlaces::neighbour(
-                                              m_selected, static_cast<Qt::Key>(event->key())));
+            selectBlock(m_selected == 0 && !isBlock(m_start)
+                            ? 1
+                            : ChartPlaces::neighbour(m_selected == 0 ? m_start : m_selected,
+                                                     static_cast<Qt::Key>(event->key())));
             return;
         }
         break;

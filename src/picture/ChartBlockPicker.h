@@ -50,6 +50,9 @@ class ChartBlockPicker : public QWidget {
     // the image; 0 for none.
     int blockUnder(QPointF position) const;
     void selectBlock(int block);
+    // Where the arrows start while no block is selected: the first arrow
+    // moves from it; 0 for the first block itself.
+    void setStartBlock(int block) { m_start = block; }
 
     const Marks& marks() const { return m_marks; }
     void setMarks(Marks marks);
@@ -79,6 +82,7 @@ class ChartBlockPicker : public QWidget {
     ImageView& m_image;
     bool m_picking = false;
     int m_selected = 0;
+    int m_start = 0;
     Marks m_marks;
     std::function<void(int)> m_picked;
     std::function<QString(int)> m_describer;

@@ -9,12 +9,16 @@
 using PracticeKind = PracticeQuestions::Kind;
 using PracticeQuestion = PracticeQuestions::Question;
 
-QString PracticeTexts::question(const PracticeQuestion& question, const SortRun& run,
-                                int itemCount) {
+QString PracticeTexts::question(const PracticeQuestion& question, const SortRun& run, int itemCount,
+                                Answerer answerer) {
     const SortRunState& state = run.state();
     const int i = state.loopIndex;
+    const bool aloud = answerer == Answerer::Class;
     switch (question.kind) {
     case PracticeKind::NextBlock:
+        if (aloud) {
+            return tr("Který blok diagramu přijde na řadu?");
+        }
         return tr("Který blok diagramu přijde na řadu? Klikněte na něj, nebo jej vyberte šipkami "
                   "a potvrďte klávesou Enter.");
     case PracticeKind::Exchange:
@@ -25,6 +29,12 @@ QString PracticeTexts::question(const PracticeQuestion& question, const SortRun&
             .arg(i - 1)
             .arg(state.values[i - 1]);
     case PracticeKind::ArrayAfterPass:
+        if (aloud) {
+            //: %1 is the pass's number, %2 is n.
+            return tr("Co bude v poli p[1] až p[%2] po %1. průchodu?")
+                .arg(state.statistics.pass + 1)
+                .arg(itemCount);
+        }
         //: %1 is the pass's number, %2 is n.
         return tr("Co bude v poli po %1. průchodu? Napište p[1] až p[%2].")
             .arg(state.statistics.pass + 1)
@@ -35,10 +45,15 @@ QString PracticeTexts::question(const PracticeQuestion& question, const SortRun&
     return {};
 }
 
-QString PracticeTexts::answer(const PracticeQuestion& question) {
+QString PracticeTexts::block(const QString& words) {
+    //: A block named by its words in the chart.
+    return tr("blok „%1“").arg(words);
+}
+
+QString PracticeTexts::answer(const PracticeQuestion& question, const QString& blockName) {
     switch (question.kind) {
     case PracticeKind::NextBlock:
-        return tr("blok %1").arg(question.expected.block);
+        return blockName;
     case PracticeKind::Exchange:
     case PracticeKind::AnotherPass:
         return question.expected.yes ? tr("ano") : tr("ne");
@@ -74,18 +89,20 @@ QString PracticeTexts::why(const PracticeQuestion& question, const SortRun& run)
     return {};
 }
 
-QString PracticeTexts::right(const PracticeQuestion& question) {
-    return tr("Správně: %1.").arg(answer(question));
+QString PracticeTexts::right(const PracticeQuestion& question, const QString& blockName) {
+    return tr("Správně: %1.").arg(answer(question, blockName));
 }
 
-QString PracticeTexts::wrong(const PracticeQuestion& question, const SortRun& run) {
+QString PracticeTexts::wrong(const PracticeQuestion& question, const SortRun& run,
+                             const QString& blockName) {
     //: %1 is the right answer, %2 the sentence that says why.
     return tr("Chyba: správně je %1. %2 Pokračujte tlačítkem Krok dál.")
-        .arg(answer(question), why(question, run));
+        .arg(answer(question, blockName), why(question, run));
 }
 
-QString PracticeTexts::revealed(const PracticeQuestion& question, const SortRun& run) {
-    return tr("Odpověď: %1. %2").arg(answer(question), why(question, run));
+QString PracticeTexts::revealed(const PracticeQuestion& question, const SortRun& run,
+                                const QString& blockName) {
+    return tr("Odpověď: %1. %2").arg(answer(question, blockName), why(question, run));
 }
 
 QString PracticeTexts::score(const PracticeRecord& record) {

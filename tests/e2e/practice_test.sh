@@ -78,7 +78,7 @@ answered "Správně 5 z 5" "$BLOCK"
 click "${BLOCK_6[@]}"
 answered "Správně 5 z 6" "$BLOCK"
 wait_for "the wrong block explained" 20 label_reads \
-    "Chyba: správně je blok 12. Porovnám p[2] = 7 a p[1] = 9: 7 není větší než 9, proto je nechám. Pokračujte tlačítkem Krok dál."
+    "Chyba: správně je blok „konec cyklu i“. Porovnám p[2] = 7 a p[1] = 9: 7 není větší než 9, proto je nechám. Pokračujte tlačítkem Krok dál."
 shoot
 click_button "${RUN_STEP_BUTTON[@]}"
 wait_for "the question of another pass" 20 label_reads "$ANOTHER_PASS"
@@ -96,11 +96,15 @@ press Next
 wait_for "the question of the exchange" 20 label_reads "$EXCHANGE_3_AGAIN"
 press n
 answered "Správně 8 z 9" "$BLOCK"
+# Enter before a block is chosen answers nothing; Up moves from the block
+# the run stands at to the one above it, a wrong one each time.
 press Return
+answered "Správně 8 z 9" "$BLOCK"
+press Up Return
 answered "Správně 8 z 10" "$BLOCK"
 press Next
 answered "Správně 8 z 10" "$BLOCK"
-press Return
+press Up Return
 answered "Správně 8 z 11" "$BLOCK"
 press Next
 wait_for "the question of the exchange" 20 label_reads "$EXCHANGE_2"

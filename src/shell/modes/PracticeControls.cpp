@@ -38,6 +38,11 @@ PracticeControls::PracticeControls(WindowParts& window, ModeSwitch& modes, QSett
     m_bar->setNumbersHandler([this](const QString& text) { m_practice->answerNumbers(text); });
     m_bar->setContinueHandler([this] { m_practice->nextStep(); });
     addActions(modes);
+    m_bar->setHeightChangedHandler([this] {
+        if (!m_dock->isHidden()) {
+            m_roomChanged();
+        }
+    });
 }
 
 // The bar's dock and the score's label outlive the controls by a moment, as
@@ -46,6 +51,7 @@ PracticeControls::~PracticeControls() {
     m_bar->setYesNoHandler({});
     m_bar->setNumbersHandler({});
     m_bar->setContinueHandler({});
+    m_bar->setHeightChangedHandler({});
     QObject::disconnect(m_practiceAction, nullptr, &m_window.mainWindow(), nullptr);
 }
 
@@ -87,8 +93,10 @@ int PracticeControls::heightBelowPicture(int zoomPercent) const {
     if (m_dock->isHidden()) {
         return 0;
     }
-    const int dockChrome = m_dock->sizeHint().height() - m_bar->sizeHint().height();
-    return QuestionBar::heightAt(zoomPercent) + dockChrome +
+    // The bar's height is fixed; what the dock adds is read from its least
+    // height, which follows the bar's at once.
+    const int dockChrome = m_dock->minimumSizeHint().height() - m_bar->minimumHeight();
+    return m_bar->heightFor(zoomPercent) + dockChrome +
            m_window.mainWindow().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
 }
 
@@ -109,8 +117,9 @@ void PracticeControls::showScore(const QString& score) {
     m_scoreLabel->setText(score);
 }
 
-void PracticeControls::showRightNumbers(const QString& numbers) {
-    m_bar->showRightNumbers(numbers);
+void PracticeControls::showNumbersCompared(const std::vector<int>& typed,
+                                           const std::vector<int>& right) {
+    m_bar->showNumbersCompared(typed, right);
 }
 
 void PracticeControls::focusAnswer() {
@@ -125,6 +134,7 @@ bool PracticeControls::holdsKeys() const {
 void PracticeControls::showSummary(const QString& summary) {
     if (m_summaryDialog == nullptr) {
         m_summaryDialog = new PracticeSummaryDialog(&m_window.mainWindow());
+        m_summaryDialog->setZoomPercent(m_zoomPercent);
     }
     m_summaryDialog->setSummary(summary);
     m_summaryDialog->show();
@@ -156,5 +166,9 @@ void PracticeControls::retranslate() {
 }
 
 void PracticeControls::setZoomPercent(int percent) {
+    m_zoomPercent = percent;
     m_bar->setZoomPercent(percent);
+    if (m_summaryDialog != nullptr) {
+        m_summaryDialog->setZoomPercent(percent);
+    }
 }

@@ -43,7 +43,7 @@ class PracticeControls : public PracticeView {
     void setContinueEnabled(bool enabled) override;
     void showFeedback(const QString& feedback) override;
     void showScore(const QString& score) override;
-    void showRightNumbers(const QString& numbers) override;
+    void showNumbersCompared(const std::vector<int>& typed, const std::vector<int>& right) override;
     void focusAnswer() override;
     bool holdsKeys() const override;
     void showSummary(const QString& summary) override;
@@ -64,4 +64,5 @@ class PracticeControls : public PracticeView {
     QAction* m_settingsAction = nullptr;
     PracticeSettingsDialog* m_settingsDialog = nullptr;
     PracticeSummaryDialog* m_summaryDialog = nullptr;
+    int m_zoomPercent = 100;
 };

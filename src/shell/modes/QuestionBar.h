@@ -6,19 +6,25 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QAction;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The bar under the picture in which the practice asks its question: the
 // question in letters large enough for a projector, growing with the zoom;
-// beside it the way to answer (Ano / Ne, a field for the numbers, or the
-// chart itself) or the button that goes on; under it what became of the last
-// answer; at its right end the score. Its height stays the same from
-// question to question. The question label's name is the question, which
-// tells a screen reader.
+// beside it, or under it when the room is narrow, the way to answer (Ano /
+// Ne, a field for the numbers, or the chart itself) or the button that goes
+// on, and the score; under them a wrong array typed above the right one, and
+// what became of the last answer, in letters as large as the question's.
+// Its texts wrap, so that none makes the window wider, and the bar is as
+// high as they need, never lower than two lines of the question and two of
+// the explanation, so that it keeps its height from question to question
+// while they fit. The question label's name is the question, which tells a
+// screen reader.
 class QuestionBar : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(QuestionBar)
 
@@ -32,8 +38,10 @@ class QuestionBar : public QWidget {
     Answering answering() const { return m_answering; }
     void showFeedback(const QString& feedback);
     void showScore(const QString& score);
-    // The right numbers written into the field, which then takes no more.
-    void showRightNumbers(const QString& numbers);
+    // The numbers typed stay in the field, which then takes no more, and
+    // stand above the right ones, the numbers that differ marked; nothing
+    // when both are empty.
+    void showNumbersCompared(const std::vector<int>& typed, const std::vector<int>& right);
     QString question() const;
     QString feedback() const;
     QString score() const;
@@ -44,10 +52,15 @@ class QuestionBar : public QWidget {
         m_numbers = std::move(handler);
     }
     void setContinueHandler(std::function<void()> handler) { m_continue = std::move(handler); }
+    // Told when the bar's height changed, so that the window can make room.
+    void setHeightChangedHandler(std::function<void()> handler) {
+        m_heightChanged = std::move(handler);
+    }
     // The keyboard focus to where the answer is given.
     void focusAnswer();
 
     QLabel* questionLabel() const { return m_question; }
+    QLabel* comparisonLabel() const { return m_comparison; }
     QPushButton* yesButton() const { return m_yes; }
     QPushButton* noButton() const { return m_no; }
     QLineEdit* numbersField() const { return m_numbersField; }
@@ -56,18 +69,35 @@ class QuestionBar : public QWidget {
 
     void retranslate();
     void setZoomPercent(int percent);
+    // The least height of the bar at a zoom, which it keeps while its texts
+    // fit.
     static int heightAt(int zoomPercent);
+    // The bar's height at a zoom: as it is at its own, and grown or shrunk
+    // with the picture at another.
+    int heightFor(int zoomPercent) const;
     static QFont questionFont(int zoomPercent);
-    static QFont feedbackFont(int zoomPercent);
+    static QFont scoreFont(int zoomPercent);
 
     // Pixel heights of the characters at 100 %.
     static constexpr int questionPixels = 22;
-    static constexpr int feedbackPixels = 15;
+    static constexpr int scorePixels = 15;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void submitNumbers();
+    enum class Told { AtOnce, Later };
 
+    void submitNumbers();
+    void showComparison();
+    void arrange();
+    bool fitsBeside();
+    void fitHeight(Told told);
+
+    QGridLayout* m_grid;
+    QWidget* m_answers;
     QLabel* m_question;
+    QLabel* m_comparison;
     QLabel* m_feedback;
     QLabel* m_score;
     QPushButton* m_yes;
@@ -79,6 +109,13 @@ class QuestionBar : public QWidget {
     QAction* m_yesKey;
     QAction* m_noKey;
     Answering m_answering = Answering::Continue;
+    std::vector<int> m_typed;
+    std::vector<int> m_right;
+    int m_zoomPercent = 100;
+    // The width the bar has, or is to have under the picture.
+    int m_roomWidth;
+    bool m_beside = true;
+    std::function<void()> m_heightChanged;
     std::function<void(bool)> m_yesNo;
     std::function<void(const QString&)> m_numbers;
     std::function<void()> m_continue;
