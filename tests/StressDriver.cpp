@@ -89,7 +89,7 @@ const char* kindName(Kind kind) {
     case Kind::Language:
         return "language";
     case Kind::ToggleTable:
-        return "show or hide the trace table";
+        return "show or hide the trace table (0) or the caption (1)";
     case Kind::ChooseRow:
         return "choose a row of the trace table";
     case Kind::MoveRun:
@@ -396,6 +396,7 @@ void StressEventSource::chooseTableEvent(StressEvent& event) {
     const int roll = between(1, 4);
     if (roll == 1) {
         event.kind = Kind::ToggleTable;
+        event.value = between(0, 1);
     } else if (roll <= 3) {
         event.kind = Kind::ChooseRow;
         event.value = between(0, 999);
@@ -715,7 +716,10 @@ void StressDriver::applyToWindow(const StressEvent& event) {
                                                   : LanguageSwitcher::Language::English);
         break;
     case Kind::ToggleTable:
-        m_window->findChild<QAction*>(QStringLiteral("traceTableAction"))->trigger();
+        m_window
+            ->findChild<QAction*>(event.value == 0 ? QStringLiteral("traceTableAction")
+                                                   : QStringLiteral("stepCaptionAction"))
+            ->trigger();
         break;
     case Kind::FindFault:
     case Kind::AnswerFault:

@@ -9,6 +9,7 @@
 #include "shell/window/ZoomSteps.h"
 #include "texts/NumberText.h"
 
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -105,6 +107,19 @@ std::uint32_t sequenceSeed(int shard, int sequence) {
            static_cast<std::uint32_t>(sequence);
 }
 
+// No text, zoom or view makes the window wider or taller than the screen.
+// The window's inside is checked: its frame is the window manager's, and the
+// test platform gives a window its frame back some time after full screen.
+std::vector<std::string> windowWithinTheScreen(const MainWindow& window) {
+    const QSize screen = window.screen()->size();
+    const QSize inside = window.size();
+    if (inside.width() > screen.width() || inside.height() > screen.height()) {
+        return {"the window is wider or taller than the screen: " + std::to_string(inside.width()) +
+                " x " + std::to_string(inside.height())};
+    }
+    return {};
+}
+
 // Settings of the stress run's own, so that nothing it zooms or chooses
 // reaches the user's.
 QSettings& stressSettings() {
@@ -147,6 +162,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     const auto checkAll = [&] {
         report(invariants.check(*form));
         report(practiceInvariants.check(window->practiceControls(), *form));
+        report(windowWithinTheScreen(*window));
     };
 
     bool closed = false;
