@@ -7,7 +7,9 @@
 #include "modes/PracticeMode.h"
 #include "platform/Fonts.h"
 #include "platform/QtClock.h"
+#include "results/ResultsFolder.h"
 #include "shell/commandline/CommandLine.h"
+#include "shell/commandline/ResultsExport.h"
 #include "shell/window/DisplayOpening.h"
 #include "shell/window/LanguageSwitcher.h"
 #include "shell/window/MainWindow.h"
@@ -110,6 +112,16 @@ int main(int argc, char* argv[]) {
         const CommandLine::Outcome answer = CommandLine::parse(arguments);
         CommandLine::print(answer);
         return answer.exitCode;
+    }
+    if (commandLine.action == CommandLine::Action::ExportResults) {
+        // The records are read and written without a display.
+        QCoreApplication core(argc, argv);
+        LanguageSwitcher languages(settings);
+        languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
+        const QString folder = commandLine.resultsFolder.isEmpty()
+                                   ? ResultsFolder::chosenFolder(settings)
+                                   : commandLine.resultsFolder;
+        return ResultsExport::run(folder, commandLine.exportPath, commandLine.perPupil);
     }
     const auto seed =
         commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));

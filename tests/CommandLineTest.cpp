@@ -196,6 +196,8 @@ TEST(CommandLineTest, TraceAndWorksheetExportOptions) {
          CommandLine::Action::ExportTrace, "run.csv"},
         {commandLine({"--export-worksheet=list.pdf", "--seed", "4"}),
          CommandLine::Action::ExportWorksheet, "list.pdf"},
+        {commandLine({"--export-results", "trida.csv", "--results-dir", "/srv/vysledky"}),
+         CommandLine::Action::ExportResults, "trida.csv"},
     };
     for (const auto& row : exports) {
         const CommandLine::Outcome outcome = CommandLine::parse(row.arguments);
@@ -216,10 +218,20 @@ TEST(CommandLineTest, TraceAndWorksheetExportOptions) {
          QStringLiteral("volbu „--export-trace“ nelze spojit s „--export-worksheet“")},
         {commandLine({"--export-trace", "b.csv", "--scale", "2"}),
          QStringLiteral("volba „--scale“ platí jen spolu s volbou „--export-chart“")},
+        {commandLine({"--per-pupil"}),
+         QStringLiteral("volba „--per-pupil“ platí jen spolu s volbou „--export-results“")},
+        {commandLine({"--export-results", "a.csv", "--results-dir"}),
+         QStringLiteral("volba „--results-dir“ potřebuje hodnotu")},
+        {commandLine({"--export-results", "a.csv", "--export-trace", "b.csv"}),
+         QStringLiteral("volbu „--export-trace“ nelze spojit s „--export-results“")},
     };
     for (const auto& row : mistakes) {
         expectRefused(row.arguments, row.problem);
     }
+    const CommandLine::Outcome perPupil = CommandLine::parse(
+        commandLine({"--results-dir=/srv/vysledky", "--export-results", "a.csv", "--per-pupil"}));
+    EXPECT_TRUE(perPupil.perPupil);
+    EXPECT_EQ(perPupil.resultsFolder, QStringLiteral("/srv/vysledky"));
 }
 
 // The language of a mistake: a well-formed --lang anywhere on the line, so

@@ -650,6 +650,40 @@ Find the fault:
                    The faults:
 </translation>
     </message>
+    <message>
+        <source>výsledky nelze zapsat do souboru %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>results cannot be written to the file %1</translation>
+    </message>
+    <message>
+        <source>
+Výsledky žáků:
+  --results-dir SLOŽKA
+                   výsledky žáků se zapisují do této složky (i sdílené
+                   síťové) místo té z nastavení
+  --export-results SOUBOR.csv [--per-pupil]
+                   zapíše všechny záznamy ze složky výsledků jako CSV, s
+                   volbou --per-pupil jeden řádek na žáka se skóre prvního
+                   pokusu každé činnosti v procentech (pro známky), aniž
+                   otevře okno, a skončí; soubory, které nejdou přečíst,
+                   vyjmenuje na chybovém výstupu; složku, kterou nelze
+                   číst, ohlásí jedním řádkem a skončí s kódem 1
+</source>
+        <extracomment>Keep the options&apos; names.</extracomment>
+        <translation>
+Pupils&apos; results:
+  --results-dir FOLDER
+                   the pupils&apos; results are written to this folder (a shared
+                   network folder too) instead of the one in the settings
+  --export-results FILE.csv [--per-pupil]
+                   writes every record of the results folder as CSV, with
+                   --per-pupil one row per pupil with the score of the first
+                   attempt at each activity in per cent (for marks), without
+                   opening the window, and exits; names the files it cannot
+                   read on the error output; a folder that cannot be read is
+                   reported in one line with exit code 1
+</translation>
+    </message>
 </context>
 <context>
     <name>ComparedPairFrame</name>

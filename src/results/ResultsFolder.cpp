@@ -62,6 +62,21 @@ QString defaultFolder() {
         .filePath(QStringLiteral("vysledky"));
 }
 
+namespace {
+
+const QString folderSetting = QStringLiteral("results/folder");
+
+} // namespace
+
+QString chosenFolder(const QSettings& settings) {
+    const QString chosen = settings.value(folderSetting).toString();
+    return chosen.isEmpty() ? defaultFolder() : chosen;
+}
+
+void setChosenFolder(QSettings& settings, const QString& folder) {
+    settings.setValue(folderSetting, folder);
+}
+
 std::optional<ResultsReading> read(const QString& folder, QString* error) {
     const QDir directory(folder);
     if (!directory.exists() || !directory.isReadable()) {

@@ -2,6 +2,7 @@
 
 #include "results/ResultRecord.h"
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ inline constexpr qint64 largestFile = 4 * 1024 * 1024;
 
 // The default folder: in the user's data folder.
 QString defaultFolder();
+// The folder the teacher chose in the settings, or the default one.
+QString chosenFolder(const QSettings& settings);
+void setChosenFolder(QSettings& settings, const QString& folder);
 
 // The records in the folder's results files; none when the folder cannot be
 // read, and then the one line that says so.

@@ -207,5 +207,34 @@ for export in "trace cron.csv" "worksheet cron.pdf" "chart cron.png"; do
     [[ "$err" == "trideni: "* && "$err" != *$'\n'* ]] ||
         fail "--export-$what outside a session into a missing folder writes: $err"
 done
+# The pupils' results: every record of the folder, or one row per pupil with
+# the first attempt's score; each file that cannot be read is named, and a
+# folder that cannot be read is one line and exit code 1.
+results=$scratch/vysledky
+mkdir "$results"
+record() {
+    printf '{"format":"trideni-results","version":1,"pupil":"%s","class":"7.A","id":"",' "$1"
+    printf '"activity":"%s","algorithm":"exchange","score":%s,"wrongTries":0,"seconds":60,' "$2" "$3"
+    printf '"finished":"%s","kinds":[]}\n' "$4"
+}
+{
+    record "Eva Nová" practice 40 2026-12-18T09:00:00
+    record "Eva Nová" practice 90 2026-12-18T09:30:00
+    record "Jan Malý" find-fault 75 2026-12-18T09:10:00
+} >"$results/a.jsonl"
+printf 'nedopsan' >"$results/b.jsonl"
+export_file results "$scratch/trida.csv" --results-dir "$results" --per-pupil
+[ "$status" -eq 0 ] || fail "--export-results exits with $status: $err"
+[ "$err" = "trideni: Soubor „b.jsonl“ vynechán: je neúplný." ] ||
+    fail "--export-results names the unreadable file so: $err"
+[ "$(cat "$scratch/trida.csv")" = $'Jméno,Třída,Co bude dál?,Najdi chybu\r\nEva Nová,7.A,40,\r\nJan Malý,7.A,,75\r' ] ||
+    fail "--export-results --per-pupil writes: $(cat "$scratch/trida.csv")"
+export_file results "$scratch/vse.csv" --results-dir "$results" --lang en
+[ "$(wc -l <"$scratch/vse.csv")" -eq 4 ] || fail "--export-results writes: $(cat "$scratch/vse.csv")"
+export_file results "$scratch/x.csv" --results-dir "$scratch/missing"
+[ "$status" -eq 1 ] || fail "--export-results from a missing folder exits with $status"
+[ "$err" = "trideni: Složku výsledků „$scratch/missing“ nelze číst." ] ||
+    fail "--export-results from a missing folder writes: $err"
+
 echo "the command line is read before any display is opened, the window says it has none, and" \
-    "the chart, the trace table and the worksheet are exported without one"
+    "the chart, the trace table, the worksheet and the pupils' results are exported without one"

@@ -166,9 +166,15 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption exportWorksheet(QStringLiteral("export-worksheet"), {},
                                              QStringLiteral("soubor"));
     const QCommandLineOption fault(QStringLiteral("fault"), {}, QStringLiteral("n"));
+    const QCommandLineOption resultsDir(QStringLiteral("results-dir"), {},
+                                        QStringLiteral("slozka"));
+    const QCommandLineOption exportResults(QStringLiteral("export-results"), {},
+                                           QStringLiteral("soubor"));
+    const QCommandLineOption perPupil(QStringLiteral("per-pupil"));
     for (const QCommandLineOption* option :
          {&help, &version, &language, &values, &seed, &zoom, &fullScreen, &exportChart, &scale,
-          &exportTrace, &exportWorksheet, &practice, &fault}) {
+          &exportTrace, &exportWorksheet, &practice, &fault, &resultsDir, &exportResults,
+          &perPupil}) {
         parser.addOption(*option);
     }
     const auto asked = languageAskedFor(arguments);
@@ -178,7 +184,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
                 arguments, {QStringLiteral("values"), QStringLiteral("seed"),
                             QStringLiteral("zoom"), QStringLiteral("export-chart"),
                             QStringLiteral("scale"), QStringLiteral("export-trace"),
-                            QStringLiteral("export-worksheet"), QStringLiteral("fault")})) {
+                            QStringLiteral("export-worksheet"), QStringLiteral("fault"),
+                            QStringLiteral("results-dir"), QStringLiteral("export-results")})) {
             return refuse(tr("volba %1 potřebuje hodnotu").arg(quoted(*option)));
         }
         const QStringList unknown = parser.unknownOptionNames();
@@ -236,7 +243,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         }
     }
     if (parser.isSet(help)) {
-        return finished(helpText() + faultHelpText(), requested);
+        return finished(helpText() + faultHelpText() + resultsHelpText(), requested);
     }
     if (parser.isSet(version)) {
         return finished(versionText(), requested);
@@ -271,7 +278,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
     const std::pair<const QCommandLineOption*, Action> exports[] = {
         {&exportChart, Action::ExportChart},
         {&exportTrace, Action::ExportTrace},
-        {&exportWorksheet, Action::ExportWorksheet}};
+        {&exportWorksheet, Action::ExportWorksheet},
+        {&exportResults, Action::ExportResults}};
     QString exporting;
     for (const auto& [option, action] : exports) {
         if (!parser.isSet(*option)) {
@@ -291,6 +299,14 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
         outcome.action = action;
         outcome.exportPath = parser.value(*option);
     }
+    if (parser.isSet(perPupil) && !parser.isSet(exportResults)) {
+        //: %1 and %2 are options.
+        return refuse(tr("volba %1 platí jen spolu s volbou %2")
+                          .arg(quoted(QStringLiteral("--per-pupil")),
+                               quoted(QStringLiteral("--export-results"))));
+    }
+    outcome.resultsFolder = parser.value(resultsDir);
+    outcome.perPupil = parser.isSet(perPupil);
     outcome.language = requested;
     return outcome;
 }
@@ -303,6 +319,9 @@ QString CommandLine::exportFailureText(Action action, const QString& path) {
     case Action::ExportWorksheet:
         //: %1 is the file's path.
         return errorLine(tr("pracovní list nelze zapsat do souboru %1").arg(quoted(path)));
+    case Action::ExportResults:
+        //: %1 is the file's path.
+        return errorLine(tr("výsledky nelze zapsat do souboru %1").arg(quoted(path)));
     default:
         //: %1 is the file's path.
         return errorLine(tr("obrázek nelze zapsat do souboru %1").arg(quoted(path)));
@@ -399,6 +418,21 @@ QString CommandLine::faultHelpText() {
                     .arg(FaultTexts::name(*ProgramFaults::fromNumber(number)));
     }
     return text;
+}
+
+QString CommandLine::resultsHelpText() {
+    //: Keep the options' names.
+    return tr("\nVýsledky žáků:\n"
+              "  --results-dir SLOŽKA\n"
+              "                   výsledky žáků se zapisují do této složky (i sdílené\n"
+              "                   síťové) místo té z nastavení\n"
+              "  --export-results SOUBOR.csv [--per-pupil]\n"
+              "                   zapíše všechny záznamy ze složky výsledků jako CSV, s\n"
+              "                   volbou --per-pupil jeden řádek na žáka se skóre prvního\n"
+              "                   pokusu každé činnosti v procentech (pro známky), aniž\n"
+              "                   otevře okno, a skončí; soubory, které nejdou přečíst,\n"
+              "                   vyjmenuje na chybovém výstupu; složku, kterou nelze\n"
+              "                   číst, ohlásí jedním řádkem a skončí s kódem 1\n");
 }
 
 QString CommandLine::versionText() {

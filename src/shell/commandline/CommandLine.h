@@ -21,7 +21,14 @@ class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
   public:
-    enum class Action { OpenWindow, ExportChart, ExportTrace, ExportWorksheet, Exit };
+    enum class Action {
+        OpenWindow,
+        ExportChart,
+        ExportTrace,
+        ExportWorksheet,
+        ExportResults,
+        Exit
+    };
 
     struct Outcome {
         Action action = Action::OpenWindow;
@@ -45,6 +52,11 @@ class CommandLine {
         // --fault N: the window opens finding fault N; the chart, the trace
         // table and the worksheet written are those of the program with it.
         std::optional<ProgramFault> fault;
+        // --results-dir DIR: the folder of the pupils' results, instead of the
+        // one the settings name; --export-results FILE [--per-pupil]: the
+        // records in it written as CSV, or one row per pupil for marks.
+        QString resultsFolder;
+        bool perPupil = false;
         // The language --lang asked for, this time only.
         std::optional<LanguageSwitcher::Language> language;
     };
@@ -58,6 +70,8 @@ class CommandLine {
     static QString helpText();
     // The faults --fault plants, by number.
     static QString faultHelpText();
+    // The options of the pupils' results.
+    static QString resultsHelpText();
     static QString versionText();
     // The one line for the error output when --export-chart cannot write its
     // file, and when there is no display to open the window on.

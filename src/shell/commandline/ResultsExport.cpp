@@ -1,0 +1,47 @@
+#include "shell/commandline/ResultsExport.h"
+
+#include "results/ResultsCsv.h"
+#include "results/ResultsFolder.h"
+#include "shell/commandline/CommandLine.h"
+#include "texts/ApplicationInfo.h"
+
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace ResultsExport {
+
+namespace {
+
+void printError(const QString& line) {
+    std::fputs(
+        QStringLiteral("%1: %2\n").arg(ApplicationInfo::command(), line).toUtf8().constData(),
+        stderr);
+}
+
+} // namespace
+
+int run(const QString& folder, const QString& path, bool perPupil) {
+    QString error;
+    const auto reading = ResultsFolder::read(folder, &error);
+    if (!reading) {
+        printError(error);
+        return CommandLine::writeFailure;
+    }
+    for (const QString& problem : reading->problems) {
+        printError(problem);
+    }
+    const QByteArray bytes = perPupil ? ResultsCsv::perPupil(reading->records)
+                                      : ResultsCsv::allRecords(reading->records);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fputs(CommandLine::exportFailureText(CommandLine::Action::ExportResults, path)
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+        return CommandLine::writeFailure;
+    }
+    return 0;
+}
+
+} // namespace ResultsExport
