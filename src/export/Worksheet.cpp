@@ -79,7 +79,8 @@ QTextTableFormat tableFormat() {
 Worksheet::Worksheet(std::vector<int> numbers, ProgramFault fault)
     : m_numbers(std::move(numbers)),
       m_rows(TraceRows::comparisons(TraceExport::wholeRun(m_numbers, anySeed, fault)->trace())),
-      m_chart(ChartExport::render(worksheetChartScale, static_cast<int>(m_numbers.size()), fault)) {}
+      m_chart(ChartExport::render(worksheetChartScale, static_cast<int>(m_numbers.size()), fault)) {
+}
 
 QStringList Worksheet::headers() {
     //: The worksheet's columns: the pass, i, p[i], p[i-1], whether the pair
@@ -129,6 +130,8 @@ void Worksheet::writeFront(QTextCursor& cursor, double contentWidth) const {
 }
 
 // The blank table for the pupils, or the answer key from a page of its own.
+// Where the table goes on to a new page it goes on in a table of its own,
+// with its header: a row never breaks across pages.
 void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
     if (filledIn) {
         QTextBlockFormat newPage;
@@ -138,9 +141,34 @@ void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
     }
     // The table follows on the same page.
     cursor.insertBlock(QTextBlockFormat());
+    std::size_t first = 0;
+    bool newPage = false;
+    do {
+        QTextTable* table = insertTable(cursor, first, filledIn, newPage);
+        const int rows = table->rows() - 1;
+        const int fitting = rowsOnFirstPage(*table);
+        if (fitting < rows) {
+            // Not even the first row fits under the header: the table
+            // starts on the next page instead.
+            table->removeRows(fitting == 0 ? 0 : fitting + 1,
+                              fitting == 0 ? rows + 1 : rows - fitting);
+        }
+        first += static_cast<std::size_t>(fitting);
+        newPage = true;
+        cursor.movePosition(QTextCursor::End);
+    } while (first < m_rows.size());
+}
+
+// The header, then the rows from `first` on, blank or filled in.
+QTextTable* Worksheet::insertTable(QTextCursor& cursor, std::size_t first, bool filledIn,
+                                   bool newPage) const {
     const QStringList header = headers();
-    QTextTable* table = cursor.insertTable(static_cast<int>(m_rows.size()) + 1,
-                                           static_cast<int>(header.size()), tableFormat());
+    QTextTableFormat format = tableFormat();
+    if (newPage) {
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
+    QTextTable* table = cursor.insertTable(static_cast<int>(m_rows.size() - first) + 1,
+                                           static_cast<int>(header.size()), format);
     QTextCharFormat bold = bodyFormat();
     bold.setFontWeight(QFont::Bold);
     for (int column = 0; column < header.size(); ++column) {
@@ -148,8 +176,8 @@ void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
     }
     QTextBlockFormat room;
     room.setLineHeight(blankRowHeight, QTextBlockFormat::MinimumHeight);
-    for (std::size_t k = 0; k < m_rows.size(); ++k) {
-        const int row = static_cast<int>(k) + 1;
+    for (std::size_t k = first; k < m_rows.size(); ++k) {
+        const int row = static_cast<int>(k - first) + 1;
         const QStringList cells = cellsOf(m_rows[k]);
         for (int column = 0; column < header.size(); ++column) {
             QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
@@ -160,7 +188,27 @@ void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
             }
         }
     }
-    cursor.movePosition(QTextCursor::End);
+    return table;
+}
+
+// How many of the table's rows under its header start on the page the header
+// stands on. The document's layout moves a row that would cross the page's
+// end to the next page, but stretches the row above it down to that end
+// with no line under it; the table is cut there instead.
+int Worksheet::rowsOnFirstPage(const QTextTable& table) {
+    QTextDocument& document = *table.document();
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const double pageHeight = document.pageSize().height();
+    const auto pageOf = [&](int row) {
+        const QTextBlock block = table.cellAt(row, 0).firstCursorPosition().block();
+        return static_cast<int>(layout.blockBoundingRect(block).top() / pageHeight);
+    };
+    const int headerPage = pageOf(0);
+    int row = 1;
+    while (row < table.rows() && pageOf(row) == headerPage) {
+        ++row;
+    }
+    return row - 1;
 }
 
 void Worksheet::print(QPagedPaintDevice& device) const {

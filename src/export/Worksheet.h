@@ -13,6 +13,7 @@
 class QPagedPaintDevice;
 class QTextCursor;
 class QTextDocument;
+class QTextTable;
 
 // A worksheet for a run's numbers, in the language in force: the finished
 // flowchart beside its listing, the numbers, and a table with a row for each
@@ -42,6 +43,9 @@ class Worksheet {
     std::unique_ptr<QTextDocument> layOut() const;
     void writeFront(QTextCursor& cursor, double contentWidth) const;
     void writeTable(QTextCursor& cursor, bool filledIn) const;
+    QTextTable* insertTable(QTextCursor& cursor, std::size_t first, bool filledIn,
+                            bool newPage) const;
+    static int rowsOnFirstPage(const QTextTable& table);
 
     std::vector<int> m_numbers;
     std::vector<ComparisonRow> m_rows;
