@@ -204,6 +204,31 @@ TEST_F(TraceTableTest, TheLoopFromNMinusOneOverTwoNumbersSaysItDoesNotRun) {
     EXPECT_EQ(shownRow(LoopStart - 1)[TraceColumns::LoopIndex], QString());
 }
 
+// The dock keeps the width the teacher gave it, and with ten numbers the
+// sentence column stands beyond its right edge; every cell of a row, those
+// in view included, tells the step's sentence in its tooltip.
+TEST_F(TraceTableTest, EveryCellInViewTellsItsStepsSentenceInItsTooltip) {
+    window->show();
+    showTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    startRun(NumberChoice::Kind::WorstCase, 10);
+    for (int k = 0; k < 12; ++k) {
+        form().Button4->click();
+    }
+    EXPECT_EQ(dock().sizeHint().width(), TraceDock::preferredWidth);
+    const QRect view = table().viewport()->rect();
+    const int sentenceColumn = model().columnCount() - 1;
+    EXPECT_FALSE(view.contains(table().visualRect(model().index(11, sentenceColumn))))
+        << "the whole sentence is in view without the tooltip";
+    for (int row = 0; row < model().rowCount(); ++row) {
+        const QString sentence = model().index(row, sentenceColumn).data().toString();
+        for (int column = 0; column < model().columnCount(); ++column) {
+            EXPECT_EQ(model().index(row, column).data(Qt::ToolTipRole).toString(), sentence)
+                << row << ", " << column;
+        }
+    }
+}
+
 TEST_F(TraceTableTest, ChoosingARowShowsTheRunAsSteppingThereFromTheStartDoes) {
     showTable();
     startRun(NumberChoice::Kind::WorstCase, 10);
