@@ -154,7 +154,12 @@ TEST_F(TraceTableTest, ANewRunShowsOnlyItsOwnValuesAndSavesTheRowsTheCommandLine
     QTemporaryDir folder;
     form().Button3->click();
     form().walkthroughs().setPaused(true);
-    for (int k = 0; k < 41; ++k) {
+    // Until the run has read its numbers, no whole run can be saved.
+    form().Button4->click();
+    EXPECT_FALSE(action("saveTableAction")->isEnabled());
+    form().Button4->click();
+    EXPECT_TRUE(action("saveTableAction")->isEnabled());
+    for (int k = 2; k < 41; ++k) {
         form().Button4->click();
     }
     const auto firstRun = TraceExport::wholeRun(std::nullopt, seed);

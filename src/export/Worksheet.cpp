@@ -90,8 +90,17 @@ QStringList Worksheet::headers() {
 }
 
 // Laid out on an A4 page in the screen's pixels; printing scales it to the
-// device's page.
+// device's page. The document's layout moves a table's row that would cross
+// a page's end to the next page under the header repeated, but stretches the
+// row above it down to that end, with no line under it: so the tables are
+// laid out once whole to learn where their pages begin, then cut there into
+// a table per page, which puts every row where it stood.
 std::unique_ptr<QTextDocument> Worksheet::layOut() const {
+    const std::unique_ptr<QTextDocument> whole = layOut({});
+    return layOut(pageStarts(*whole));
+}
+
+std::unique_ptr<QTextDocument> Worksheet::layOut(const TablePages& pages) const {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     const QSizeF page = QPageSize(QPageSize::A4).sizePixels(static_cast<int>(screenDpi));
@@ -103,9 +112,35 @@ std::unique_ptr<QTextDocument> Worksheet::layOut() const {
     document->addResource(QTextDocument::ImageResource, QUrl(chartResource), m_chart);
     QTextCursor cursor(document.get());
     writeFront(cursor, page.width() - 2 * margin);
-    writeTable(cursor, false);
-    writeTable(cursor, true);
+    writeTable(cursor, false, pages.blank);
+    writeTable(cursor, true, pages.key);
     return document;
+}
+
+// The rows of each table that the laid out document starts on a new page:
+// the blank table's, then the answer key's.
+Worksheet::TablePages Worksheet::pageStarts(const QTextDocument& document) {
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const double pageHeight = document.pageSize().height();
+    std::vector<std::vector<std::size_t>> starts;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) {
+            continue;
+        }
+        const auto pageOf = [&](int row) {
+            const QTextBlock block = table->cellAt(row, 0).firstCursorPosition().block();
+            return static_cast<int>(layout.blockBoundingRect(block).top() / pageHeight);
+        };
+        std::vector<std::size_t>& tableStarts = starts.emplace_back();
+        for (int row = 1; row < table->rows(); ++row) {
+            if (pageOf(row) > pageOf(row - 1)) {
+                tableStarts.push_back(static_cast<std::size_t>(row - 1));
+            }
+        }
+    }
+    starts.resize(2);
+    return {starts[0], starts[1]};
 }
 
 // The chart beside its listing, and the numbers to sort.
@@ -129,10 +164,11 @@ void Worksheet::writeFront(QTextCursor& cursor, double contentWidth) const {
                       bodyFormat());
 }
 
-// The blank table for the pupils, or the answer key from a page of its own.
-// Where the table goes on to a new page it goes on in a table of its own,
-// with its header: a row never breaks across pages.
-void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
+// The blank table for the pupils, or the answer key from a page of its own;
+// from each of the rows `pageStarts` names on, in a table of its own on a new
+// page.
+void Worksheet::writeTable(QTextCursor& cursor, bool filledIn,
+                           const std::vector<std::size_t>& pageStarts) const {
     if (filledIn) {
         QTextBlockFormat newPage;
         newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -142,32 +178,27 @@ void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
     // The table follows on the same page.
     cursor.insertBlock(QTextBlockFormat());
     std::size_t first = 0;
-    bool newPage = false;
-    do {
-        QTextTable* table = insertTable(cursor, first, filledIn, newPage);
-        const int rows = table->rows() - 1;
-        const int fitting = rowsOnFirstPage(*table);
-        if (fitting < rows) {
-            // Not even the first row fits under the header: the table
-            // starts on the next page instead.
-            table->removeRows(fitting == 0 ? 0 : fitting + 1,
-                              fitting == 0 ? rows + 1 : rows - fitting);
+    for (std::size_t k = 0; k <= pageStarts.size(); ++k) {
+        const std::size_t end = k < pageStarts.size() ? pageStarts[k] : m_rows.size();
+        // A header at a page's foot with no row under it goes with its rows;
+        // a run with no comparison at all has a table of its header alone.
+        if (end > first || m_rows.empty()) {
+            insertTable(cursor, first, end, filledIn, k > 0);
+            cursor.movePosition(QTextCursor::End);
         }
-        first += static_cast<std::size_t>(fitting);
-        newPage = true;
-        cursor.movePosition(QTextCursor::End);
-    } while (first < m_rows.size());
+        first = end;
+    }
 }
 
-// The header, then the rows from `first` on, blank or filled in.
-QTextTable* Worksheet::insertTable(QTextCursor& cursor, std::size_t first, bool filledIn,
-                                   bool newPage) const {
+// The header, then the rows from `first` to before `end`, blank or filled in.
+void Worksheet::insertTable(QTextCursor& cursor, std::size_t first, std::size_t end, bool filledIn,
+                            bool onNewPage) const {
     const QStringList header = headers();
     QTextTableFormat format = tableFormat();
-    if (newPage) {
+    if (onNewPage) {
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     }
-    QTextTable* table = cursor.insertTable(static_cast<int>(m_rows.size() - first) + 1,
+    QTextTable* table = cursor.insertTable(static_cast<int>(end - first) + 1,
                                            static_cast<int>(header.size()), format);
     QTextCharFormat bold = bodyFormat();
     bold.setFontWeight(QFont::Bold);
@@ -176,7 +207,7 @@ QTextTable* Worksheet::insertTable(QTextCursor& cursor, std::size_t first, bool 
     }
     QTextBlockFormat room;
     room.setLineHeight(blankRowHeight, QTextBlockFormat::MinimumHeight);
-    for (std::size_t k = first; k < m_rows.size(); ++k) {
+    for (std::size_t k = first; k < end; ++k) {
         const int row = static_cast<int>(k - first) + 1;
         const QStringList cells = cellsOf(m_rows[k]);
         for (int column = 0; column < header.size(); ++column) {
@@ -188,27 +219,6 @@ QTextTable* Worksheet::insertTable(QTextCursor& cursor, std::size_t first, bool 
             }
         }
     }
-    return table;
-}
-
-// How many of the table's rows under its header start on the page the header
-// stands on. The document's layout moves a row that would cross the page's
-// end to the next page, but stretches the row above it down to that end
-// with no line under it; the table is cut there instead.
-int Worksheet::rowsOnFirstPage(const QTextTable& table) {
-    QTextDocument& document = *table.document();
-    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
-    const double pageHeight = document.pageSize().height();
-    const auto pageOf = [&](int row) {
-        const QTextBlock block = table.cellAt(row, 0).firstCursorPosition().block();
-        return static_cast<int>(layout.blockBoundingRect(block).top() / pageHeight);
-    };
-    const int headerPage = pageOf(0);
-    int row = 1;
-    while (row < table.rows() && pageOf(row) == headerPage) {
-        ++row;
-    }
-    return row - 1;
 }
 
 void Worksheet::print(QPagedPaintDevice& device) const {
