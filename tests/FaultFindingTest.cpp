@@ -450,7 +450,7 @@ TEST(FaultSentences, EachSentenceSaysWhatTheFaultyProgramDid) {
          "zmena := false"},
         {ProgramFault::SwapFlagNeverSet, "Zapíšu zmena := false", "zmena := true"},
         {ProgramFault::LoopDownToOne, "prvek p[0] v poli p[1..10] není", "i = 2, průchod"},
-        {ProgramFault::LoopStartsBelowN, "zmena := false a i := n = 4", "p[4] a p[3]"},
+        {ProgramFault::LoopStartsBelowN, "i := 3: na řadě je dvojice p[3] a p[2]", "p[4] a p[3]"},
         {ProgramFault::ExchangeWithoutHeldValue, "p[3] := p[4] = 1", "p[i-1] := pp"},
     };
     for (const Case& c : cases) {

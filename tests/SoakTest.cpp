@@ -1,3 +1,4 @@
+#include "StressDriver.h"
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
 #include "shell/trace/TraceDock.h"
@@ -25,7 +26,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 // whole classroom day of eight hours of virtual time (some 1500 runs), the
 // quick tier for one hour; TRIDENI_SOAK_MINUTES sets the length. The trace
 // table stands beside the picture and follows every step, and after each run
-// the teacher goes back to its first row and on to its last again.
+// the teacher goes back to its first row and on to its last again; every row
+// of every run holds the program's variables at its step, blank where the run
+// has not assigned them yet.
 
 namespace {
 
@@ -92,6 +95,10 @@ TEST(SoakTest, RunsBackToBackKeepTheHeapFlat) {
         ASSERT_EQ(form.RunStep, 19) << "run " << runs;
         const int lastRow = table.model().rowCount() - 1;
         ASSERT_EQ(lastRow + 1, form.sortRun().stepsTaken());
+        // Each run starts with the last one's values in its variables; its
+        // rows hold only what it assigned itself.
+        ASSERT_EQ(tracedVariablesDiffer(form.sortRun().trace(), 1, lastRow + 1), "")
+            << "run " << runs;
         chooseRow(0);
         chooseRow(lastRow);
         ASSERT_EQ(form.RunStep, 19) << "run " << runs << " back at its end";

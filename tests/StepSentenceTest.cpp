@@ -58,7 +58,8 @@ TEST(StepSentence, TellsTheStepsActualNumbers) {
         {StepKind::HoldValue, "Odložím p[4] = 9 do pomocné proměnné: pp := 9."},
         {StepKind::MoveDown, "Posunu p[3] do p[4]: p[4] := 9."},
         {StepKind::PutBack, "Vrátím odložené číslo do p[3]: p[3] := pp = 9."},
-        {StepKind::ClearSwapFlag, "Začínám 2. průchod: zmena := false a i := n + 1 = 4."},
+        {StepKind::ClearSwapFlag, "Začínám 2. průchod: zmena := false."},
+        {StepKind::LoopStart, "i := 4: na řadě je dvojice p[4] a p[3]."},
         {StepKind::ReadValues, "Načtu čísla do pole p: 9 7 3."},
         {StepKind::Finish, "Výpočet skončil: 2 průchody, 6 porovnání, 1 záměna."},
     };

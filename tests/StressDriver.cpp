@@ -8,6 +8,7 @@
 #include "model/ProgramFault.h"
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
+#include "model/TraceRows.h"
 #include "modes/BuildYourselfMode.h"
 #include "modes/BuildYourselfPanel.h"
 #include "modes/FaultFinding.h"
@@ -901,9 +902,90 @@ std::vector<std::string> FormInvariants::check(TForm1& form) {
     followRun(form, broken);
     checkFaultyRun(form, broken);
     checkTable(form, broken);
+    checkTracedVariables(form, broken);
     checkExercises(form, broken);
     m_previousRunStep = form.RunStep;
     return broken;
+}
+
+namespace {
+
+std::string cellText(const std::optional<int>& value) {
+    return value ? std::to_string(*value) : "blank";
+}
+
+std::string cellText(const std::optional<bool>& value) {
+    return value ? (*value ? "true" : "false") : "blank";
+}
+
+// What differs between a row and the walk's step, empty when nothing does.
+std::string rowDiffers(const TraceRow& row, const TracedStep& walked) {
+    std::string found;
+    const auto compare = [&found](const std::string& name, const auto& shown,
+                                  const auto& expected) {
+        if (!(shown == expected)) {
+            found += (found.empty() ? "" : ", ") + name + " " + cellText(shown) + ", not " +
+                     cellText(expected);
+        }
+    };
+    compare("i", row.loopIndex, walked.i);
+    compare("pp", row.heldValue, walked.pp);
+    compare("zmena", row.swapFlag, walked.zmena);
+    for (std::size_t k = 0; k < row.values.size(); ++k) {
+        compare("p[" + std::to_string(k + 1) + "]", row.values[k],
+                walked.p ? std::optional<int>(walked.p->at(k)) : std::nullopt);
+    }
+    return found;
+}
+
+} // namespace
+
+std::string tracedVariablesDiffer(const RunTrace& trace, int firstStep, int lastStep) {
+    if (lastStep < 1 || lastStep > trace.size()) {
+        return {};
+    }
+    // The walk follows one program; a fault planted in the middle of a run
+    // makes another, which no walk of one program traces.
+    const ProgramFault fault = trace.after(1).fault;
+    if (trace.after(lastStep).fault != fault) {
+        return {};
+    }
+    const int n = trace.itemCount();
+    std::optional<ReferenceRun> walk;
+    if (trace.size() >= RunSteps::ReadValues) {
+        std::vector<int> numbers;
+        for (int k = 1; k <= n; ++k) {
+            numbers.push_back(trace.after(RunSteps::ReadValues).values[k]);
+        }
+        walk.emplace(numbers, fault);
+    }
+    for (int step = std::max(firstStep, 1); step <= lastStep; ++step) {
+        const auto index = static_cast<std::size_t>(step - 1);
+        if (walk && index >= walk->tracedSteps().size()) {
+            return "the trace has a row " + text(step) + " that a walk by hand has not";
+        }
+        const TracedStep walked = walk ? walk->tracedSteps()[index] : TracedStep{};
+        if (const std::string found = rowDiffers(TraceRows::row(trace, step), walked);
+            !found.empty()) {
+            return "trace row " + text(step) + " holds " + found;
+        }
+    }
+    return {};
+}
+
+// The row of the step the run stands at, each time the run takes or takes
+// back a step: only the variables the run assigned, as a walk by hand has
+// them.
+void FormInvariants::checkTracedVariables(TForm1& form, std::vector<std::string>& broken) {
+    const int step = form.sortRun().stepsTaken();
+    if (step == m_tracedStep) {
+        return;
+    }
+    m_tracedStep = step;
+    if (std::string found = tracedVariablesDiffer(form.sortRun().trace(), step, step);
+        !found.empty()) {
+        broken.push_back(std::move(found));
+    }
 }
 
 // The table holds no row for a step the run has not taken, and follows the

@@ -14,6 +14,7 @@
 
 class LanguageSwitcher;
 class MainWindow;
+class RunTrace;
 class ManualClock;
 class TForm1;
 class TraceDock;
@@ -144,6 +145,12 @@ class StressDriver {
     std::optional<PictureBeforeExercise> m_pictureBeforeExercise;
 };
 
+// Whether the trace's rows from `firstStep` to `lastStep` hold the program's
+// variables at their steps, blank where the run has not assigned them yet,
+// as a walk by hand of the run's numbers and program traces them: the first
+// difference, empty when there is none.
+std::string tracedVariablesDiffer(const RunTrace& trace, int firstStep, int lastStep);
+
 // What must hold after every event, whatever the user did. Remembers what it
 // needs across events: the numbers each run drew and the item count of the
 // run's current pass.  Every finished run must hold its numbers sorted, with
@@ -167,6 +174,7 @@ class FormInvariants {
     void checkFinishedRun(TForm1& form, std::vector<std::string>& broken);
     void followMove(TForm1& form);
     void checkTable(TForm1& form, std::vector<std::string>& broken);
+    void checkTracedVariables(TForm1& form, std::vector<std::string>& broken);
     void checkExercises(TForm1& form, std::vector<std::string>& broken);
 
     int m_previousRunStep = 0;
@@ -182,6 +190,8 @@ class FormInvariants {
     // run has taken since they last became fewer.
     int m_traceRows = 0;
     int m_mostStepsTaken = 0;
+    // The step whose row was checked last against a walk by hand.
+    int m_tracedStep = 0;
     void checkFaultyRun(TForm1& form, std::vector<std::string>& broken) const;
 };
 

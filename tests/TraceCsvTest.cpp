@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <random>
 
 namespace {
@@ -81,13 +82,22 @@ int number(const QString& field) {
     return value;
 }
 
-TEST(TraceCsv, EveryLineHoldsTheStateAfterItsStepAndTheCountsOfAPlainWalk) {
+// A variable's field: blank while the run has not assigned it.
+QString field(const std::optional<int>& value) {
+    return value ? QString::number(*value) : QString();
+}
+QString field(const std::optional<bool>& value) {
+    return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QString();
+}
+
+TEST(TraceCsv, EveryLineHoldsTheVariablesAfterItsStepAndTheCountsOfAPlainWalk) {
     for (const std::vector<int>& numbers : numberCases()) {
         SCOPED_TRACE(::testing::PrintToString(numbers));
         const int n = static_cast<int>(numbers.size());
         const auto run = TraceExport::wholeRun(numbers, 1);
         const std::vector<QStringList> lines = readCsv(TraceCsv::write(run->trace()));
-        const std::vector<ReferenceStep> walk = ReferenceRun(numbers).steps();
+        const ReferenceRun reference(numbers);
+        const std::vector<ReferenceStep>& walk = reference.steps();
         ASSERT_EQ(lines.size(), walk.size() + 1);
         ASSERT_EQ(lines[0].size(), n + 9);
         EXPECT_EQ(lines[0][4], QStringLiteral("p[1]"));
@@ -96,18 +106,43 @@ TEST(TraceCsv, EveryLineHoldsTheStateAfterItsStepAndTheCountsOfAPlainWalk) {
             SCOPED_TRACE(k + 1);
             const QStringList& line = lines[k + 1];
             const ReferenceStep& step = walk[k];
+            const TracedStep& traced = reference.tracedSteps()[k];
             ASSERT_EQ(line.size(), n + 9);
             EXPECT_EQ(number(line[0]), static_cast<int>(k) + 1);
-            EXPECT_EQ(number(line[3]), step.i);
+            EXPECT_EQ(line[3], field(traced.i));
             for (int v = 0; v < n; ++v) {
-                EXPECT_EQ(number(line[4 + v]), step.p[static_cast<std::size_t>(v)]);
+                EXPECT_EQ(line[4 + v], field(traced.p ? std::optional(traced.p->at(std::size_t(v)))
+                                                      : std::nullopt));
             }
-            EXPECT_EQ(number(line[n + 4]), step.pp);
-            EXPECT_EQ(line[n + 5], step.zmena ? QStringLiteral("true") : QStringLiteral("false"));
+            EXPECT_EQ(line[n + 4], field(traced.pp));
+            EXPECT_EQ(line[n + 5], field(traced.zmena));
             EXPECT_EQ(number(line[n + 6]), step.comparisons);
             EXPECT_EQ(number(line[n + 7]), step.exchanges);
             EXPECT_FALSE(line[n + 8].isEmpty());
         }
+    }
+}
+
+// The loop start's sentence follows from the run's own next step: with the
+// loop started from n - 1 and two numbers, for i := 1 downto 2 never runs;
+// with three, it runs once.
+TEST(TraceCsv, TheLoopStartSaysWhetherTheLoopFromNMinusOneRunsAtAll) {
+    const struct {
+        std::vector<int> numbers;
+        const char* loopStart;
+    } cases[] = {
+        {{3, 9}, "Cyklus od i = 1 dolů do 2 neproběhne ani jednou."},
+        {{9, 3}, "Cyklus od i = 1 dolů do 2 neproběhne ani jednou."},
+        {{3, 9, 4}, "i := 2: na řadě je dvojice p[2] a p[1]."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.numbers));
+        const auto run = TraceExport::wholeRun(c.numbers, 1, ProgramFault::LoopStartsBelowN);
+        const std::vector<QStringList> lines = readCsv(TraceCsv::write(run->trace()));
+        // Step 4 is the first pass's loop start.
+        ASSERT_GT(lines.size(), 4U);
+        EXPECT_EQ(number(lines[4][1]), 4);
+        EXPECT_EQ(lines[4].last(), QString::fromUtf8(c.loopStart));
     }
 }
 

@@ -2,6 +2,8 @@
 #include "PictureCapture.h"
 #include "model/ReferenceRun.h"
 
+#include "export/TraceCsv.h"
+#include "export/TraceExport.h"
 #include "model/RunSteps.h"
 #include "picture/ArrowGeometry.h"
 #include "picture/ComparedPairFrame.h"
@@ -11,13 +13,18 @@
 #include "shell/trace/TraceTableModel.h"
 #include "shell/trace/TraceViews.h"
 #include "texts/StepSentence.h"
+#include "texts/TraceColumns.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <random>
 
@@ -75,6 +82,28 @@ class TraceTableTest : public MainWindowFixture {
         }
         return pictures;
     }
+    // The cells of a row as the table shows them.
+    QStringList shownRow(int row) const {
+        QStringList cells;
+        for (int column = 0; column < model().columnCount(); ++column) {
+            cells << model().index(row, column).data().toString();
+        }
+        return cells;
+    }
+    // "Uložit tabulku…" into a new file of the folder; what it wrote.
+    QByteArray saveTable(const QTemporaryDir& folder, const QString& name) {
+        const QString path = folder.filePath(name);
+        QTimer::singleShot(0, window.get(), [path] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        action("saveTableAction")->trigger();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
     void clickRow(int row) {
         const QRect cell = table().visualRect(model().index(row, 0));
         table().scrollTo(model().index(row, 0));
@@ -107,11 +136,102 @@ TEST_F(TraceTableTest, HasARowPerStepTakenAndKeepsTheStepsTakenBackGreyed) {
     };
     EXPECT_TRUE(bold(1, 4) && bold(1, 5) && bold(1, 6));
     EXPECT_FALSE(bold(1, 3));
-    // Step 3 sets i to n + 1.
-    EXPECT_TRUE(bold(2, 3));
+    // Step 3 sets zmena; i stays blank until the loop head sets it at step 4.
+    EXPECT_FALSE(bold(2, 3));
     EXPECT_FALSE(bold(2, 4));
+    EXPECT_TRUE(bold(2, 8));
+    EXPECT_TRUE(bold(3, 3));
     form().Button3->click();
     EXPECT_EQ(model().rowCount(), 0) << "a new run starts an empty table";
+}
+
+// A run started after another shows none of the last run's values: what it
+// has not assigned yet is blank, and every row is the row the command line
+// writes for the same numbers. Saved midway, the table is the whole run's,
+// and the run stays where it stood.
+TEST_F(TraceTableTest, ANewRunShowsOnlyItsOwnValuesAndSavesTheRowsTheCommandLineWrites) {
+    showTable();
+    QTemporaryDir folder;
+    form().Button3->click();
+    form().walkthroughs().setPaused(true);
+    // Until the run has read its numbers, no whole run can be saved.
+    form().Button4->click();
+    EXPECT_FALSE(action("saveTableAction")->isEnabled());
+    form().Button4->click();
+    EXPECT_TRUE(action("saveTableAction")->isEnabled());
+    for (int k = 2; k < 41; ++k) {
+        form().Button4->click();
+    }
+    const auto firstRun = TraceExport::wholeRun(std::nullopt, seed);
+    EXPECT_EQ(saveTable(folder, QStringLiteral("prvni.csv")), TraceCsv::write(firstRun->trace()))
+        << "the window's first run";
+    EXPECT_EQ(form().sortRun().stepsTaken(), 41);
+    EXPECT_EQ(model().rowCount(), 41);
+    EXPECT_EQ(table().currentIndex().row(), 40);
+    stepToTheEnd();
+
+    const std::vector<int> numbers{5, 1, 8, 3};
+    const auto exported = TraceExport::wholeRun(numbers, seed);
+    startRun(numbers);
+    form().Button4->click();
+    const int n = static_cast<int>(numbers.size());
+    const QStringList first = shownRow(0);
+    for (const int column : {int(TraceColumns::LoopIndex), TraceColumns::heldValueColumn(n),
+                             TraceColumns::swapFlagColumn(n)}) {
+        EXPECT_EQ(first[column], QString()) << column;
+    }
+    for (int k = 0; k < n; ++k) {
+        EXPECT_EQ(first[TraceColumns::FirstValue + k], QString()) << "p[" << k + 1 << "]";
+    }
+    do {
+        const int step = form().sortRun().stepsTaken();
+        EXPECT_EQ(shownRow(step - 1), TraceColumns::cells(TraceRows::row(exported->trace(), step)))
+            << "step " << step;
+        form().Button4->click();
+    } while (form().Button4->isEnabled());
+    EXPECT_EQ(saveTable(folder, QStringLiteral("druhy.csv")), TraceCsv::write(exported->trace()))
+        << "the second run";
+}
+
+// With the loop started from n - 1 and two numbers, for i := 1 downto 2
+// never runs, and the table and the caption say so at the loop's start.
+TEST_F(TraceTableTest, TheLoopFromNMinusOneOverTwoNumbersSaysItDoesNotRun) {
+    showTable();
+    action("stepCaptionAction")->trigger();
+    form().setProgramFault(ProgramFault::LoopStartsBelowN);
+    startRun({3, 9});
+    for (int k = 0; k < LoopStart; ++k) {
+        form().Button4->click();
+    }
+    const QString notRun = QStringLiteral("Cyklus od i = 1 dolů do 2 neproběhne ani jednou.");
+    EXPECT_EQ(window->traceViews().caption()->sentence(), notRun);
+    EXPECT_EQ(shownRow(LoopStart - 1).last(), notRun);
+    EXPECT_EQ(shownRow(LoopStart - 1)[TraceColumns::LoopIndex], QString());
+}
+
+// The dock keeps the width the teacher gave it, and with ten numbers the
+// sentence column stands beyond its right edge; every cell of a row, those
+// in view included, tells the step's sentence in its tooltip.
+TEST_F(TraceTableTest, EveryCellInViewTellsItsStepsSentenceInItsTooltip) {
+    window->show();
+    showTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    startRun(NumberChoice::Kind::WorstCase, 10);
+    for (int k = 0; k < 12; ++k) {
+        form().Button4->click();
+    }
+    EXPECT_EQ(dock().sizeHint().width(), TraceDock::preferredWidth);
+    const QRect view = table().viewport()->rect();
+    const int sentenceColumn = model().columnCount() - 1;
+    EXPECT_FALSE(view.contains(table().visualRect(model().index(11, sentenceColumn))))
+        << "the whole sentence is in view without the tooltip";
+    for (int row = 0; row < model().rowCount(); ++row) {
+        const QString sentence = model().index(row, sentenceColumn).data().toString();
+        for (int column = 0; column < model().columnCount(); ++column) {
+            EXPECT_EQ(model().index(row, column).data(Qt::ToolTipRole).toString(), sentence)
+                << row << ", " << column;
+        }
+    }
 }
 
 TEST_F(TraceTableTest, ChoosingARowShowsTheRunAsSteppingThereFromTheStartDoes) {

@@ -158,6 +158,80 @@ TEST(WorksheetTest, TheFirstPageShowsTheChartAndTheNumbers) {
     EXPECT_TRUE(sheet.pageText(1).contains(QStringLiteral("Čísla: 9 3 7 5 (n = 4)")));
 }
 
+// The table's lines on one page as drawn: the rows' horizontal lines from
+// the top down, and how far down the table's left border goes.
+struct PageTable {
+    std::vector<int> rowLines;
+    int borderBottom = 0;
+};
+
+PageTable tableOn(const QImage& page) {
+    const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+    PageTable table;
+    int left = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        int inked = 0;
+        int first = -1;
+        for (int x = 0; x < page.width(); ++x) {
+            if (dark(x, y)) {
+                ++inked;
+                first = first < 0 ? x : first;
+            }
+        }
+        // A line across the table: more than half the page wide.
+        if (inked > page.width() / 2) {
+            if (table.rowLines.empty() || y > table.rowLines.back() + 1) {
+                table.rowLines.push_back(y);
+            }
+            left = left < 0 ? first : left;
+        }
+    }
+    if (left < 0) {
+        return table;
+    }
+    const auto borderAt = [&](int y) { return dark(left, y) || dark(left + 1, y); };
+    table.borderBottom = table.rowLines.front();
+    while (table.borderBottom + 1 < page.height() && borderAt(table.borderBottom + 1)) {
+        ++table.borderBottom;
+    }
+    return table;
+}
+
+// A row never breaks across pages: on every page the table's last row ends
+// in its bottom line, where the table's border ends, and is no taller than
+// the rows above it.
+TEST(WorksheetTest, EveryRowOnEveryPageIsWholeWithItsBottomLine) {
+    if (!popplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    std::vector<int> ascending(10);
+    std::iota(ascending.begin(), ascending.end(), 90);
+    for (const std::vector<int>& numbers : {ascending, std::vector<int>{5, 9, 2, 8, 1, 7, 3}}) {
+        SCOPED_TRACE(::testing::PrintToString(numbers));
+        const WrittenWorksheet sheet(numbers);
+        const QString prefix = sheet.folder.filePath(QStringLiteral("page"));
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
+                                         QStringLiteral("-png"), sheet.path, prefix});
+        const int pages = sheet.pages();
+        ASSERT_GE(pages, 3);
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            const QString file = QStringLiteral("%1-%2.png").arg(prefix).arg(page);
+            const PageTable table = tableOn(QImage(file));
+            ASSERT_GE(table.rowLines.size(), 3U);
+            EXPECT_LE(table.borderBottom, table.rowLines.back() + 1)
+                << "the border goes on below the last row's line";
+            const auto rows = table.rowLines.size() - 1;
+            int tallest = 0;
+            for (std::size_t k = 1; k + 1 < rows; ++k) {
+                tallest = std::max(tallest, table.rowLines[k + 1] - table.rowLines[k]);
+            }
+            EXPECT_LE(table.rowLines[rows] - table.rowLines[rows - 1], tallest + 1)
+                << "the last row is taller than the others";
+        }
+    }
+}
+
 TEST(WorksheetTest, AnEnglishWorksheetHasNoCzechWordInIt) {
     if (!popplerInstalled()) {
         GTEST_SKIP() << "poppler-utils are not installed";

@@ -1713,10 +1713,6 @@ It should be:  %4</translation>
         <translation>Clear the marks in the chart and the listing.</translation>
     </message>
     <message>
-        <source>Snížím i na %1: na řadě je dvojice p[%1] a p[%2].</source>
-        <translation>Decrease i to %1: the pair p[%1] and p[%2] is next.</translation>
-    </message>
-    <message>
         <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 &gt; %4, proto je prohodím.</source>
         <extracomment>%3 and %4 are the values of p[i] and p[i-1].</extracomment>
         <translation>Compare p[%1] = %3 with p[%2] = %4: %3 &gt; %4, so swap them.</translation>
@@ -1748,11 +1744,6 @@ It should be:  %4</translation>
     <message>
         <source>Načtu čísla do pole p: %1.</source>
         <translation>Read the numbers into the array p: %1.</translation>
-    </message>
-    <message>
-        <source>Začínám %1. průchod: zmena := false a i := n + 1 = %2.</source>
-        <extracomment>%1 is the pass&apos;s number, %2 is n + 1.</extracomment>
-        <translation>Begin pass %1: zmena := false and i := n + 1 = %2.</translation>
     </message>
     <message>
         <source>Zapamatuji si, že došlo k záměně: zmena := true.</source>
@@ -1800,20 +1791,25 @@ It should be:  %4</translation>
         <translation>End of the loop: i = %1 is greater than 1, so go on with the next pair.</translation>
     </message>
     <message>
-        <source>Začínám %1. průchod: zmena := true a i := n + 1 = %2.</source>
-        <translation>Begin pass %1: zmena := true and i := n + 1 = %2.</translation>
-    </message>
-    <message>
-        <source>Začínám %1. průchod: zmena := false a i := n = %2.</source>
-        <translation>Begin pass %1: zmena := false and i := n = %2.</translation>
-    </message>
-    <message>
         <source>Zapíšu zmena := false, i když došlo k záměně.</source>
         <translation>Write zmena := false, although a swap took place.</translation>
     </message>
     <message>
         <source>Byla v průchodu záměna? Podle zmena ano, i po %1. průchodu: program by průchody opakoval bez konce, proto se výpočet zastavil.</source>
         <translation>Was there a swap in the pass? zmena says yes, even after pass %1: the program would repeat its passes without end, so the run stopped.</translation>
+    </message>
+    <message>
+        <source>i := %1: na řadě je dvojice p[%1] a p[%2].</source>
+        <translation>i := %1: the pair p[%1] and p[%2] is next.</translation>
+    </message>
+    <message>
+        <source>Začínám %1. průchod: zmena := false.</source>
+        <extracomment>%1 is the pass&apos;s number.</extracomment>
+        <translation>Begin pass %1: zmena := false.</translation>
+    </message>
+    <message>
+        <source>Začínám %1. průchod: zmena := true.</source>
+        <translation>Begin pass %1: zmena := true.</translation>
     </message>
 </context>
 <context>
@@ -2043,10 +2039,6 @@ It should be:  %4</translation>
         <translation>Save the tab&amp;le…</translation>
     </message>
     <message>
-        <source>Uloží trasovací tabulku výpočtu jako soubor CSV</source>
-        <translation>Saves the run&apos;s trace table as a CSV file</translation>
-    </message>
-    <message>
         <source>Uložit tabulku</source>
         <translation>Save the table</translation>
     </message>
@@ -2073,6 +2065,10 @@ It should be:  %4</translation>
     <message>
         <source>Pracovní list</source>
         <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Uloží jako soubor CSV trasovací tabulku celého výpočtu s těmito čísly</source>
+        <translation>Saves the trace table of the whole run with these numbers as a CSV file</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,8 @@ QTextTableFormat tableFormat() {
 Worksheet::Worksheet(std::vector<int> numbers, ProgramFault fault)
     : m_numbers(std::move(numbers)),
       m_rows(TraceRows::comparisons(TraceExport::wholeRun(m_numbers, anySeed, fault)->trace())),
-      m_chart(ChartExport::render(worksheetChartScale, static_cast<int>(m_numbers.size()), fault)) {}
+      m_chart(ChartExport::render(worksheetChartScale, static_cast<int>(m_numbers.size()), fault)) {
+}
 
 QStringList Worksheet::headers() {
     //: The worksheet's columns: the pass, i, p[i], p[i-1], whether the pair
@@ -89,8 +90,17 @@ QStringList Worksheet::headers() {
 }
 
 // Laid out on an A4 page in the screen's pixels; printing scales it to the
-// device's page.
+// device's page. The document's layout moves a table's row that would cross
+// a page's end to the next page under the header repeated, but stretches the
+// row above it down to that end, with no line under it: so the tables are
+// laid out once whole to learn where their pages begin, then cut there into
+// a table per page, which puts every row where it stood.
 std::unique_ptr<QTextDocument> Worksheet::layOut() const {
+    const std::unique_ptr<QTextDocument> whole = layOut({});
+    return layOut(pageStarts(*whole));
+}
+
+std::unique_ptr<QTextDocument> Worksheet::layOut(const TablePages& pages) const {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     const QSizeF page = QPageSize(QPageSize::A4).sizePixels(static_cast<int>(screenDpi));
@@ -102,9 +112,35 @@ std::unique_ptr<QTextDocument> Worksheet::layOut() const {
     document->addResource(QTextDocument::ImageResource, QUrl(chartResource), m_chart);
     QTextCursor cursor(document.get());
     writeFront(cursor, page.width() - 2 * margin);
-    writeTable(cursor, false);
-    writeTable(cursor, true);
+    writeTable(cursor, false, pages.blank);
+    writeTable(cursor, true, pages.key);
     return document;
+}
+
+// The rows of each table that the laid out document starts on a new page:
+// the blank table's, then the answer key's.
+Worksheet::TablePages Worksheet::pageStarts(const QTextDocument& document) {
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const double pageHeight = document.pageSize().height();
+    std::vector<std::vector<std::size_t>> starts;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) {
+            continue;
+        }
+        const auto pageOf = [&](int row) {
+            const QTextBlock block = table->cellAt(row, 0).firstCursorPosition().block();
+            return static_cast<int>(layout.blockBoundingRect(block).top() / pageHeight);
+        };
+        std::vector<std::size_t>& tableStarts = starts.emplace_back();
+        for (int row = 1; row < table->rows(); ++row) {
+            if (pageOf(row) > pageOf(row - 1)) {
+                tableStarts.push_back(static_cast<std::size_t>(row - 1));
+            }
+        }
+    }
+    starts.resize(2);
+    return {starts[0], starts[1]};
 }
 
 // The chart beside its listing, and the numbers to sort.
@@ -128,8 +164,11 @@ void Worksheet::writeFront(QTextCursor& cursor, double contentWidth) const {
                       bodyFormat());
 }
 
-// The blank table for the pupils, or the answer key from a page of its own.
-void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
+// The blank table for the pupils, or the answer key from a page of its own;
+// from each of the rows `pageStarts` names on, in a table of its own on a new
+// page.
+void Worksheet::writeTable(QTextCursor& cursor, bool filledIn,
+                           const std::vector<std::size_t>& pageStarts) const {
     if (filledIn) {
         QTextBlockFormat newPage;
         newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -138,9 +177,29 @@ void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
     }
     // The table follows on the same page.
     cursor.insertBlock(QTextBlockFormat());
+    std::size_t first = 0;
+    for (std::size_t k = 0; k <= pageStarts.size(); ++k) {
+        const std::size_t end = k < pageStarts.size() ? pageStarts[k] : m_rows.size();
+        // A header at a page's foot with no row under it goes with its rows;
+        // a run with no comparison at all has a table of its header alone.
+        if (end > first || m_rows.empty()) {
+            insertTable(cursor, first, end, filledIn, k > 0);
+            cursor.movePosition(QTextCursor::End);
+        }
+        first = end;
+    }
+}
+
+// The header, then the rows from `first` to before `end`, blank or filled in.
+void Worksheet::insertTable(QTextCursor& cursor, std::size_t first, std::size_t end, bool filledIn,
+                            bool onNewPage) const {
     const QStringList header = headers();
-    QTextTable* table = cursor.insertTable(static_cast<int>(m_rows.size()) + 1,
-                                           static_cast<int>(header.size()), tableFormat());
+    QTextTableFormat format = tableFormat();
+    if (onNewPage) {
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
+    QTextTable* table = cursor.insertTable(static_cast<int>(end - first) + 1,
+                                           static_cast<int>(header.size()), format);
     QTextCharFormat bold = bodyFormat();
     bold.setFontWeight(QFont::Bold);
     for (int column = 0; column < header.size(); ++column) {
@@ -148,8 +207,8 @@ void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
     }
     QTextBlockFormat room;
     room.setLineHeight(blankRowHeight, QTextBlockFormat::MinimumHeight);
-    for (std::size_t k = 0; k < m_rows.size(); ++k) {
-        const int row = static_cast<int>(k) + 1;
+    for (std::size_t k = first; k < end; ++k) {
+        const int row = static_cast<int>(k - first) + 1;
         const QStringList cells = cellsOf(m_rows[k]);
         for (int column = 0; column < header.size(); ++column) {
             QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
@@ -160,7 +219,6 @@ void Worksheet::writeTable(QTextCursor& cursor, bool filledIn) const {
             }
         }
     }
-    cursor.movePosition(QTextCursor::End);
 }
 
 void Worksheet::print(QPagedPaintDevice& device) const {

@@ -39,9 +39,20 @@ class Worksheet {
     static QStringList headers();
 
   private:
+    // The rows of the blank table and of the answer key that begin a page.
+    struct TablePages {
+        std::vector<std::size_t> blank;
+        std::vector<std::size_t> key;
+    };
+
     std::unique_ptr<QTextDocument> layOut() const;
+    std::unique_ptr<QTextDocument> layOut(const TablePages& pages) const;
+    static TablePages pageStarts(const QTextDocument& document);
     void writeFront(QTextCursor& cursor, double contentWidth) const;
-    void writeTable(QTextCursor& cursor, bool filledIn) const;
+    void writeTable(QTextCursor& cursor, bool filledIn,
+                    const std::vector<std::size_t>& pageStarts) const;
+    void insertTable(QTextCursor& cursor, std::size_t first, std::size_t end, bool filledIn,
+                     bool onNewPage) const;
 
     std::vector<int> m_numbers;
     std::vector<ComparisonRow> m_rows;

@@ -13,7 +13,7 @@ struct StepDescription {
     enum class Kind {
         Start,
         ReadValues,    // numbers: p[1..n] as read
-        ClearSwapFlag, // pass, loopIndex: n + 1
+        ClearSwapFlag, // pass
         LoopStart,     // loopIndex
         CompareSwap,   // loopIndex, value p[i], previousValue p[i-1]; p[i] is greater
         CompareKeep,   // the same; p[i] is not greater

@@ -15,16 +15,50 @@ std::vector<int> valuesOf(const SortRunState& state, int itemCount) {
     return values;
 }
 
-TraceRow::Changed changes(const SortRunState& before, const SortRunState& after, int itemCount) {
+// The variables a state holds that its run has assigned. A run starts with
+// the last run's values still in its variables (the picture's cells keep
+// showing them), so what decides is how far the run has come: it reads p[]
+// at its second step and sets zmena at its third, and its jumps never go back
+// before that; the loop's head sets i, shown in its field; the exchange's
+// first block sets pp.
+struct Assigned {
+    std::optional<int> loopIndex;
+    std::vector<std::optional<int>> values;
+    std::optional<int> heldValue;
+    std::optional<bool> swapFlag;
+};
+
+Assigned assigned(const SortRunState& state, int itemCount) {
+    Assigned a;
+    if (state.shownLoopIndex > 0) {
+        a.loopIndex = state.shownLoopIndex;
+    }
+    a.values.resize(static_cast<std::size_t>(itemCount));
+    if (state.lastStep >= ReadValues) {
+        for (int k = 1; k <= itemCount; ++k) {
+            a.values[static_cast<std::size_t>(k - 1)] = state.values[k];
+        }
+    }
+    if (state.heldValueShown) {
+        a.heldValue = state.heldValue;
+    }
+    if (state.lastStep >= ClearSwapFlag) {
+        a.swapFlag = state.swapFlag;
+    }
+    return a;
+}
+
+TraceRow::Changed changes(const Assigned& before, const Assigned& after,
+                          const RunStatistics& countsBefore, const RunStatistics& countsAfter) {
     TraceRow::Changed changed;
     changed.loopIndex = before.loopIndex != after.loopIndex;
-    for (int k = 1; k <= itemCount; ++k) {
+    for (std::size_t k = 0; k < after.values.size(); ++k) {
         changed.values.push_back(before.values[k] != after.values[k]);
     }
     changed.heldValue = before.heldValue != after.heldValue;
     changed.swapFlag = before.swapFlag != after.swapFlag;
-    changed.comparisons = before.statistics.comparisons != after.statistics.comparisons;
-    changed.exchanges = before.statistics.exchanges != after.statistics.exchanges;
+    changed.comparisons = countsBefore.comparisons != countsAfter.comparisons;
+    changed.exchanges = countsBefore.exchanges != countsAfter.exchanges;
     return changed;
 }
 
@@ -63,6 +97,8 @@ StepDescription describePassStep(const SortRunState& after) {
     case ClearSwapFlag:
         d.kind = Kind::ClearSwapFlag;
         d.pass = after.statistics.pass;
+        // The loop's head sets i next; until then the step tells none.
+        d.loopIndex = 0;
         break;
     case LoopStart:
         d.kind = Kind::LoopStart;
@@ -135,12 +171,13 @@ TraceRow row(const RunTrace& trace, int step) {
         row.block = after.lastStep;
         row.listingLine = stepView(after.lastStep)->listingLine;
     }
-    row.loopIndex = after.loopIndex;
-    row.values = valuesOf(after, itemCount);
-    row.heldValue = after.heldValue;
-    row.swapFlag = after.swapFlag;
+    Assigned now = assigned(after, itemCount);
+    row.changed = changes(assigned(before, itemCount), now, before.statistics, after.statistics);
+    row.loopIndex = now.loopIndex;
+    row.values = std::move(now.values);
+    row.heldValue = now.heldValue;
+    row.swapFlag = now.swapFlag;
     row.statistics = after.statistics;
-    row.changed = changes(before, after, itemCount);
     row.description = describe(after, itemCount);
     return row;
 }

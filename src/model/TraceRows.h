@@ -16,14 +16,18 @@ struct TraceRow {
     // that leave no mark.
     std::optional<int> block;
     std::optional<int> listingLine;
-    int loopIndex = 0;
-    // p[1..n], n being the count the run sorts.
-    std::vector<int> values;
-    int heldValue = 0;
-    bool swapFlag = false;
+    // The program's variables after the step, as a pupil traces them on
+    // paper: none for a variable this run has not assigned yet, whatever the
+    // last run left in it. i is the loop index as its field shows it, set by
+    // the loop's head; p[1..n], n being the count the run sorts.
+    std::optional<int> loopIndex;
+    std::vector<std::optional<int>> values;
+    std::optional<int> heldValue;
+    std::optional<bool> swapFlag;
     RunStatistics statistics;
 
-    // What differs from the state before the step.
+    // What differs from the row before, a value written in a blank cell
+    // included.
     struct Changed {
         bool loopIndex = false;
         std::vector<bool> values;

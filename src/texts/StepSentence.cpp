@@ -32,7 +32,8 @@ QString StepSentence::aboutPair(const StepDescription& step) {
     const int i = step.loopIndex;
     switch (step.kind) {
     case Kind::LoopStart:
-        return tr("Snížím i na %1: na řadě je dvojice p[%1] a p[%2].").arg(i).arg(i - 1);
+        // As the loop's head reads: i := n on entering, i := i - 1 after.
+        return tr("i := %1: na řadě je dvojice p[%1] a p[%2].").arg(i).arg(i - 1);
     case Kind::CompareSwap:
         //: %3 and %4 are the values of p[i] and p[i-1].
         return tr("Porovnám p[%1] = %3 a p[%2] = %4: %3 > %4, proto je prohodím.")
@@ -66,10 +67,8 @@ QString StepSentence::aboutRun(const StepDescription& step) {
     case Kind::ReadValues:
         return tr("Načtu čísla do pole p: %1.").arg(NumberText::write(step.numbers));
     case Kind::ClearSwapFlag:
-        //: %1 is the pass's number, %2 is n + 1.
-        return tr("Začínám %1. průchod: zmena := false a i := n + 1 = %2.")
-            .arg(step.pass)
-            .arg(step.loopIndex);
+        //: %1 is the pass's number.
+        return tr("Začínám %1. průchod: zmena := false.").arg(step.pass);
     case Kind::MarkSwap:
         return tr("Zapamatuji si, že došlo k záměně: zmena := true.");
     case Kind::NextPass:
@@ -144,14 +143,7 @@ QString StepSentence::aboutFaultyRun(const StepDescription& step) {
     switch (step.kind) {
     case Kind::ClearSwapFlag:
         if (step.fault == ProgramFault::SwapFlagNeverCleared) {
-            return tr("Začínám %1. průchod: zmena := true a i := n + 1 = %2.")
-                .arg(step.pass)
-                .arg(step.loopIndex);
-        }
-        if (step.fault == ProgramFault::LoopStartsBelowN) {
-            return tr("Začínám %1. průchod: zmena := false a i := n = %2.")
-                .arg(step.pass)
-                .arg(step.loopIndex);
+            return tr("Začínám %1. průchod: zmena := true.").arg(step.pass);
         }
         break;
     case Kind::MarkSwap:

@@ -42,18 +42,18 @@ QString TraceColumns::cell(const TraceRow& row, int column) {
     case Line:
         return numberOrNothing(row.listingLine);
     case LoopIndex:
-        return QString::number(row.loopIndex);
+        return numberOrNothing(row.loopIndex);
     default:
         break;
     }
     if (column < FirstValue + n) {
-        return QString::number(row.values.at(static_cast<std::size_t>(column - FirstValue)));
+        return numberOrNothing(row.values.at(static_cast<std::size_t>(column - FirstValue)));
     }
     if (column == heldValueColumn(n)) {
-        return QString::number(row.heldValue);
+        return numberOrNothing(row.heldValue);
     }
     if (column == swapFlagColumn(n)) {
-        return flag(row.swapFlag);
+        return row.swapFlag ? flag(*row.swapFlag) : QString();
     }
     return QString::number(column == comparisonsColumn(n) ? row.statistics.comparisons
                                                           : row.statistics.exchanges);

@@ -22,8 +22,8 @@ FAILURE_SHOT=${2:-}
 readonly SENTENCES=(
     "Začátek algoritmu."
     "Načtu čísla do pole p: 9 3 7."
-    "Začínám 1. průchod: zmena := false a i := n + 1 = 4."
-    "Snížím i na 3: na řadě je dvojice p[3] a p[2]."
+    "Začínám 1. průchod: zmena := false."
+    "i := 3: na řadě je dvojice p[3] a p[2]."
     "Porovnám p[3] = 7 a p[2] = 3: 7 > 3, proto je prohodím."
     "Odložím p[3] = 7 do pomocné proměnné: pp := 7."
 )

@@ -5,6 +5,7 @@
 #include "model/SortRunState.h"
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -34,6 +35,16 @@ inline void PrintTo(const ReferenceStep& step, std::ostream* out) {
         *out << ' ' << value;
     }
 }
+
+// A step as a pupil's trace table on paper holds it: a variable the run has
+// not assigned since it started is a blank cell, and i is what the loop head
+// gave it last, never a value the loop has not yet set.
+struct TracedStep {
+    std::optional<int> i;
+    std::optional<std::vector<int>> p;
+    std::optional<int> pp;
+    std::optional<bool> zmena;
+};
 
 // A comparison of the right program, with the array and zmena once its pair
 // is dealt with: a row of the worksheet's answer key.
@@ -69,6 +80,7 @@ class ReferenceRun {
         m_now.p.assign(numbers.size(), 0);
         note(1);
         m_now.p = numbers;
+        m_assigned.p = m_now.p;
         note(2);
         if (walkPasses()) {
             for (int step = 14; step <= 19; ++step) {
@@ -78,6 +90,8 @@ class ReferenceRun {
     }
 
     const std::vector<ReferenceStep>& steps() const { return m_steps; }
+    // The same steps as a pupil's trace table writes them.
+    const std::vector<TracedStep>& tracedSteps() const { return m_traced; }
 
     // The passes, comparisons and exchanges of the whole run.
     RunStatistics counts() const {
@@ -121,6 +135,7 @@ class ReferenceRun {
     bool walkPasses() {
         do {
             m_now.zmena = m_fault == ProgramFault::SwapFlagNeverCleared;
+            m_assigned.zmena = m_now.zmena;
             m_now.i = m_first + 1;
             ++m_now.pass;
             note(3);
@@ -144,6 +159,7 @@ class ReferenceRun {
     bool walkPairs() {
         do {
             --m_now.i;
+            m_assigned.i = m_now.i;
             note(4);
             if (m_now.i == 1) {
                 halt(RunHalt::MissingElement, 5);
@@ -164,15 +180,19 @@ class ReferenceRun {
 
     void walkExchange() {
         m_now.pp = at(m_now.i);
+        m_assigned.pp = m_now.pp;
         note(6);
         note(7);
         note(8);
         at(m_now.i) = at(m_now.i - 1);
+        m_assigned.p = m_now.p;
         note(9);
         at(m_now.i - 1) =
             m_fault == ProgramFault::ExchangeWithoutHeldValue ? at(m_now.i) : m_now.pp;
+        m_assigned.p = m_now.p;
         note(10);
         m_now.zmena = m_fault != ProgramFault::SwapFlagNeverSet;
+        m_assigned.zmena = m_now.zmena;
         ++m_now.exchanges;
         note(11);
     }
@@ -181,6 +201,7 @@ class ReferenceRun {
     void note(int step) {
         m_now.step = step;
         m_steps.push_back(m_now);
+        m_traced.push_back(m_assigned);
     }
     void halt(RunHalt why, int step) {
         m_now.halt = why;
@@ -194,4 +215,7 @@ class ReferenceRun {
     int m_last;
     ReferenceStep m_now;
     std::vector<ReferenceStep> m_steps;
+    // The variables this run has assigned so far, as the pupil writes them.
+    TracedStep m_assigned;
+    std::vector<TracedStep> m_traced;
 };

@@ -64,39 +64,81 @@ struct GivenRun {
     SortRun run;
 };
 
-std::vector<int> firstValues(const SortRunState& state, int n) {
-    std::vector<int> values;
-    for (int k = 1; k <= n; ++k) {
-        values.push_back(state.values[k]);
+// The row's variables as a pupil's table holds them: blank where the run
+// has not assigned them.
+void expectTraced(const TraceRow& row, const TracedStep& expected, int n) {
+    EXPECT_EQ(row.loopIndex, expected.i);
+    std::vector<std::optional<int>> values(static_cast<std::size_t>(n));
+    if (expected.p) {
+        values.assign(expected.p->begin(), expected.p->end());
     }
-    return values;
+    EXPECT_EQ(row.values, values);
+    EXPECT_EQ(row.heldValue, expected.pp);
+    EXPECT_EQ(row.swapFlag, expected.zmena);
 }
 
-TEST(TraceRows, EveryRowHoldsTheStateAfterItsStepAsAPlainWalkOfTheAlgorithmHasIt) {
+TEST(TraceRows, EveryRowHoldsTheVariablesAfterItsStepAsAPlainWalkOfTheAlgorithmHasThem) {
     for (const std::vector<int>& numbers : numberCases()) {
         SCOPED_TRACE(::testing::PrintToString(numbers));
         GivenRun subject(numbers);
         const std::vector<SortRunState> states = subject.finish();
-        const std::vector<ReferenceStep> plain = ReferenceRun(numbers).steps();
+        const ReferenceRun walk(numbers);
+        const std::vector<ReferenceStep>& plain = walk.steps();
         const RunTrace& trace = subject.run.trace();
         ASSERT_EQ(trace.size(), static_cast<int>(plain.size()));
         for (int step = 1; step <= trace.size(); ++step) {
             SCOPED_TRACE(step);
             const TraceRow row = TraceRows::row(trace, step);
-            const ReferenceStep& expected = plain[static_cast<std::size_t>(step - 1)];
+            const auto k = static_cast<std::size_t>(step - 1);
+            const ReferenceStep& expected = plain[k];
             EXPECT_EQ(row.step, step);
-            EXPECT_EQ(row.loopIndex, expected.i);
-            EXPECT_EQ(row.values, expected.p);
-            EXPECT_EQ(row.heldValue, expected.pp);
-            EXPECT_EQ(row.swapFlag, expected.zmena);
+            expectTraced(row, walk.tracedSteps()[k], subject.n);
             EXPECT_EQ(row.statistics.pass, expected.pass);
             EXPECT_EQ(row.statistics.comparisons, expected.comparisons);
             EXPECT_EQ(row.statistics.exchanges, expected.exchanges);
             EXPECT_EQ(row.block.value_or(0), expected.step <= End ? expected.step : 0);
-            // And exactly as the run stood after that step.
-            const SortRunState& state = states[static_cast<std::size_t>(step - 1)];
-            EXPECT_EQ(row.values, firstValues(state, subject.n));
-            EXPECT_EQ(row.loopIndex, state.loopIndex);
+            // And i exactly as its field showed it after that step.
+            const SortRunState& state = states[k];
+            EXPECT_EQ(row.loopIndex.value_or(0), state.shownLoopIndex);
+        }
+    }
+}
+
+// A run started after another, of other numbers or of the same, still holds
+// the last run's variables; its table shows none of them, and is the table
+// of a run on a fresh program, whatever ran before it.
+TEST(TraceRows, ARunStartedAfterAnotherTracesOnlyWhatItAssignedItself) {
+    const std::vector<int> numbers{5, 1, 8, 3};
+    const struct {
+        const char* before;
+        std::vector<int> earlier;
+        SortRun::Numbers start;
+    } cases[] = {{"other numbers", {91, 94, 3, 50}, SortRun::Numbers::Fresh},
+                 {"the same numbers", numbers, SortRun::Numbers::Kept}};
+    GivenRun fresh(numbers);
+    fresh.finish();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        GivenRun subject(c.earlier);
+        subject.finish();
+        subject.run.setNumberChoice({NumberChoice::Kind::Given, numbers});
+        subject.run.start(c.start);
+        subject.finish();
+        const RunTrace& trace = subject.run.trace();
+        ASSERT_EQ(trace.size(), fresh.run.trace().size());
+        const TraceRow first = TraceRows::row(trace, 1);
+        EXPECT_FALSE(first.loopIndex || first.heldValue || first.swapFlag);
+        EXPECT_EQ(first.values, std::vector<std::optional<int>>(numbers.size()));
+        for (int step = 1; step <= trace.size(); ++step) {
+            SCOPED_TRACE(step);
+            const TraceRow row = TraceRows::row(trace, step);
+            const TraceRow expected = TraceRows::row(fresh.run.trace(), step);
+            EXPECT_EQ(row.loopIndex, expected.loopIndex);
+            EXPECT_EQ(row.values, expected.values);
+            EXPECT_EQ(row.heldValue, expected.heldValue);
+            EXPECT_EQ(row.swapFlag, expected.swapFlag);
+            EXPECT_EQ(row.changed.values, expected.changed.values);
+            EXPECT_EQ(row.changed.heldValue, expected.changed.heldValue);
         }
     }
 }
@@ -105,18 +147,25 @@ TEST(TraceRows, AStepMarksAsChangedExactlyWhatItChanged) {
     const std::vector<int> numbers{3, 9, 7, 9};
     GivenRun subject(numbers);
     subject.finish();
-    const std::vector<ReferenceStep> plain = ReferenceRun(numbers).steps();
+    const ReferenceRun walk(numbers);
+    const std::vector<ReferenceStep>& plain = walk.steps();
+    const std::vector<TracedStep>& traced = walk.tracedSteps();
     for (int step = 2; step <= subject.run.trace().size(); ++step) {
         SCOPED_TRACE(step);
         const TraceRow row = TraceRows::row(subject.run.trace(), step);
         const ReferenceStep& before = plain[static_cast<std::size_t>(step - 2)];
         const ReferenceStep& after = plain[static_cast<std::size_t>(step - 1)];
+        const TracedStep& tracedBefore = traced[static_cast<std::size_t>(step - 2)];
+        const TracedStep& tracedAfter = traced[static_cast<std::size_t>(step - 1)];
+        // A value written where the cell was blank is a change too.
         for (std::size_t k = 0; k < numbers.size(); ++k) {
-            EXPECT_EQ(row.changed.values[k], before.p[k] != after.p[k]) << "p[" << k + 1 << "]";
+            EXPECT_EQ(row.changed.values[k],
+                      !tracedBefore.p || tracedBefore.p->at(k) != tracedAfter.p->at(k))
+                << "p[" << k + 1 << "]";
         }
-        EXPECT_EQ(row.changed.loopIndex, before.i != after.i);
-        EXPECT_EQ(row.changed.heldValue, before.pp != after.pp);
-        EXPECT_EQ(row.changed.swapFlag, before.zmena != after.zmena);
+        EXPECT_EQ(row.changed.loopIndex, tracedBefore.i != tracedAfter.i);
+        EXPECT_EQ(row.changed.heldValue, tracedBefore.pp != tracedAfter.pp);
+        EXPECT_EQ(row.changed.swapFlag, tracedBefore.zmena != tracedAfter.zmena);
         EXPECT_EQ(row.changed.comparisons, before.comparisons != after.comparisons);
         EXPECT_EQ(row.changed.exchanges, before.exchanges != after.exchanges);
     }
@@ -189,7 +238,9 @@ TEST(TraceRows, EachStepIsDescribedWithItsOwnNumbers) {
             break;
         case Kind::ClearSwapFlag:
             EXPECT_EQ(d.pass, expected.pass);
-            EXPECT_EQ(d.loopIndex, 4);
+            break;
+        case Kind::LoopStart:
+            EXPECT_EQ(d.loopIndex, expected.i);
             break;
         case Kind::Finish:
             EXPECT_EQ(d.statistics.exchanges, expected.exchanges);

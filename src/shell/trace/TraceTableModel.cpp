@@ -123,7 +123,9 @@ QVariant TraceTableModel::stepData(int row, int column, int role) const {
     case Qt::DisplayRole:
         return TraceColumns::cell(trace, column);
     case Qt::ToolTipRole:
-        return sentence ? TraceColumns::cell(trace, column) : QVariant();
+        // The sentence column stands beyond the dock's right edge as the
+        // teacher sized it: every cell of the row tells it.
+        return TraceColumns::cell(trace, TraceColumns::sentenceColumn(int(trace.values.size())));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(sentence ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     case Qt::FontRole:

@@ -1,6 +1,7 @@
 #include "shell/trace/TraceViews.h"
 
 #include "export/TraceCsv.h"
+#include "export/TraceExport.h"
 #include "export/Worksheet.h"
 #include "model/TraceRows.h"
 #include "picture/PictureZoom.h"
@@ -37,6 +38,8 @@ namespace {
 const QString tableSetting = QStringLiteral("view/traceTable");
 const QString captionSetting = QStringLiteral("view/stepCaption");
 const QString pairSetting = QStringLiteral("view/comparedPair");
+// The numbers of a run to save are known; no number is drawn for it.
+constexpr std::uint32_t anySeed = 1;
 
 // The bigger steps, in the order of the menu, with their keys.
 struct MoveEntry {
@@ -186,7 +189,8 @@ void TraceViews::updateActions() {
         m_moveActions[k]->setEnabled(RunLandmarks::isForward(moveEntries[k].landmark) ? ahead
                                                                                       : behind);
     }
-    m_saveTableAction->setEnabled(m_walkthroughs.run().model().trace().size() > 0);
+    m_saveTableAction->setEnabled(m_walkthroughs.run().model().trace().size() > 0 &&
+                                  m_walkthroughs.run().model().numbersToRead().has_value());
     m_worksheetAction->setEnabled(worksheetNumbers().has_value());
 }
 
@@ -212,7 +216,8 @@ void TraceViews::retranslate() {
         m_moveActions[k]->setStatusTip(tr(moveTips[k]));
     }
     m_saveTableAction->setText(tr("Uložit ta&bulku…"));
-    m_saveTableAction->setStatusTip(tr("Uloží trasovací tabulku výpočtu jako soubor CSV"));
+    m_saveTableAction->setStatusTip(
+        tr("Uloží jako soubor CSV trasovací tabulku celého výpočtu s těmito čísly"));
     m_worksheetAction->setText(tr("Pra&covní list…"));
     m_worksheetAction->setStatusTip(
         tr("Vytiskne pracovní list s čísly výpočtu, tabulkou k vyplnění a řešením"));
@@ -254,7 +259,16 @@ int TraceViews::largestFittingZoom(QSize screen) const {
 }
 
 // Where to save the table; a name typed without an extension gets ".csv".
+// The file holds the whole run with its numbers, as the command line writes
+// it: a run not at its end yet is completed on a run of its own, and the
+// run in the window stays where it stands. Its numbers are known once read,
+// or kept for it from before; the action waits for them.
 void TraceViews::saveTable() {
+    const SortRun& run = m_walkthroughs.run().model();
+    const auto numbers = run.numbersToRead();
+    if (!numbers) {
+        return;
+    }
     QString path = QFileDialog::getSaveFileName(
         &m_window.mainWindow(), tr("Uložit tabulku"),
         QDir::home().filePath(QStringLiteral("trideni.csv")), tr("Tabulka CSV (*.csv)"));
@@ -264,7 +278,8 @@ void TraceViews::saveTable() {
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".csv");
     }
-    if (const auto failure = TraceCsv::writeFile(m_walkthroughs.run().model().trace(), path)) {
+    const auto wholeRun = TraceExport::wholeRun(numbers, anySeed, run.fault());
+    if (const auto failure = TraceCsv::writeFile(wholeRun->trace(), path)) {
         QMessageBox::warning(&m_window.mainWindow(), tr("Uložit tabulku"), *failure);
     }
 }
