@@ -125,6 +125,18 @@ int BuildYourselfMode::itemCount() const {
     return m_stage.itemCount.value();
 }
 
+QString BuildYourselfMode::announcement() const {
+    if (m_exercise == Exercise::Chart) {
+        return tr("Cvičení „Sestav sám: diagram“ je zapnuté; ukončíte je klávesou Esc nebo "
+                  "tlačítkem Konec.");
+    }
+    if (m_exercise == Exercise::Listing) {
+        return tr("Cvičení „Sestav sám: program“ je zapnuté; ukončíte je klávesou Esc nebo "
+                  "tlačítkem Konec.");
+    }
+    return {};
+}
+
 // Chosen again, an exercise starts afresh.
 void BuildYourselfMode::enter(Exercise exercise) {
     leave();
