@@ -11,6 +11,8 @@
 
 namespace {
 
+using Language = LanguageSwitcher::Language;
+
 // Every mode says in the status bar and in the caption line that it is on
 // and how to leave it, and nothing the run did before it came on stays in
 // the caption, the status bar or the trace table.

@@ -107,6 +107,9 @@ class BuildYourselfMode : public QObject, public Mode {
     QString placeName(int place) const;
     void showBlockHelp(int place, Qt::MouseButton button);
     bool handleKey(QObject* watched, QKeyEvent* key);
+    bool moveAmongButtons(QObject* watched, int key);
+    QWidget& pieces() const;
+    void orderKeys();
     void dropOverlays();
 
     Stage& m_stage;

@@ -51,6 +51,10 @@ class ChartBlockPicker : public QWidget {
     int blockUnder(QPointF position) const;
     void selectBlock(int block);
 
+    // The selection's dashed frame is hidden while another control shows a
+    // dashed frame of its own, so that one shows at a time.
+    void setSelectionShown(bool shown);
+
     const Marks& marks() const { return m_marks; }
     void setMarks(Marks marks);
 
@@ -79,6 +83,7 @@ class ChartBlockPicker : public QWidget {
     ImageView& m_image;
     bool m_picking = false;
     int m_selected = 0;
+    bool m_selectionShown = true;
     Marks m_marks;
     std::function<void(int)> m_picked;
     std::function<QString(int)> m_describer;
