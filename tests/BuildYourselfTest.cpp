@@ -10,6 +10,8 @@
 #include "picture/ListingOrderBoard.h"
 #include "picture/PictureZoom.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QtTest/QTest>
 
 #include <random>
@@ -17,6 +19,7 @@
 namespace {
 
 using Exercise = BuildYourselfMode::Exercise;
+using Language = LanguageSwitcher::Language;
 
 // The main window with the exercises, driven as a pupil drives them: clicks
 // on the tray and the chart, drags, and keys.
@@ -420,6 +423,112 @@ TEST_F(BuildYourselfTest, KeysTakeBackDropTheChoiceAndLeave) {
     EXPECT_EQ(mode().panel().findChild<QLabel*>()->accessibleName(), mode().message());
     QTest::keyClick(&picker(), Qt::Key_Escape);
     EXPECT_FALSE(mode().isOn());
+}
+
+// From the exercise's own buttons Tab goes on to the tray at once, and the
+// arrows on the way keep the keys within the exercise, where Enter cannot
+// start a walkthrough and so end it.
+TEST_F(BuildYourselfTest, TheTrayFollowsTheExercisesButtonsInTheKeysOrder) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Exercise exercise : {Exercise::Chart, Exercise::Listing}) {
+        mode().enter(exercise);
+        QWidget* const afterButtons =
+            exercise == Exercise::Chart ? static_cast<QWidget*>(&tray()) : &board();
+        const auto buttons = mode().panel().findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 3);
+        buttons.front()->setFocus();
+        for (int k = 0; k < buttons.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), afterButtons);
+        for (QPushButton* button : buttons) {
+            for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+                button->setFocus();
+                for (int k = 0; k < 4; ++k) {
+                    QTest::keyClick(QApplication::focusWidget(), arrow);
+                    QWidget* focused = QApplication::focusWidget();
+                    EXPECT_TRUE(focused == afterButtons || focused == &picker() ||
+                                mode().panel().isAncestorOf(focused))
+                        << button->objectName().toStdString() << " " << arrow << " "
+                        << focused->objectName().toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(mode().isOn());
+    }
+}
+
+// The selection's dashed frame on the chart shows only while the chart has
+// the keys, so that one dashed frame shows where they are.
+TEST_F(BuildYourselfTest, OneDashedFrameShowsWhereTheKeysAre) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    mode().enter(Exercise::Chart);
+    keyBlockOntoPlace(3, 3);
+    ASSERT_TRUE(tray().hasFocus());
+    ASSERT_NE(picker().selectedBlock(), 0);
+    const auto dashedFramePixels = [](QWidget& widget) {
+        const QImage shown = widget.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                count += shown.pixelColor(x, y) == QColor(0, 0, 128) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(dashedFramePixels(picker()), 0);
+    QTest::keyClick(&tray(), Qt::Key_Return);
+    ASSERT_TRUE(picker().hasFocus());
+    EXPECT_GT(dashedFramePixels(picker()), 0);
+}
+
+// A click on a block standing on the chart chooses it, as the keys do, so
+// that Delete takes it back.
+TEST_F(BuildYourselfTest, AClickOnAPlacedBlockChoosesItForDelete) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    mode().enter(Exercise::Chart);
+    clickBlockOntoPlace(5, 7);
+    clickBlockOntoPlace(6, 6);
+    ASSERT_EQ(mode().placing().placeOf(5), 7);
+    QTest::mouseClick(&picker(), Qt::LeftButton, {}, placePoint(7));
+    EXPECT_EQ(mode().chosenBlock(), 5);
+    EXPECT_EQ(picker().selectedBlock(), 7);
+    ASSERT_EQ(QApplication::focusWidget(), &picker());
+    QTest::keyClick(&picker(), Qt::Key_Delete);
+    EXPECT_TRUE(mode().placing().inTray(5));
+    EXPECT_EQ(mode().placing().placeOf(6), 6);
+}
+
+// The tray's frame stays on the block chosen from it whatever redraws the
+// tray (the language, the n slider), and never frames the empty slot of a
+// block chosen on the chart.
+TEST_F(BuildYourselfTest, TheTraysFrameIsOnlyOnAChosenBlockStillInIt) {
+    window->show();
+    mode().enter(Exercise::Chart);
+    const std::function<void()> redraws[] = {
+        [this] { testLanguage.switchTo(Language::English); },
+        [this] { testLanguage.switchTo(Language::Czech); },
+        [this] { form().TrackBar1->setValue(form().TrackBar1->value() == 7 ? 8 : 7); },
+    };
+    for (const auto& redraw : redraws) {
+        mode().chooseBlock(4);
+        ASSERT_EQ(tray().chosenBlock(), 4);
+        redraw();
+        EXPECT_EQ(tray().chosenBlock(), 4);
+        mode().pickPlace(4);
+        mode().pickPlace(4);
+        ASSERT_EQ(mode().chosenBlock(), 4);
+        EXPECT_EQ(tray().chosenBlock(), 0);
+        redraw();
+        EXPECT_EQ(tray().chosenBlock(), 0);
+        mode().takeBack(4);
+    }
 }
 
 } // namespace

@@ -15,10 +15,15 @@
 #include "picture/ChartBlockPicker.h"
 #include "shell/commandline/CommandLine.h"
 #include "shell/modes/FaultFindingControls.h"
+#include "texts/FaultTexts.h"
 #include "texts/StepSentence.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -387,6 +392,43 @@ TEST_F(FaultFindingTest, TheKeysPointAtABlockAndEnterAnswers) {
     QTest::keyClick(&picker, Qt::Key_Right);
     EXPECT_EQ(picker.selectedBlock(), 12);
     EXPECT_EQ(form().sortRun().stepsTaken(), stepsBefore);
+}
+
+// The teacher's list does not tell a class watching the projector what the
+// faults are until the teacher asks, and then it is as wide as its longest
+// description, within the screen, in both languages.
+TEST_F(FaultFindingTest, TheFaultListNamesNoFaultUntilAskedAndFitsItsDescriptions) {
+    for (const Language language : {Language::Czech, Language::English}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        openWindow();
+        testLanguage.switchTo(language);
+        window->show();
+        window->faultFindingControls().chooseFault();
+        auto* dialog = window->findChild<FaultDialog*>(QStringLiteral("faultDialog"));
+        ASSERT_NE(dialog, nullptr);
+        QListWidget& list = *dialog->list();
+        ASSERT_EQ(list.count(), ProgramFaults::count);
+        for (int row = 0; row < list.count(); ++row) {
+            const QString name = FaultTexts::name(*ProgramFaults::fromNumber(row + 1));
+            EXPECT_FALSE(list.item(row)->text().contains(name)) << row;
+        }
+        auto* describe = dialog->findChild<QCheckBox*>(QStringLiteral("faultDescriptionSwitch"));
+        ASSERT_NE(describe, nullptr);
+        const QSize before = dialog->size();
+        describe->click();
+        EXPECT_EQ(dialog->size(), before);
+        for (int row = 0; row < list.count(); ++row) {
+            const QString text = list.item(row)->text();
+            EXPECT_TRUE(text.contains(FaultTexts::name(*ProgramFaults::fromNumber(row + 1))))
+                << row;
+            EXPECT_LE(list.fontMetrics().horizontalAdvance(text),
+                      list.visualItemRect(list.item(row)).width())
+                << row;
+        }
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        EXPECT_LE(dialog->frameGeometry().width(), dialog->screen()->availableGeometry().width());
+        dialog->reject();
+    }
 }
 
 TEST(FaultCommandLine, AFaultNumberOutsideTheListIsRefused) {

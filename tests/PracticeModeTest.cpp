@@ -207,7 +207,10 @@ TEST_F(PracticeModeTest, ARunAnsweredRightEndsAsThePlainRun) {
         choose(c.kind, c.count);
         practice().enter();
         const int asked = practiseToTheEnd(PupilAnswer::Right);
-        EXPECT_EQ(capturePractice(*window), plain);
+        // The status bar says first that the practice is on.
+        PracticePicture practised = plain;
+        practised.status = practice().announcement() + QStringLiteral(" · ") + plain.status;
+        EXPECT_EQ(capturePractice(*window), practised);
         EXPECT_GT(asked, 0);
         EXPECT_EQ(practice().record().right(), asked);
         EXPECT_EQ(practice().record().scored(), asked);

@@ -12,6 +12,7 @@
 #include "modes/BuildYourselfMode.h"
 #include "modes/BuildYourselfPanel.h"
 #include "modes/FaultFinding.h"
+#include "modes/ModeSwitch.h"
 #include "modes/PracticeMode.h"
 #include "picture/BlockTray.h"
 #include "picture/ChartBlockPicker.h"
@@ -1007,12 +1008,13 @@ void FormInvariants::checkTable(TForm1& form, std::vector<std::string>& broken) 
         return;
     }
     const TraceTableModel& model = m_table->model();
-    if (model.rowCount() != rows) {
+    const bool shown = m_modes == nullptr || m_modes->shows(Walkthrough::Run);
+    if (model.rowCount() != (shown ? rows : 0)) {
         broken.push_back("the trace table shows " + text(model.rowCount()) + " rows of " +
-                         text(rows));
+                         text(rows) + (shown ? "" : " kept out of sight by the mode on"));
     }
     const int current = m_table->table()->currentIndex().row();
-    if (run.stepsTaken() > 0 && current != run.stepsTaken() - 1) {
+    if (shown && run.stepsTaken() > 0 && current != run.stepsTaken() - 1) {
         broken.push_back("the trace table's current row " + text(current) + " is not step " +
                          text(run.stepsTaken()));
     }

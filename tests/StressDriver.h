@@ -19,6 +19,7 @@ class ManualClock;
 class TForm1;
 class TraceDock;
 class BuildYourselfMode;
+class ModeSwitch;
 
 // One thing a user (or the passing of time) does to the window.
 struct StressEvent {
@@ -163,6 +164,9 @@ class FormInvariants {
     void watchTable(const TraceDock* table) { m_table = table; }
     // The pupils' exercises to check as well.
     void watchExercises(const BuildYourselfMode* exercises) { m_exercises = exercises; }
+    // The window's modes, which keep out of the table what the run did
+    // before one came on.
+    void watchModes(const ModeSwitch* modes) { m_modes = modes; }
     // Call once the window has been closed.
     std::vector<std::string> checkClosed(TForm1& form, const ManualClock& clock);
 
@@ -186,6 +190,7 @@ class FormInvariants {
     std::int64_t m_checks = 0;
     const TraceDock* m_table = nullptr;
     const BuildYourselfMode* m_exercises = nullptr;
+    const ModeSwitch* m_modes = nullptr;
     // The rows of the run's trace at the last check, and the most steps the
     // run has taken since they last became fewer.
     int m_traceRows = 0;

@@ -143,6 +143,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     FormInvariants invariants;
     invariants.watchTable(window->traceViews().dock());
     invariants.watchExercises(&window->buildYourself());
+    invariants.watchModes(&window->modes());
     if (seed % 2 == 0) {
         window->show();
     }

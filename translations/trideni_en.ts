@@ -384,6 +384,14 @@
         <source>Konec (Esc)</source>
         <translation>Close (Esc)</translation>
     </message>
+    <message>
+        <source>Cvičení „Sestav sám: diagram“ je zapnuté; ukončíte je klávesou Esc nebo tlačítkem Konec.</source>
+        <translation>The exercise “Build it yourself: flowchart” is on; press Esc or Close to end it.</translation>
+    </message>
+    <message>
+        <source>Cvičení „Sestav sám: program“ je zapnuté; ukončíte je klávesou Esc nebo tlačítkem Konec.</source>
+        <translation>The exercise “Build it yourself: order the program” is on; press Esc or Close to end it.</translation>
+    </message>
 </context>
 <context>
     <name>ChartBlockPicker</name>
@@ -706,6 +714,19 @@ Pupils&apos; results:
         <source>&amp;Chyba, kterou program dostane:</source>
         <translation>The &amp;fault the program gets:</translation>
     </message>
+    <message>
+        <source>&amp;Zobrazit popisy chyb</source>
+        <translation>&amp;Show what the faults are</translation>
+    </message>
+    <message>
+        <source>Popisy prozradí, co je na programu špatně: nezapínejte je před třídou</source>
+        <translation>The descriptions tell what is wrong with the program: do not show them to the class</translation>
+    </message>
+    <message>
+        <source>Chyba %1</source>
+        <extracomment>A fault by its number alone, in the teacher&apos;s choice.</extracomment>
+        <translation>Fault %1</translation>
+    </message>
 </context>
 <context>
     <name>FaultFinding</name>
@@ -785,6 +806,19 @@ It should be:  %4</translation>
     <message>
         <source>Uka&amp;ž chybu</source>
         <translation>Displa&amp;y the fault</translation>
+    </message>
+    <message>
+        <source>Režim „Najdi chybu“ je zapnutý; ukončíte jej v nabídce Program volbou Najdi chybu.</source>
+        <translation>“Find the fault” is on; choose Program › Find the fault to end it.</translation>
+    </message>
+    <message>
+        <source>Tento blok je v pořádku, chyba je jinde.</source>
+        <extracomment>%1 is the block&apos;s words in the chart.</extracomment>
+        <translation>This block is right; the fault is elsewhere.</translation>
+    </message>
+    <message>
+        <source>Blok „%1“ je v pořádku, chyba je jinde.</source>
+        <translation>The block “%1” is right; the fault is elsewhere.</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1251,10 @@ It should be:  %4</translation>
     <message>
         <source>Na které otázky se procvičování ptá a zda odpověď ukáže učitel</source>
         <translation>Which questions the practice asks, and whether the teacher reveals the answer</translation>
+    </message>
+    <message>
+        <source>Procvičování „Co bude dál?“ je zapnuté; ukončíte je klávesami Ctrl+K.</source>
+        <translation>The practice “What comes next?” is on; press Ctrl+K to end it.</translation>
     </message>
 </context>
 <context>

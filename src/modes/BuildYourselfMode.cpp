@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <numeric>
 
@@ -61,6 +62,10 @@ bool isBuildExerciseKey(const QKeyEvent& key) {
 
 bool isBuildEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool isArrowKey(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
 } // namespace
@@ -125,6 +130,18 @@ int BuildYourselfMode::itemCount() const {
     return m_stage.itemCount.value();
 }
 
+QString BuildYourselfMode::announcement() const {
+    if (m_exercise == Exercise::Chart) {
+        return tr("Cvičení „Sestav sám: diagram“ je zapnuté; ukončíte je klávesou Esc nebo "
+                  "tlačítkem Konec.");
+    }
+    if (m_exercise == Exercise::Listing) {
+        return tr("Cvičení „Sestav sám: program“ je zapnuté; ukončíte je klávesou Esc nebo "
+                  "tlačítkem Konec.");
+    }
+    return {};
+}
+
 // Chosen again, an exercise starts afresh.
 void BuildYourselfMode::enter(Exercise exercise) {
     leave();
@@ -150,6 +167,46 @@ void BuildYourselfMode::start(Exercise exercise) {
     layOutOverlays();
     m_panel->show();
     m_panel->raise();
+    orderKeys();
+}
+
+// The pieces the pupil moves: the tray while it holds blocks, then the
+// chart; or the listing's rows.
+QWidget& BuildYourselfMode::pieces() const {
+    if (m_exercise == Exercise::Listing) {
+        return *m_board;
+    }
+    return m_tray->isHidden() ? static_cast<QWidget&>(*m_picker) : *m_tray;
+}
+
+// Tab goes from the exercise's buttons to its pieces, before any of the
+// picture's controls.
+void BuildYourselfMode::orderKeys() {
+    QWidget* previous = m_panel->buttons().back();
+    for (QWidget* next : std::initializer_list<QWidget*>{&pieces(), m_picker}) {
+        if (next != previous && next->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+}
+
+// The arrows on the exercise's buttons go through them and on to its
+// pieces, never out to the picture's controls, where Enter would start a
+// walkthrough and so end the exercise.
+bool BuildYourselfMode::moveAmongButtons(QObject* watched, int key) {
+    const QList<QPushButton*> buttons = m_panel->buttons();
+    const auto at = buttons.indexOf(qobject_cast<QPushButton*>(watched));
+    if (at < 0) {
+        return false;
+    }
+    const auto next = at + (key == Qt::Key_Down || key == Qt::Key_Right ? 1 : -1);
+    if (next >= buttons.size()) {
+        pieces().setFocus(Qt::TabFocusReason);
+    } else {
+        buttons.at(std::max<qsizetype>(next, 0))->setFocus(Qt::BacktabFocusReason);
+    }
+    return true;
 }
 
 // The blocks dealt into the tray, the chart empty but for its places.
@@ -162,6 +219,8 @@ void BuildYourselfMode::startChart() {
     m_message = [] { return tr("Přetáhni bloky ze zásobníku na jejich místa v diagramu."); };
     showMessage(m_message());
     m_tray->setFocus(Qt::OtherFocusReason);
+    // The tray shows its own dashed frame while it has the keys.
+    m_picker->setSelectionShown(!m_tray->hasFocus());
 }
 
 // The lines dealt into the listing's rows; a deal that happens to be right
@@ -248,9 +307,13 @@ void BuildYourselfMode::chooseBlock(int block) {
     }
     m_chosen = block;
     m_tray->setChosenBlock(m_placing.inTray(block) ? block : 0);
-    // The chart offers the first empty place, unless the pupil is on one.
+    // A block on the chart stays selected where it stands, for Delete to
+    // take it back or the keys to move it; for one from the tray the chart
+    // offers the first empty place, unless the pupil is on one.
     const int selected = m_picker->selectedBlock();
-    if (selected == 0 || m_placing.blockAt(selected) != 0) {
+    if (!m_placing.inTray(block)) {
+        m_picker->selectBlock(m_placing.placeOf(block));
+    } else if (selected == 0 || m_placing.blockAt(selected) != 0) {
         const int empty = m_placing.firstEmptyPlace();
         m_picker->selectBlock(empty != 0 ? empty : std::max(selected, 1));
     }
@@ -517,6 +580,9 @@ bool BuildYourselfMode::handleKey(QObject* watched, QKeyEvent* key) {
     if (!plain) {
         return false;
     }
+    if (isArrowKey(key->key()) && moveAmongButtons(watched, key->key())) {
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Escape:
         if (m_chosen != 0) {
@@ -551,6 +617,12 @@ bool BuildYourselfMode::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched == m_tray) {
+            m_picker->setSelectionShown(event->type() == QEvent::FocusOut);
+        }
+        return false;
     case QEvent::ShortcutOverride:
         if (isBuildExerciseKey(*static_cast<QKeyEvent*>(event))) {
             event->accept();

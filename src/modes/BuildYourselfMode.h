@@ -52,6 +52,7 @@ class BuildYourselfMode : public QObject, public Mode {
     ~BuildYourselfMode() override;
 
     bool isOn() const override { return m_exercise.has_value(); }
+    QString announcement() const override;
     std::optional<Exercise> exercise() const { return m_exercise; }
     // Starts an exercise afresh from the seed's deal, leaving the other.
     void enter(Exercise exercise);
@@ -106,6 +107,9 @@ class BuildYourselfMode : public QObject, public Mode {
     QString placeName(int place) const;
     void showBlockHelp(int place, Qt::MouseButton button);
     bool handleKey(QObject* watched, QKeyEvent* key);
+    bool moveAmongButtons(QObject* watched, int key);
+    QWidget& pieces() const;
+    void orderKeys();
     void dropOverlays();
 
     Stage& m_stage;

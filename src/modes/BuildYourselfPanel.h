@@ -26,6 +26,8 @@ class BuildYourselfPanel : public QWidget {
     // Told to a screen reader as well.
     void showMessage(const QString& text);
     QPushButton& checkButton() const { return *m_checkButton; }
+    // The buttons in the keys' order.
+    QList<QPushButton*> buttons() const { return {m_checkButton, m_hintButton, m_leaveButton}; }
     void retranslate();
     // At the picture's zoom, in its font at the panel's size.
     void layOut(bool underListing, double zoom, const QFont& pictureFont);

@@ -50,6 +50,29 @@ void FaultFinding::retranslate() {
     tellView(&FaultFindingView::retranslate);
 }
 
+// No key of its own leaves it: the pupil's keys point at blocks.
+QString FaultFinding::announcement() const {
+    return tr("Režim „Najdi chybu“ je zapnutý; ukončíte jej v nabídce Program volbou Najdi chybu.");
+}
+
+// The block named by its words, as the chart shows no numbers.
+QString FaultFinding::answerFeedback() const {
+    switch (m_lastAnswer) {
+    case LastAnswer::Wrong: {
+        const QString words = blockWords(m_lastWrongBlock, m_stage.itemCount.value(), m_fault);
+        //: %1 is the block's words in the chart.
+        return words.isEmpty() ? tr("Tento blok je v pořádku, chyba je jinde.")
+                               : tr("Blok „%1“ je v pořádku, chyba je jinde.").arg(words);
+    }
+    case LastAnswer::Found:
+    case LastAnswer::Shown:
+        return verdictText();
+    case LastAnswer::None:
+        break;
+    }
+    return {};
+}
+
 void FaultFinding::enterWithRandomFault() {
     enter(*ProgramFaults::fromNumber(1 + m_random.below(ProgramFaults::count)));
 }
@@ -59,11 +82,7 @@ void FaultFinding::enter(ProgramFault fault) {
         leave();
         return;
     }
-    if (isOn()) {
-        plant(fault);
-    } else {
-        turnOn([this, fault] { plant(fault); });
-    }
+    turnOn([this, fault] { plant(fault); });
 }
 
 void FaultFinding::plant(ProgramFault fault) {
@@ -111,8 +130,10 @@ void FaultFinding::answer(int block) {
     }
     ++m_wrongAnswers;
     m_lastAnswer = LastAnswer::Wrong;
+    m_lastWrongBlock = block;
     showMarks();
     tellView(&FaultFindingView::showState);
+    answered();
 }
 
 void FaultFinding::reveal() {
@@ -128,6 +149,7 @@ void FaultFinding::solve(LastAnswer how) {
     showMarks();
     tellView(&FaultFindingView::showState);
     tellView(&FaultFindingView::explain);
+    answered();
 }
 
 QString FaultFinding::verdictText() const {

@@ -32,6 +32,9 @@ class FaultFinding : public Mode {
     void setView(FaultFindingView* view) { m_view = view; }
 
     bool isOn() const override { return m_fault != ProgramFault::None; }
+    QString announcement() const override;
+    // Whether the block pointed at is right, or where the fault is.
+    QString answerFeedback() const override;
     ProgramFault fault() const { return m_fault; }
     // On with a fault drawn from the seed, or with the one given; a fault
     // chosen while on replaces the one in force and its score.
@@ -73,6 +76,7 @@ class FaultFinding : public Mode {
     ProgramFault m_fault = ProgramFault::None;
     int m_wrongAnswers = 0;
     std::vector<int> m_wrongBlocks;
+    int m_lastWrongBlock = 0;
     bool m_solved = false;
     LastAnswer m_lastAnswer = LastAnswer::None;
     ChartBlockPicker* m_picker;

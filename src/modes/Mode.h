@@ -3,6 +3,8 @@
 #include "model/Walkthrough.h"
 #include "walkthroughs/WalkthroughGate.h"
 
+#include <QString>
+
 #include <functional>
 
 // One of the window's modes: the practice, an exercise, "Najdi chybu" and
@@ -18,6 +20,13 @@ class Mode : public WalkthroughGate {
     Mode& operator=(const Mode&) = delete;
 
     virtual bool isOn() const = 0;
+    // What the status bar and the caption line say while the mode is on:
+    // that it is on and how to leave it.
+    virtual QString announcement() const = 0;
+    // What the mode said of the pupil's last answer, shown in the caption
+    // line until a walkthrough moves on; none for a mode with a bar of its
+    // own.
+    virtual QString answerFeedback() const { return {}; }
     // Turns off, leaving the picture as it was before the mode came on.
     virtual void leave() = 0;
     // Writes every text in the language now in force.
@@ -42,31 +51,35 @@ class Mode : public WalkthroughGate {
     bool admits(const WalkthroughRequest& request) override { return offers(request); }
 
     // Installed by the switch that holds the mode: told as a mode begins to
-    // turn on, and whenever what the mode offers has changed, off included.
-    void setSwitchHandlers(std::function<void(Mode&)> turningOn,
-                           std::function<void(Mode&)> changed) {
-        m_turningOn = std::move(turningOn);
-        m_changed = std::move(changed);
-    }
+    // turn on, whenever what the mode offers has changed, off included, and
+    // when the pupil has answered.
+    struct SwitchHandlers {
+        std::function<void(Mode&)> turningOn;
+        std::function<void(Mode&)> changed;
+        std::function<void(Mode&)> answered;
+    };
+    void setSwitchHandlers(SwitchHandlers handlers) { m_handlers = std::move(handlers); }
 
   protected:
     // How a mode turns on: the mode on before leaves first, then `how` puts
-    // this one's parts in place.
+    // this one's parts in place. Turning on again while on starts afresh:
+    // what the walkthroughs did before is not shown as the mode's.
     void turnOn(const std::function<void()>& how) {
-        if (m_turningOn) {
-            m_turningOn(*this);
-        }
+        tell(m_handlers.turningOn);
         how();
         offersChanged();
     }
     // Called once the mode is off, and whenever what it offers changes.
-    void offersChanged() {
-        if (m_changed) {
-            m_changed(*this);
+    void offersChanged() { tell(m_handlers.changed); }
+    // The pupil answered: the mode's feedback is shown.
+    void answered() { tell(m_handlers.answered); }
+
+  private:
+    void tell(const std::function<void(Mode&)>& handler) {
+        if (handler) {
+            handler(*this);
         }
     }
 
-  private:
-    std::function<void(Mode&)> m_turningOn;
-    std::function<void(Mode&)> m_changed;
+    SwitchHandlers m_handlers;
 };

@@ -12,14 +12,15 @@ ModeSwitch::ModeSwitch(QObject* actionParent) : m_entries(new QActionGroup(actio
 ModeSwitch::~ModeSwitch() {
     m_current = nullptr;
     for (const auto& mode : m_modes) {
-        mode->setSwitchHandlers({}, {});
+        mode->setSwitchHandlers({});
     }
     m_modes.clear();
 }
 
 void ModeSwitch::adopt(std::unique_ptr<Mode> mode) {
-    mode->setSwitchHandlers([this](Mode& on) { turningOn(on); },
-                            [this](Mode& changedMode) { changed(changedMode); });
+    mode->setSwitchHandlers({[this](Mode& on) { turningOn(on); },
+                             [this](Mode& changedMode) { changed(changedMode); },
+                             [this](Mode& answering) { answered(answering); }});
     m_modes.push_back(std::move(mode));
 }
 
@@ -34,6 +35,8 @@ void ModeSwitch::turningOn(Mode& mode) {
         m_current->leave();
     }
     m_current = &mode;
+    m_shownSinceOn.fill(false);
+    m_answerStands = false;
 }
 
 // A mode gone off takes its entries' marks with it.
@@ -51,6 +54,33 @@ void ModeSwitch::changed(Mode& mode) {
     if (m_changedHandler) {
         m_changedHandler();
     }
+}
+
+void ModeSwitch::answered(Mode& mode) {
+    if (&mode != m_current) {
+        return;
+    }
+    m_answerStands = true;
+    if (m_changedHandler) {
+        m_changedHandler();
+    }
+}
+
+QString ModeSwitch::announcement() const {
+    return m_current != nullptr ? m_current->announcement() : QString();
+}
+
+QString ModeSwitch::answerFeedback() const {
+    return m_current != nullptr && m_answerStands ? m_current->answerFeedback() : QString();
+}
+
+bool ModeSwitch::shows(Walkthrough walkthrough) const {
+    return m_current == nullptr || m_shownSinceOn.at(static_cast<std::size_t>(walkthrough));
+}
+
+void ModeSwitch::walkthroughShown(Walkthrough walkthrough) {
+    m_shownSinceOn.at(static_cast<std::size_t>(walkthrough)) = true;
+    m_answerStands = false;
 }
 
 void ModeSwitch::leaveCurrent() {

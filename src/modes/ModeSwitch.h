@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -42,6 +43,20 @@ class ModeSwitch : public WalkthroughGate {
     // Told whenever a mode turned on or off, or changed what it offers.
     void setChangedHandler(std::function<void()> changed) { m_changedHandler = std::move(changed); }
 
+    // What the window says of the mode on: that it is on and how to leave
+    // it; nothing while none is on.
+    QString announcement() const;
+    // The mode's word on the pupil's last answer, until a walkthrough moves
+    // on after it.
+    QString answerFeedback() const;
+    // Whether the window shows what a walkthrough has done: always while no
+    // mode is on; while one is, once the walkthrough has been started or
+    // stepped since the mode came on, as what it did before is not the
+    // mode's.
+    bool shows(Walkthrough walkthrough) const;
+    // Told of every event of a walkthrough before the window shows it.
+    void walkthroughShown(Walkthrough walkthrough);
+
     void retranslate();
     void setZoomPercent(int percent);
     void walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event);
@@ -54,10 +69,13 @@ class ModeSwitch : public WalkthroughGate {
     void adopt(std::unique_ptr<Mode> mode);
     void turningOn(Mode& mode);
     void changed(Mode& mode);
+    void answered(Mode& mode);
 
     QActionGroup* m_entries;
     std::vector<std::unique_ptr<Mode>> m_modes;
     std::vector<std::pair<QAction*, Mode*>> m_entryModes;
     Mode* m_current = nullptr;
+    std::array<bool, 3> m_shownSinceOn{};
+    bool m_answerStands = false;
     std::function<void()> m_changedHandler;
 };

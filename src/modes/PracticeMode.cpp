@@ -53,6 +53,11 @@ PracticeMode::~PracticeMode() {
     m_picker->setPickedHandler({});
 }
 
+// Its menu entry's key turns it off as it turned it on.
+QString PracticeMode::announcement() const {
+    return tr("Procvičování „Co bude dál?“ je zapnuté; ukončíte je klávesami Ctrl+K.");
+}
+
 void PracticeMode::enter() {
     if (!m_on) {
         turnOn([this] { showBarAndStartRun(); });

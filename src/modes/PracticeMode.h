@@ -40,6 +40,7 @@ class PracticeMode : public Mode {
     ~PracticeMode() override;
 
     bool isOn() const override { return m_on; }
+    QString announcement() const override;
     // Turns on with a new run of the animated computation.
     void enter();
     // Gives the run back to its own stepping, where it stands, paused.

@@ -192,6 +192,11 @@ void ChartBlockPicker::pick(int block) {
 
 // While it picks, the arrows, Enter and Space are its own, ahead of the
 // window's shortcuts on the same keys (the arrows also step a walkthrough).
+void ChartBlockPicker::setSelectionShown(bool shown) {
+    m_selectionShown = shown;
+    update();
+}
+
 bool ChartBlockPicker::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && m_picking) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -303,7 +308,7 @@ void ChartBlockPicker::paintEvent(QPaintEvent*) {
         painter.drawRect(frame);
         paintSign(painter, frame.topRight(), mark, colour);
     }
-    if (m_selected != 0) {
+    if (m_selected != 0 && m_selectionShown) {
         const QRect frame =
             ChartPlaces::blockFrame(m_selected)
                 .adjusted(frameOutset - selectionOutset, frameOutset - selectionOutset,

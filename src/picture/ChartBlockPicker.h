@@ -54,6 +54,10 @@ class ChartBlockPicker : public QWidget {
     // moves from it; 0 for the first block itself.
     void setStartBlock(int block) { m_start = block; }
 
+    // The selection's dashed frame is hidden while another control shows a
+    // dashed frame of its own, so that one shows at a time.
+    void setSelectionShown(bool shown);
+
     const Marks& marks() const { return m_marks; }
     void setMarks(Marks marks);
 
@@ -83,6 +87,7 @@ class ChartBlockPicker : public QWidget {
     bool m_picking = false;
     int m_selected = 0;
     int m_start = 0;
+    bool m_selectionShown = true;
     Marks m_marks;
     std::function<void(int)> m_picked;
     std::function<QString(int)> m_describer;

@@ -68,7 +68,8 @@ QSize TraceDock::sizeHint() const {
     return {preferredWidth, QDockWidget::sizeHint().height()};
 }
 
-void TraceDock::walkthroughEvent() {
+void TraceDock::walkthroughEvent(bool runShown) {
+    m_model->setRunShown(runShown);
     m_model->refresh();
     m_table->setEnabled(m_walkthroughs.canMoveRun());
     followRun();

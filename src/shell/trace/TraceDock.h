@@ -23,8 +23,9 @@ class TraceDock : public QDockWidget {
     TraceTableModel& model() const { return *m_model; }
     QCheckBox* passSwitch() const { return m_passSwitch; }
 
-    // After every event of the run: the rows follow it.
-    void walkthroughEvent();
+    // After every event of the run: the rows follow it, unless what the run
+    // did is not to be shown.
+    void walkthroughEvent(bool runShown = true);
     // Writes its texts in the language in force.
     void retranslate();
 

@@ -25,12 +25,15 @@ void TraceTableModel::setRows(Rows rows) {
 }
 
 int TraceTableModel::countRows() const {
+    if (!m_runShown) {
+        return 0;
+    }
     return m_rows == Rows::Steps ? m_run.trace().size() : static_cast<int>(m_passes.size());
 }
 
 int TraceTableModel::countColumns() const {
     const int n = m_run.trace().itemCount();
-    if (m_run.trace().size() == 0) {
+    if (!m_runShown || m_run.trace().size() == 0) {
         return 0;
     }
     return m_rows == Rows::Steps ? TraceColumns::count(n) : TraceColumns::passCount(n);

@@ -28,6 +28,9 @@ class TraceTableModel : public QAbstractTableModel {
     void refresh();
     // Every text again, in the language in force.
     void retranslate();
+    // Out of sight, the table has no rows: what the run did before a mode
+    // came on is not the mode's. Taken in at the next refresh.
+    void setRunShown(bool shown) { m_runShown = shown; }
 
     // The row of the step the run stands at; -1 before its first step (or,
     // by passes, before the end of its first pass).
@@ -52,6 +55,7 @@ class TraceTableModel : public QAbstractTableModel {
 
     const SortRun& m_run;
     Rows m_rows = Rows::Steps;
+    bool m_runShown = true;
     int m_rowCount = 0;
     int m_columnCount = 0;
     // The passes whose end the trace holds, taken at the last refresh.

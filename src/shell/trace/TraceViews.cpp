@@ -9,6 +9,7 @@
 
 #include "export/TraceCsv.h"
 #include "export/Worksheet.h"
+#include "modes/ModeSwitch.h"
 #include "shell/trace/StepCaption.h"
 #include "shell/trace/TraceDock.h"
 #include "shell/window/ZoomSteps.h"
@@ -164,21 +165,31 @@ void TraceViews::markComparedPair(bool marked) {
 }
 
 void TraceViews::walkthroughEvent() {
-    m_dock->walkthroughEvent();
+    m_dock->walkthroughEvent(runShown());
     updateCaption();
     updateActions();
 }
 
+bool TraceViews::runShown() const {
+    return m_modes == nullptr || m_modes->shows(Walkthrough::Run);
+}
+
 // The sentence of the step the run stands at, while the run is the
-// walkthrough in hand.
+// walkthrough in hand; a mode's word on the pupil's answer goes before it,
+// and while the run shows nothing, the mode on says so.
 void TraceViews::updateCaption() {
     const SortRun& run = m_walkthroughs.run().model();
-    if (!m_walkthroughs.canMoveRun() || run.stepsTaken() == 0) {
-        m_caption->showStep({}, {});
-        return;
+    const bool stepShown = runShown() && m_walkthroughs.canMoveRun() && run.stepsTaken() > 0;
+    const QString counts = stepShown ? RunStatusText::of(run) : QString();
+    const QString feedback = m_modes != nullptr ? m_modes->answerFeedback() : QString();
+    if (!feedback.isEmpty()) {
+        m_caption->showStep(feedback, counts);
+    } else if (stepShown) {
+        const TraceRow row = TraceRows::row(run.trace(), run.stepsTaken());
+        m_caption->showStep(StepSentence::of(row.description), counts);
+    } else {
+        m_caption->showStep(m_modes != nullptr ? m_modes->announcement() : QString(), {});
     }
-    const TraceRow row = TraceRows::row(run.trace(), run.stepsTaken());
-    m_caption->showStep(StepSentence::of(row.description), RunStatusText::of(run));
 }
 
 void TraceViews::updateActions() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class ModeSwitch;
 class WindowParts;
 class QAction;
 class QDockWidget;
@@ -38,6 +39,10 @@ class TraceViews {
     TraceDock* dock() const { return m_dock; }
     StepCaption* caption() const { return m_caption; }
 
+    // While a mode is on, the caption says so, or what the mode said of the
+    // pupil's answer, and the table and the caption show the run only once it
+    // has moved since the mode came on.
+    void setModes(const ModeSwitch& modes) { m_modes = &modes; }
     // After every event of a walkthrough: the table, the caption and the
     // commands follow the run.
     void walkthroughEvent();
@@ -61,6 +66,7 @@ class TraceViews {
     void showCaption(bool shown);
     void markComparedPair(bool marked);
     void updateCaption();
+    bool runShown() const;
     void updateActions();
     void saveTable();
     // The numbers of the run in hand, or of the one the choice in force
@@ -82,4 +88,5 @@ class TraceViews {
     QAction* m_saveTableAction = nullptr;
     QAction* m_worksheetAction = nullptr;
     int m_zoomPercent = 100;
+    const ModeSwitch* m_modes = nullptr;
 };

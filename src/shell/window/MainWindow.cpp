@@ -83,6 +83,8 @@ void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
         std::make_unique<FaultFindingControls>(*this, *m_modes, *m_faultFinding);
     m_picture->walkthroughs().setGate(m_modes.get());
     m_modes->setChangedHandler([this] { updateCommands(); });
+    m_statusLine->setModes(*m_modes);
+    m_traceViews->setModes(*m_modes);
 }
 
 PracticeMode& MainWindow::practiceMode() const {
@@ -243,6 +245,7 @@ void MainWindow::retranslateHelpMenu() {
 }
 
 void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {
+    m_modes->walkthroughShown(walkthrough);
     const bool ended = m_picture->walkthroughs().hasEnded(walkthrough);
     switch (event) {
     case WalkthroughEvent::Started:
@@ -265,10 +268,12 @@ void MainWindow::onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent ev
     m_modes->walkthroughEvent(walkthrough, event);
 }
 
-// A mode came on or went, and with it what the walkthroughs' commands offer.
+// A mode came on or went, and with it what the walkthroughs' commands offer
+// and what the window says of the mode.
 void MainWindow::updateCommands() {
     m_picture->walkthroughs().commandsChanged();
     m_programMenu->updateActions();
+    m_statusLine->showWalkthroughs();
     m_traceViews->walkthroughEvent();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/window/StatusLine.h"
 
 #include "app/WalkthroughActions.h"
+#include "modes/ModeSwitch.h"
 #include "shell/window/ElidingLabel.h"
 #include "texts/RunStatusText.h"
 #include "texts/WalkthroughStatus.h"
@@ -60,9 +61,21 @@ void StatusLine::retranslate() {
     showWalkthroughs();
 }
 
+QString StatusLine::statusText() const {
+    if (m_modes == nullptr || m_modes->current() == nullptr) {
+        return walkthroughsStatus();
+    }
+    const QString mode = m_modes->announcement();
+    const auto current = m_status.current();
+    if (!current || !m_modes->shows(*current)) {
+        return mode;
+    }
+    return mode + QStringLiteral(" · ") + walkthroughsStatus();
+}
+
 // Once the animated run has taken a step, it says what it has counted, and
 // at its end its result, until another walkthrough starts.
-QString StatusLine::statusText() const {
+QString StatusLine::walkthroughsStatus() const {
     const SortRun& run = m_walkthroughs.run().model();
     if (m_status.current() == Walkthrough::Run && run.stepsTaken() > 0) {
         return RunStatusText::of(run);

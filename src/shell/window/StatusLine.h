@@ -4,6 +4,7 @@
 #include <QString>
 
 class ElidingLabel;
+class ModeSwitch;
 class QMainWindow;
 class QSlider;
 class WalkthroughActions;
@@ -23,6 +24,9 @@ class StatusLine {
                const WalkthroughActions& stepping, QSlider& speedSlider,
                const WalkthroughStatus& status);
 
+    // While a mode is on it says so first, and of the walkthroughs only what
+    // they did since.
+    void setModes(const ModeSwitch& modes) { m_modes = &modes; }
     // What it says of the walkthroughs.
     QString walkthroughText() const;
     // Says it again after an event of a walkthrough.
@@ -34,6 +38,7 @@ class StatusLine {
 
   private:
     QString statusText() const;
+    QString walkthroughsStatus() const;
     void showSpeed();
 
     QMainWindow& m_window;
@@ -41,4 +46,5 @@ class StatusLine {
     QSlider& m_speedSlider;
     const WalkthroughStatus& m_status;
     ElidingLabel* m_statusLabel;
+    const ModeSwitch* m_modes = nullptr;
 };
