@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "flowchart/BlockCatalogue.h"
+#include "flowchart/ChartView.h"
 #include "listing/ListingPanel.h"
 #include "model/ExerciseShuffle.h"
 #include "modes/BuildYourselfMode.h"
@@ -132,6 +133,25 @@ TEST_P(BuildYourselfZoomTest, ARightPlacingIsTheFinishedConstruction) {
 INSTANTIATE_TEST_SUITE_P(Zooms, BuildYourselfZoomTest, ::testing::Values(100, 150, 250));
 
 // The line between two blocks stands once both are right, and not before.
+// The bottom row's empty places, the connectors' among them, are outlined
+// whole above the picture's lower edge.
+TEST_F(BuildYourselfTest, TheBottomPlacesAreOutlinedAboveThePicturesLowerEdge) {
+    mode().enter(Exercise::Chart);
+    const QColor emptyGrey(200, 200, 200);
+    int bottomPlaces = 0;
+    for (int place = 1; place <= 17; ++place) {
+        const GridCell cell = BlockCatalogue::blockCells().at(place - 1);
+        const CornerBox box = blockBox(ChartView::grid, cell.column, cell.row);
+        if (box.bottom <= ChartView::shownBottom) {
+            continue;
+        }
+        ++bottomPlaces;
+        const int centreX = ChartView::grid.columnX(cell.column);
+        EXPECT_EQ(QColor(image().pixel(centreX, ChartView::shownBottom)), emptyGrey) << place;
+    }
+    EXPECT_EQ(bottomPlaces, 2);
+}
+
 TEST_F(BuildYourselfTest, TheLineBetweenTwoBlocksAppearsOnceBothStandRight) {
     mode().enter(Exercise::Chart);
     const QColor white(Qt::white);

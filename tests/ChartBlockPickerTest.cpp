@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -30,9 +31,13 @@ TEST(ChartPlacesTest, EveryPlaceHoldsItsBoxWithBothBoundsAndNothingAround) {
               QPoint(box.left, box.top - 1), QPoint(box.right, box.bottom + 1)}) {
             EXPECT_EQ(ChartPlaces::blockAt(outside), 0);
         }
+        // Around the box as far as the picture shows it, and whole above its
+        // lower edge, the dashed selection a pixel further out and its pen
+        // included.
         const QRect frame = ChartPlaces::blockFrame(block);
-        EXPECT_TRUE(
-            frame.contains(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom))));
+        EXPECT_TRUE(frame.contains(QRect(QPoint(box.left, box.top),
+                                         QPoint(box.right, std::min(box.bottom, frame.bottom())))));
+        EXPECT_LE(frame.bottom() + 4, ChartView::shownBottom);
         // Frames of neighbouring places never meet.
         for (int other = block + 1; other <= 17; ++other) {
             EXPECT_FALSE(frame.intersects(ChartPlaces::blockFrame(other))) << other;

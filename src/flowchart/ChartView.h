@@ -26,6 +26,10 @@ class ChartView {
     ChartView(ImageView& image, PictureRecord& record) : m_image(image), m_record(record) {}
 
     static constexpr FlowGrid grid{};
+    // The lowest row of the image that the picture shows: the image stands
+    // 8 px below the picture's top and runs on past its lower edge, over
+    // the bottom row's boxes.
+    static constexpr int shownBottom = 557;
 
     // The chart beside the listing, with the active block highlighted; none
     // is for a number outside 1 to 17. Drawn whole, it takes two passes over

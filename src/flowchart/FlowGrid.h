@@ -34,3 +34,13 @@ inline CornerBox blockBox(const FlowGrid& grid, int column, int row) {
     const int s = grid.scale;
     return {x - 3 * s, y - 2 * s, x + 3 * s, y + 2 * s};
 }
+
+// A box, or a frame drawn around one, that ends where the picture's lower
+// edge cuts it off, shortened to end `margin` pixels above the image row
+// `shownBottom`; a box within it stays as it is.
+inline CornerBox keptAbove(CornerBox box, int shownBottom, int margin) {
+    if (box.bottom + margin > shownBottom) {
+        box.bottom = shownBottom - margin;
+    }
+    return box;
+}

@@ -2,6 +2,7 @@
 
 #include "flowchart/BlockCatalogue.h"
 #include "flowchart/BlockPainter.h"
+#include "flowchart/ChartView.h"
 #include "flowchart/SortChart.h"
 #include "model/BlockPlacing.h"
 #include "platform/Canvas.h"
@@ -13,7 +14,10 @@ const QColor placedChartEmptyGrey(200, 200, 200);
 
 void outlineEmptyPlaceBox(Canvas& canvas, int place) {
     const GridCell cell = BlockCatalogue::blockCells()[static_cast<std::size_t>(place - 1)];
-    const CornerBox box = blockBox(placedChartGrid, cell.column, cell.row);
+    // The bottom row's places end on the picture's lowest row: the outline
+    // leaves its bottom bound out.
+    const CornerBox box =
+        keptAbove(blockBox(placedChartGrid, cell.column, cell.row), ChartView::shownBottom + 1, 0);
     canvas.setPenColor(placedChartEmptyGrey);
     canvas.rectangle(box.left, box.top, box.right, box.bottom);
     canvas.setPenColor(Qt::black);

@@ -80,11 +80,17 @@ void paintSign(QPainter& painter, QPoint centre, ChartBlockPicker::Mark mark, QC
 
 namespace ChartPlaces {
 
+// A frame of the bottom row ends above the picture's lower edge, its line
+// whole.
 QRect blockFrame(int block) {
     if (!isBlock(block)) {
         return {};
     }
-    return boxRect(block).adjusted(-frameOutset, -frameOutset, frameOutset, frameOutset);
+    const GridCell cell = placeOf(block);
+    const CornerBox box = keptAbove(blockBox(ChartView::grid, cell.column, cell.row),
+                                    ChartView::shownBottom, selectionOutset + 1);
+    return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom))
+        .adjusted(-frameOutset, -frameOutset, frameOutset, frameOutset);
 }
 
 int blockAt(QPoint logical) {
