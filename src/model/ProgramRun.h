@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/BlockCode.h"
+#include "model/ProgramRunState.h"
+#include "model/RunStepChange.h"
+
+#include <span>
+
+// The one interpreter of the chart's language: it runs any compiled program
+// one block per step and says what each step changed, as the views draw it.
+// A run ends at the end of the program's closing steps, or stops by itself
+// when an index leaves 1..n, when the outermost loop would begin round n + 2,
+// or when its step budget is spent. A step takes no memory.
+class ProgramRun {
+  public:
+    // The program must outlive the run.
+    explicit ProgramRun(const CompiledProgram& program);
+
+    // A new run from the first block. The variables and the array keep their
+    // values until the steps change them; the block that reads the numbers
+    // reads `numbers` into p[1..].
+    void start(std::span<const int> numbers);
+    // Takes the next step with n = itemCount (at most mostItems).
+    RunStepChange advance(int itemCount);
+    bool isOver() const { return m_state.stop != RunStop::None; }
+
+    const ProgramRunState& state() const { return m_state; }
+    const CompiledProgram& program() const { return *m_program; }
+
+  private:
+    void runBlock(int number, RunStepChange& change);
+    void assign(const CompiledBlock& code, RunStepChange& change);
+    void decide(const ProgramBlock& block, const CompiledBlock& code);
+    void stepLoop(const ProgramBlock& block, const CompiledBlock& code, RunStepChange& change);
+    void endLoop(const ProgramBlock& block);
+    void applyFacts(const BlockFacts& facts, RunStepChange& change);
+    void stopBlinkingArrow(RunStepChange& change);
+    void startArrowFor(RunStepChange::Transfer transfer, RunStepChange& change);
+    bool evaluate(const BlockExpression& expression, int& result);
+    void stopRun(RunStop why, RunStepChange& change);
+
+    const CompiledProgram* m_program;
+    std::array<int, ProgramRunState::mostItems> m_numbers{};
+    int m_numberCount = 0;
+    ProgramRunState m_state;
+    int m_itemCount = 0;
+    // The cell the last evaluation read last, for an assignment that moves
+    // a value; set when an index left 1..n.
+    int m_lastCellRead = 0;
+    bool m_indexOutside = false;
+};
