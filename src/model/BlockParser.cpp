@@ -72,7 +72,7 @@ class BlockTextReader {
         const int at = position();
         block.variable = variableNamed(word(), at);
         if (kindOf(block.variable) != Kind::Integer) {
-            stop(ProgramError::Kind::ReadOnly, at, nameOf(block.variable));
+            stop(ProgramError::Kind::NotAnIndex, at, nameOf(block.variable));
         }
         expect(":=");
         integer(block.value);
@@ -81,7 +81,7 @@ class BlockTextReader {
         } else if (acceptWord("to")) {
             block.downward = false;
         } else {
-            stop(ProgramError::Kind::ExpectedSymbol, position(), found(), "downto");
+            fail(ProgramError::Kind::ExpectedSymbol, position(), found(), "downto");
         }
         integer(block.last);
         expectWord("do");
@@ -144,7 +144,7 @@ class BlockTextReader {
     void comparison(BlockExpression& out) {
         const int at = position();
         if (atEnd()) {
-            stop(ProgramError::Kind::ExpectedCondition, at, {});
+            fail(ProgramError::Kind::ExpectedCondition, at, {});
         }
         const bool leftIsCell = integer(out);
         static constexpr std::array<std::pair<std::string_view, OpCode>, 6> relations = {{
@@ -162,7 +162,7 @@ class BlockTextReader {
                 return;
             }
         }
-        stop(ProgramError::Kind::ExpectedComparison, position(), found());
+        fail(ProgramError::Kind::ExpectedComparison, position(), found());
     }
 
     // An integer expression: terms joined by + and -. True when it is one
@@ -193,7 +193,7 @@ class BlockTextReader {
         }
         const std::string name = word();
         if (name.empty() || isKeyword(name)) {
-            stop(ProgramError::Kind::ExpectedNumber, at, name.empty() ? found() : name);
+            fail(ProgramError::Kind::ExpectedNumber, at, name.empty() ? found() : name);
         }
         const int variable = variableNamed(name, at);
         switch (kindOf(variable)) {
@@ -225,12 +225,19 @@ class BlockTextReader {
         while (!atEnd() && std::isdigit(static_cast<unsigned char>(m_text[m_at])) != 0) {
             value = value * 10 + (m_text[m_at] - '0');
             ++m_at;
-            if (value > 9999) {
-                stop(ProgramError::Kind::TooComplex, at,
-                     std::string(m_text.substr(std::size_t(at))));
+            if (value > largestNumber) {
+                stop(ProgramError::Kind::TooLarge, at, digitsFrom(std::size_t(at)));
             }
         }
         return value;
+    }
+
+    std::string digitsFrom(std::size_t at) const {
+        std::size_t end = at;
+        while (end < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[end])) != 0) {
+            ++end;
+        }
+        return std::string(m_text.substr(at, end - at));
     }
 
     // The statement is over: a semicolon may end it, nothing may follow.
@@ -238,13 +245,13 @@ class BlockTextReader {
         accept(";");
         skipSpaces();
         if (!atEnd()) {
-            stop(ProgramError::Kind::TrailingText, position(), std::string(m_text.substr(m_at)));
+            fail(ProgramError::Kind::TrailingText, position(), std::string(m_text.substr(m_at)));
         }
     }
 
     int variableNamed(const std::string& name, int at) {
         if (name.empty() || isKeyword(name)) {
-            stop(ProgramError::Kind::ExpectedVariable, at, name.empty() ? found() : name);
+            fail(ProgramError::Kind::ExpectedVariable, at, name.empty() ? found() : name);
         }
         const int variable = m_program.program.variableIndex(name);
         if (variable < 0) {
@@ -319,7 +326,7 @@ class BlockTextReader {
 
     void expectWord(std::string_view keyword) {
         if (!acceptWord(keyword)) {
-            stop(ProgramError::Kind::ExpectedSymbol, position(), found(), std::string(keyword));
+            fail(ProgramError::Kind::ExpectedSymbol, position(), found(), std::string(keyword));
         }
     }
 
@@ -335,7 +342,7 @@ class BlockTextReader {
     void expect(std::string_view symbol) {
         if (!accept(symbol)) {
             checkCharacter();
-            stop(ProgramError::Kind::ExpectedSymbol, position(), found(), std::string(symbol));
+            fail(ProgramError::Kind::ExpectedSymbol, position(), found(), std::string(symbol));
         }
     }
 
@@ -345,12 +352,20 @@ class BlockTextReader {
         static constexpr std::string_view known = "[]():=<>+-;?_ ";
         if (!atEnd() && !isWordPart(m_text[m_at]) &&
             known.find(m_text[m_at]) == std::string_view::npos) {
-            const std::size_t length = (static_cast<unsigned char>(m_text[m_at]) & 0xC0) == 0xC0
-                                           ? std::min<std::size_t>(2, m_text.size() - m_at)
-                                           : 1;
+            const auto lead = static_cast<unsigned char>(m_text[m_at]);
+            const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            const std::size_t length = std::min(bytes, m_text.size() - m_at);
             stop(ProgramError::Kind::UnknownCharacter, static_cast<int>(m_at),
                  std::string(m_text.substr(m_at, length)));
         }
+    }
+
+    // A text that stops being a statement at a character the language has no
+    // use for is told so, rather than what was to come instead.
+    [[noreturn]] void fail(ProgramError::Kind kind, int at, std::string found,
+                           std::string expected = {}) {
+        checkCharacter();
+        stop(kind, at, std::move(found), std::move(expected));
     }
 
     [[noreturn]] static void stop(ProgramError::Kind kind, int at, std::string found,
@@ -362,7 +377,7 @@ class BlockTextReader {
     class Nesting {
       public:
         explicit Nesting(BlockTextReader& reader) : m_reader(reader) {
-            if (++m_reader.m_depth > deepestNesting + 2) {
+            if (++m_reader.m_depth > deepestNesting) {
                 stop(ProgramError::Kind::TooComplex, m_reader.position(), {});
             }
         }

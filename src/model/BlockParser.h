@@ -14,7 +14,9 @@ namespace BlockParser {
 
 // The longest text a block may have, and the deepest nesting in it.
 inline constexpr int longestText = 200;
-inline constexpr int deepestNesting = 6;
+inline constexpr int deepestNesting = 8;
+// The largest number a text may write.
+inline constexpr int largestNumber = 9999;
 
 // Every block's text compiled, or the first block whose text is not a
 // statement of its kind.

@@ -17,6 +17,8 @@ struct ProgramError {
         NotACondition,      // `found` names a number where a condition is wanted
         NeedsIndex,         // `found` is the array, written without [index]
         ReadOnly,           // `found` is a variable the program cannot assign
+        NotAnIndex,         // `found` is no integer variable a loop can count with
+        TooLarge,           // `found` is a number larger than any a text may write
         TrailingText,       // the statement is over, `found` follows
         TooComplex,         // nested deeper than a block's text may be
         TooLong,            // longer than any block's text may be

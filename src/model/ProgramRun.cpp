@@ -59,6 +59,8 @@ void ProgramRun::runBlock(int number, RunStepChange& change) {
     const ProgramBlock& block = m_program->program.block(number);
     const CompiledBlock& code = m_program->blocks[std::size_t(number - 1)];
     m_indexOutside = false;
+    m_state.nextStep =
+        block.kind == BlockKind::End ? m_program->program.blockCount() + 1 : block.next;
     switch (block.kind) {
     case BlockKind::ReadNumbers:
         std::copy_n(m_numbers.begin(), m_numberCount, m_state.p.begin() + 1);
