@@ -6,9 +6,18 @@
 
 ProgramRun::ProgramRun(const CompiledProgram& program) : m_program(&program) {}
 
-void ProgramRun::start(std::span<const int> numbers) {
+void ProgramRun::takeNumbers(std::span<const int> numbers) {
     m_numberCount = static_cast<int>(std::min(numbers.size(), m_numbers.size()));
     std::copy_n(numbers.begin(), m_numberCount, m_numbers.begin());
+}
+
+void ProgramRun::resume(const ProgramRunState& state, std::span<const int> numbers) {
+    takeNumbers(numbers);
+    m_state = state;
+}
+
+void ProgramRun::start(std::span<const int> numbers) {
+    takeNumbers(numbers);
     m_state.lastStep = 0;
     m_state.nextStep = 1;
     m_state.stepsTaken = 0;
@@ -99,7 +108,7 @@ void ProgramRun::assign(const CompiledBlock& code, RunStepChange& change) {
         m_program->program.variables[std::size_t(code.variable)].kind;
     const bool toArray = kind == ProgramVariable::Kind::Array;
     int target = RunStepChange::Transfer::heldCell;
-    if (toArray && (!evaluate(code.index, target) || target < 1 || target > m_itemCount)) {
+    if (toArray && (!evaluate(code.index, target) || target < 1 || target > m_numberCount)) {
         m_indexOutside = true;
         return;
     }
@@ -233,7 +242,7 @@ bool ProgramRun::evaluate(const BlockExpression& expression, int& result) {
             break;
         case OpCode::Element: {
             const int index = pop();
-            if (index < 1 || index > m_itemCount) {
+            if (index < 1 || index > m_numberCount) {
                 m_indexOutside = true;
                 return false;
             }

@@ -26,7 +26,7 @@ enum class RunStop {
     Finished,
     // The outermost loop would begin round n + 2: no sort needs that many.
     PassLimit,
-    // An index left 1..n.
+    // An index left the array, p[1..] as long as the numbers read.
     IndexOutside,
     // Ten times the steps of the longest right run of n numbers, and no end.
     StepBudget,

@@ -1,5 +1,9 @@
 #include "model/SortProgram.h"
 
+#include "model/BlockParser.h"
+
+#include <array>
+
 namespace SortProgram {
 
 namespace {
@@ -154,6 +158,18 @@ ProgramEdit faultEdit(ProgramFault fault) {
 
 Program withFault(ProgramFault fault) {
     return program().edited(faultEdit(fault));
+}
+
+const CompiledProgram& compiled(ProgramFault fault) {
+    static const std::array<CompiledProgram, ProgramFaults::count + 1> programs = [] {
+        std::array<CompiledProgram, ProgramFaults::count + 1> all;
+        for (int number = 0; number <= ProgramFaults::count; ++number) {
+            all[std::size_t(number)] = std::get<CompiledProgram>(
+                BlockParser::compile(withFault(*ProgramFaults::fromNumber(number))));
+        }
+        return all;
+    }();
+    return programs[std::size_t(ProgramFaults::number(fault))];
 }
 
 } // namespace SortProgram

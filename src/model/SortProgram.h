@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BlockCode.h"
 #include "model/Program.h"
 #include "model/ProgramFault.h"
 
@@ -13,5 +14,7 @@ const Program& program();
 // The edit that plants the fault; one that changes nothing for None.
 ProgramEdit faultEdit(ProgramFault fault);
 Program withFault(ProgramFault fault);
+// The program with the fault, compiled once for every run.
+const CompiledProgram& compiled(ProgramFault fault);
 
 } // namespace SortProgram

@@ -1,5 +1,8 @@
+#include "HandWrittenRun.h"
+
 #include "model/BlockParser.h"
 #include "model/ProgramRun.h"
+#include "model/RunNumbers.h"
 #include "model/SortProgram.h"
 #include "model/SortRun.h"
 
@@ -8,31 +11,11 @@
 #include <random>
 #include <vector>
 
-// The sort described as data and run by the interpreter against the run's
-// hand-written step machine: every step must change the same things and
-// leave the same state, for the right program and each planted fault.
+// The sort described as data and run by the interpreter against the step
+// machine the animated run had before: every step must change the same
+// things and leave the same state, for the right program and each planted
+// fault, and the animated run must be the interpreter's.
 namespace {
-
-struct RecordedStep {
-    RunStepChange change;
-    SortRunState state;
-};
-
-// The machine's run of `choice` at n, step by step to its end.
-std::vector<RecordedStep> machineRun(const NumberChoice& choice, ProgramFault fault, int n,
-                                     unsigned seed) {
-    std::mt19937 random(seed);
-    SortRun run([&random] { return static_cast<int>(random() % 100); });
-    run.setNumberChoice(choice);
-    run.setFault(fault);
-    run.start();
-    std::vector<RecordedStep> steps;
-    while (!run.isOver()) {
-        const RunStepChange change = run.advance(n);
-        steps.push_back({change, run.state()});
-    }
-    return steps;
-}
 
 int variable(const ProgramRun& run, const char* name) {
     return run.state().variables[std::size_t(run.program().program.variableIndex(name))];
@@ -92,16 +75,16 @@ void expectSameChange(const RunStepChange& machine, const RunStepChange& interpr
 // The one change allowed: p[i-1]:=p[i] reports the transfer it makes, from
 // p[i] to p[i-1], which the machine did not; no arrow of the picture's three
 // blinks for it, so the next step has none to stop.
-void expectFaultSixTransfer(std::vector<RecordedStep>::const_iterator step,
-                            RunStepChange& interpreted) {
-    if (step->change.step == 10) {
-        const int i = step->state.loopIndex;
+void expectFaultSixTransfer(const HandWrittenRun& machine, RunStepChange& interpreted) {
+    const int step = machine.state().lastStep;
+    if (step == 10) {
+        const int i = machine.state().loopIndex;
         ASSERT_TRUE(interpreted.transfer.has_value());
         EXPECT_EQ(interpreted.transfer->from, i);
         EXPECT_EQ(interpreted.transfer->to, i - 1);
         interpreted.transfer.reset();
     }
-    if (step->change.step == 11) {
+    if (step == 11) {
         EXPECT_FALSE(interpreted.stoppedArrow.has_value());
         EXPECT_FALSE(interpreted.clearArrowStrip);
         interpreted.stoppedArrow = RunStepChange::Arrow::Left;
@@ -134,27 +117,35 @@ void expectTransferOfArrow(const RunStepChange& interpreted, int i) {
 
 void expectSameRun(const CompiledProgram& program, ProgramFault fault, const NumberChoice& choice,
                    int n, unsigned seed) {
-    const std::vector<RecordedStep> machine = machineRun(choice, fault, n, seed);
-    ASSERT_GE(machine.size(), 2U);
-    std::array<int, 10> numbers{};
-    for (int k = 1; k <= 10; ++k) {
-        numbers[std::size_t(k - 1)] = machine[1].state.values[k];
-    }
+    std::mt19937 random(seed);
+    const auto draw = [&random] { return static_cast<int>(random() % 100); };
+    const std::array<int, 10> numbers = RunNumbers::read(choice, n, draw);
+    HandWrittenRun machine(numbers, fault);
     ProgramRun run(program);
     run.start(numbers);
-    for (auto step = machine.begin(); step != machine.end(); ++step) {
-        SCOPED_TRACE(testing::Message() << "step " << step - machine.begin() + 1 << " (block "
-                                        << step->change.step << ")");
+    std::mt19937 animatedRandom(seed);
+    SortRun animated([&animatedRandom] { return static_cast<int>(animatedRandom() % 100); });
+    animated.setNumberChoice(choice);
+    animated.setFault(fault);
+    animated.start();
+    for (int step = 1; !machine.isOver(); ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
         ASSERT_FALSE(run.isOver());
+        const RunStepChange machineChange = machine.advance(n);
         RunStepChange interpreted = run.advance(n);
+        const RunStepChange animatedChange = animated.advance(n);
+        expectSameChange(interpreted, animatedChange);
+        EXPECT_EQ(interpreted.transfer, animatedChange.transfer);
         if (fault == ProgramFault::ExchangeWithoutHeldValue) {
-            expectFaultSixTransfer(step, interpreted);
+            expectFaultSixTransfer(machine, interpreted);
         }
-        expectTransferOfArrow(interpreted, step->state.loopIndex);
-        expectSameChange(step->change, interpreted);
-        ASSERT_EQ(step->state, machineStateOf(run, fault));
+        expectTransferOfArrow(interpreted, machine.state().loopIndex);
+        expectSameChange(machineChange, interpreted);
+        ASSERT_EQ(machine.state(), machineStateOf(run, fault));
+        ASSERT_EQ(machine.state(), animated.state());
     }
     EXPECT_TRUE(run.isOver());
+    EXPECT_TRUE(animated.isOver());
 }
 
 std::vector<NumberChoice> edgeCases(int n) {

@@ -225,8 +225,7 @@ TEST_P(IndexOutside, StopsTheRunAtTheBlockThatUsesIt) {
     const Program tested = program({block(Kind::Start, {}, 2), block(Kind::ReadNumbers, {}, 3),
                                     block(Kind::Assignment, "i := 1", 4),
                                     block(row.kind, row.text, 5, 5), block(Kind::End, {}, 0)});
-    // Ten numbers are read, of which n = 3 are the array's.
-    const Walk run = walk(compiled(tested), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 3);
+    const Walk run = walk(compiled(tested), {1, 2, 3}, 3);
     EXPECT_EQ(run.end.stop, RunStop::IndexOutside);
     EXPECT_EQ(run.end.lastStep, 4);
     EXPECT_TRUE(run.changes.back().ended);
