@@ -1427,6 +1427,87 @@ It should be:  %4</translation>
     </message>
 </context>
 <context>
+    <name>ProgramErrorText</name>
+    <message>
+        <source>Program: %1.</source>
+        <extracomment>A program's fault that is no one block's: %1 says what is wrong.</extracomment>
+        <translation>Program: %1.</translation>
+    </message>
+    <message>
+        <source>Blok %1 „%2“, %3. znak: %4.</source>
+        <extracomment>%1 the block's number, %2 its text, %3 the place in the text counted from 1, %4 what is wrong.</extracomment>
+        <translation>Block %1 “%2”, character %3: %4.</translation>
+    </message>
+    <message>
+        <source>znak „%1“ v jazyce bloků nic neznamená</source>
+        <translation>the character “%1” means nothing in the blocks' language</translation>
+    </message>
+    <message>
+        <source>proměnnou %1 program nemá</source>
+        <translation>the program has no variable %1</translation>
+    </message>
+    <message>
+        <source>tady má být „%1“</source>
+        <translation>“%1” should stand here</translation>
+    </message>
+    <message>
+        <source>tady má být číslo, proměnná nebo p[index]</source>
+        <translation>a number, a variable or p[index] should stand here</translation>
+    </message>
+    <message>
+        <source>tady má být podmínka</source>
+        <translation>a condition should stand here</translation>
+    </message>
+    <message>
+        <source>tady má být porovnání: &gt;, &lt;, &gt;=, &lt;=, = nebo &lt;&gt;</source>
+        <translation>a comparison should stand here: &gt;, &lt;, &gt;=, &lt;=, = or &lt;&gt;</translation>
+    </message>
+    <message>
+        <source>tady má být proměnná</source>
+        <translation>a variable should stand here</translation>
+    </message>
+    <message>
+        <source>%1 není číslo</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 není podmínka</source>
+        <translation>%1 is not a condition</translation>
+    </message>
+    <message>
+        <source>za polem %1 chybí index v [ ]</source>
+        <translation>the array %1 needs an index in [ ]</translation>
+    </message>
+    <message>
+        <source>do %1 program přiřazovat nesmí</source>
+        <translation>the program may not assign to %1</translation>
+    </message>
+    <message>
+        <source>%1 nemůže být proměnná cyklu</source>
+        <translation>%1 cannot be a loop's variable</translation>
+    </message>
+    <message>
+        <source>číslo %1 je příliš velké</source>
+        <translation>the number %1 is too large</translation>
+    </message>
+    <message>
+        <source>příkaz už skončil, „%1“ je navíc</source>
+        <translation>the statement is over, “%1” is one too many</translation>
+    </message>
+    <message>
+        <source>text je vnořený příliš hluboko</source>
+        <translation>the text is nested too deeply</translation>
+    </message>
+    <message>
+        <source>text je příliš dlouhý</source>
+        <translation>the text is too long</translation>
+    </message>
+    <message>
+        <source>má příliš mnoho proměnných</source>
+        <translation>it has too many variables</translation>
+    </message>
+</context>
+<context>
     <name>ProgramNames</name>
     <message>
         <source>zmena</source>

@@ -10,6 +10,14 @@
 // index and the held value, then the arrows, the pace and the end.
 struct RunStepChange {
     enum class Arrow { Right, Down, Left };
+    // A value moved from cell to cell, p[k] as k and the held value as 0.
+    struct Transfer {
+        static constexpr int heldCell = 0;
+        int from = 0;
+        int to = 0;
+
+        friend bool operator==(const Transfer&, const Transfer&) = default;
+    };
 
     // The step executed, before any jump.
     int step = 0;
@@ -25,6 +33,9 @@ struct RunStepChange {
     std::optional<Arrow> stoppedArrow;
     bool eraseDownArrow = false;
     std::optional<Arrow> startedArrow;
+    // The value this step moved, whether or not the picture has an arrow for
+    // it: the arrow that starts blinking is the picture's own for it.
+    std::optional<Transfer> transfer;
     std::optional<RunPace> pace;
     // The left and right arrows are wiped off their strip.
     bool clearArrowStrip = false;

@@ -1,10 +1,87 @@
 #include "model/SortRun.h"
 
+#include "model/ProgramRun.h"
 #include "model/RunNumbers.h"
+#include "model/SortProgram.h"
 
 #include <algorithm>
 
 using namespace RunSteps;
+
+namespace {
+
+// The sort's variables in the interpreter's state, by their names.
+struct SortRunVariables {
+    std::size_t i;
+    std::size_t pp;
+    std::size_t zmena;
+
+    explicit SortRunVariables(const Program& program)
+        : i(std::size_t(program.variableIndex("i"))), pp(std::size_t(program.variableIndex("pp"))),
+          zmena(std::size_t(program.variableIndex("zmena"))) {}
+};
+
+ProgramRunState programStateOf(const SortRunState& state, int stepsTaken,
+                               const CompiledProgram& program) {
+    const SortRunVariables sort(program.program);
+    ProgramRunState run;
+    run.lastStep = state.lastStep;
+    run.nextStep = state.runStep + 1;
+    run.stepsTaken = stepsTaken;
+    for (int k = 1; k <= state.values.size(); ++k) {
+        run.p[std::size_t(k)] = state.values[k];
+    }
+    run.variables[sort.i] = state.loopIndex;
+    run.variables[sort.pp] = state.heldValue;
+    run.variables[sort.zmena] = state.swapFlag ? 1 : 0;
+    const RunStatistics& counted = state.statistics;
+    run.counts = {counted.pass, counted.comparisons, 0, counted.exchanges, 0};
+    run.shownLoopIndex = state.shownLoopIndex;
+    run.heldValueShown = state.heldValueShown;
+    run.blinking = state.blinking;
+    run.pace = state.pace;
+    return run;
+}
+
+RunHalt haltOfStop(RunStop stop) {
+    switch (stop) {
+    // The sort and its faults reach the pass limit long before the budget.
+    case RunStop::PassLimit:
+    case RunStop::StepBudget:
+        return RunHalt::PassLimit;
+    case RunStop::IndexOutside:
+        return RunHalt::MissingElement;
+    case RunStop::None:
+    case RunStop::Finished:
+        break;
+    }
+    return RunHalt::None;
+}
+
+SortRunState sortRunStateOf(const ProgramRunState& run, ProgramFault fault,
+                            const CompiledProgram& program) {
+    const SortRunVariables sort(program.program);
+    SortRunState state;
+    state.halt = haltOfStop(run.stop);
+    // A run that stopped stays at the step that stopped it.
+    state.runStep = state.halt != RunHalt::None ? run.lastStep : run.nextStep - 1;
+    for (int k = 1; k <= state.values.size(); ++k) {
+        state.values.set(k, run.p[std::size_t(k)]);
+    }
+    state.loopIndex = run.variables[sort.i];
+    state.heldValue = run.variables[sort.pp];
+    state.swapFlag = run.variables[sort.zmena] != 0;
+    state.statistics = {run.counts.passes, run.counts.comparisons, run.counts.exchanges};
+    state.lastStep = run.lastStep;
+    state.shownLoopIndex = run.shownLoopIndex;
+    state.heldValueShown = run.heldValueShown;
+    state.blinking = run.blinking;
+    state.pace = run.pace;
+    state.fault = fault;
+    return state;
+}
+
+} // namespace
 
 SortRun::SortRun(NumberSource drawNumber) : m_drawNumber(std::move(drawNumber)) {
     m_trace.reserve(mostStepsOfAnyProgram(RunNumbers::most));
@@ -44,23 +121,18 @@ RunStepChange SortRun::advance(int itemCount) {
         change.ended = true;
         return change;
     }
+    const CompiledProgram& program = SortProgram::compiled(m_fault);
+    const int next = m_state.runStep + 1;
+    if (next <= program.program.blockCount() &&
+        program.program.block(next).kind == BlockKind::ReadNumbers) {
+        settleNumbers(itemCount);
+    }
+    ProgramRun run(program);
+    run.resume(programStateOf(m_state, m_stepsTaken, program),
+               m_numbers ? std::span<const int>(*m_numbers) : std::span<const int>());
     ++m_stepsTaken;
-    m_state.fault = m_fault;
-    const int step = ++m_state.runStep;
-    m_state.lastStep = step;
-    RunStepChange change;
-    change.step = step;
-    change.view = stepView(step);
-    performStep(step, itemCount, change);
-    if (change.stoppedArrow) {
-        setBlinking(*change.stoppedArrow, false);
-    }
-    if (change.startedArrow) {
-        setBlinking(*change.startedArrow, true);
-    }
-    if (change.pace) {
-        m_state.pace = *change.pace;
-    }
+    const RunStepChange change = run.advance(itemCount);
+    m_state = sortRunStateOf(run.state(), m_fault, program);
     m_trace.record(stepsTaken(), m_state, itemCount);
     return change;
 }
@@ -78,20 +150,6 @@ void SortRun::moveTo(int steps, int itemCount) {
     }
     while (stepsTaken() < steps && !isOver()) {
         advance(itemCount);
-    }
-}
-
-void SortRun::setBlinking(RunStepChange::Arrow arrow, bool blinking) {
-    switch (arrow) {
-    case RunStepChange::Arrow::Right:
-        m_state.blinking.right = blinking;
-        break;
-    case RunStepChange::Arrow::Down:
-        m_state.blinking.down = blinking;
-        break;
-    case RunStepChange::Arrow::Left:
-        m_state.blinking.left = blinking;
-        break;
     }
 }
 
@@ -116,139 +174,11 @@ std::optional<int> SortRun::itemCount() const {
     return RunNumbers::itemCountOf(m_runChoice);
 }
 
-void SortRun::readValues(int itemCount) {
+void SortRun::settleNumbers(int itemCount) {
     if (m_readFreshNumbers) {
         m_numbers = RunNumbers::read(m_runChoice, itemCount, m_drawNumber);
         m_numbersChoice = m_runChoice;
         m_numbersItemCount = std::clamp(itemCount, 0, RunNumbers::most);
         m_readFreshNumbers = false;
-    }
-    for (int k = 1; k <= m_state.values.size(); ++k) {
-        m_state.values.set(k, (*m_numbers)[k - 1]);
-    }
-}
-
-void SortRun::performStep(int step, int itemCount, RunStepChange& change) {
-    SortRunState& s = m_state;
-    switch (step) {
-    case ReadValues:
-        readValues(itemCount);
-        break;
-    case ClearSwapFlag:
-        s.swapFlag = m_fault == ProgramFault::SwapFlagNeverCleared;
-        s.loopIndex = ProgramFaults::loopFirst(m_fault, itemCount) + 1;
-        ++s.statistics.pass;
-        break;
-    case LoopStart:
-        startLoop(change);
-        break;
-    case Compare:
-        compare(change);
-        break;
-    case LoopEnd:
-        if (s.loopIndex > ProgramFaults::loopLast(m_fault)) {
-            s.runStep = nextPairJump;
-        }
-        break;
-    case AskSwap:
-        askSwap(itemCount, change);
-        break;
-    case Finish:
-        change.ended = true;
-        break;
-    default:
-        performExchangeStep(step, change);
-        break;
-    }
-}
-
-void SortRun::startLoop(RunStepChange& change) {
-    SortRunState& s = m_state;
-    // A loop that starts below its last index runs no pass over the pairs,
-    // as Pascal's for loop does: on to the repeat test.
-    if (m_fault != ProgramFault::None && s.loopIndex - 1 < ProgramFaults::loopLast(m_fault)) {
-        s.runStep = LoopEnd;
-        return;
-    }
-    // The next pair down: the held-value cell moves beside it.
-    --s.loopIndex;
-    s.shownLoopIndex = s.loopIndex;
-    change.loopIndex = s.loopIndex;
-}
-
-void SortRun::compare(RunStepChange& change) {
-    SortRunState& s = m_state;
-    const int i = s.loopIndex;
-    // p[0] is none of the numbers: the program stops where it would read it,
-    // as a Pascal program checking its ranges does.
-    if (m_fault != ProgramFault::None && i - 1 < 1) {
-        halt(RunHalt::MissingElement, change);
-        return;
-    }
-    ++s.statistics.comparisons;
-    if (!ProgramFaults::exchangesPair(m_fault, s.values[i], s.values[i - 1])) {
-        s.runStep = pairInOrderJump;
-    }
-}
-
-void SortRun::askSwap(int itemCount, RunStepChange& change) {
-    SortRunState& s = m_state;
-    if (!s.swapFlag) {
-        return;
-    }
-    if (m_fault != ProgramFault::None && s.statistics.pass >= ProgramFaults::passLimit(itemCount)) {
-        halt(RunHalt::PassLimit, change);
-        return;
-    }
-    s.runStep = nextPassJump;
-}
-
-void SortRun::halt(RunHalt why, RunStepChange& change) {
-    m_state.halt = why;
-    change.ended = true;
-}
-
-// The three transfers of an exchange, each shown by its blinking arrow.
-void SortRun::performExchangeStep(int step, RunStepChange& change) {
-    SortRunState& s = m_state;
-    const int i = s.loopIndex;
-    using Arrow = RunStepChange::Arrow;
-    switch (step) {
-    case HoldValue:
-        s.heldValue = s.values[i];
-        s.heldValueShown = true;
-        change.heldValue = s.heldValue;
-        change.startedArrow = Arrow::Right;
-        break;
-    case LeaveColumn1:
-        change.stoppedArrow = Arrow::Right;
-        change.pace = RunPace::Short;
-        change.clearArrowStrip = true;
-        break;
-    case MoveDown:
-        s.values.set(i, s.values[i - 1]);
-        change.startedArrow = Arrow::Down;
-        change.pace = RunPace::Normal;
-        break;
-    case PutBack:
-        change.stoppedArrow = Arrow::Down;
-        change.eraseDownArrow = true;
-        // Without the held value, p[i-1] takes the copy just made of itself,
-        // and no value comes back from pp.
-        if (m_fault == ProgramFault::ExchangeWithoutHeldValue) {
-            s.values.set(i - 1, s.values[i]);
-            break;
-        }
-        s.values.set(i - 1, s.heldValue);
-        change.startedArrow = Arrow::Left;
-        break;
-    case MarkSwap:
-        s.swapFlag = m_fault != ProgramFault::SwapFlagNeverSet;
-        ++s.statistics.exchanges;
-        change.stoppedArrow = Arrow::Left;
-        change.clearArrowStrip = true;
-        break;
-    default:
-        break;
     }
 }

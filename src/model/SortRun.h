@@ -10,9 +10,10 @@
 #include <optional>
 #include <vector>
 
-// The animated run's algorithm and its step table, apart from any widget: a
-// descending exchange sort that repeats its passes while the last pass
-// exchanged something, executed one flowchart block per step.
+// The animated run apart from any widget: the sort described as data
+// (SortProgram), with the fault planted in it, executed one flowchart block
+// per step by the interpreter (ProgramRun); the run keeps the numbers, the
+// trace and the steps taken back.
 class SortRun {
   public:
     // Draws one number from 0 to 99 for the step that reads the values.
@@ -71,14 +72,8 @@ class SortRun {
     const SortRunState& state() const { return m_state; }
 
   private:
-    void setBlinking(RunStepChange::Arrow arrow, bool blinking);
-    void readValues(int itemCount);
-    void performStep(int step, int itemCount, RunStepChange& change);
-    void performExchangeStep(int step, RunStepChange& change);
-    void startLoop(RunStepChange& change);
-    void compare(RunStepChange& change);
-    void askSwap(int itemCount, RunStepChange& change);
-    void halt(RunHalt why, RunStepChange& change);
+    // Draws or keeps the numbers the read block reads.
+    void settleNumbers(int itemCount);
 
     NumberSource m_drawNumber;
     ProgramFault m_fault = ProgramFault::None;
