@@ -1430,17 +1430,17 @@ It should be:  %4</translation>
     <name>ProgramErrorText</name>
     <message>
         <source>Program: %1.</source>
-        <extracomment>A program's fault that is no one block's: %1 says what is wrong.</extracomment>
+        <extracomment>A program&apos;s fault that is no one block&apos;s: %1 says what is wrong.</extracomment>
         <translation>Program: %1.</translation>
     </message>
     <message>
         <source>Blok %1 „%2“, %3. znak: %4.</source>
-        <extracomment>%1 the block's number, %2 its text, %3 the place in the text counted from 1, %4 what is wrong.</extracomment>
+        <extracomment>%1 the block&apos;s number, %2 its text, %3 the place in the text counted from 1, %4 what is wrong.</extracomment>
         <translation>Block %1 “%2”, character %3: %4.</translation>
     </message>
     <message>
         <source>znak „%1“ v jazyce bloků nic neznamená</source>
-        <translation>the character “%1” means nothing in the blocks' language</translation>
+        <translation>the character “%1” means nothing in the blocks&apos; language</translation>
     </message>
     <message>
         <source>proměnnou %1 program nemá</source>
@@ -1484,7 +1484,7 @@ It should be:  %4</translation>
     </message>
     <message>
         <source>%1 nemůže být proměnná cyklu</source>
-        <translation>%1 cannot be a loop's variable</translation>
+        <translation>%1 cannot be a loop&apos;s variable</translation>
     </message>
     <message>
         <source>číslo %1 je příliš velké</source>
