@@ -3,6 +3,7 @@
 #include "export/TraceExport.h"
 #include "model/ReferenceRun.h"
 #include "model/SortRun.h"
+#include "texts/CsvText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -158,7 +159,7 @@ TEST(TraceCsv, QuotesAFieldOnlyWhenItHoldsACommaAQuoteOrALineBreak) {
         {"two\r\nlines", "\"two\r\nlines\""},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(TraceCsv::field(QString::fromUtf8(row.text)), QString::fromUtf8(row.field));
+        EXPECT_EQ(CsvText::field(QString::fromUtf8(row.text)), QString::fromUtf8(row.field));
     }
 }
 

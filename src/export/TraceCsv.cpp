@@ -2,6 +2,7 @@
 
 #include "model/RunTrace.h"
 #include "model/TraceRows.h"
+#include "texts/CsvText.h"
 #include "texts/TraceColumns.h"
 
 #include <QCoreApplication>
@@ -9,34 +10,10 @@
 
 namespace TraceCsv {
 
-namespace {
-
-const QString lineEnd = QStringLiteral("\r\n");
-
-QString line(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& text : fields) {
-        quoted << field(text);
-    }
-    return quoted.join(QLatin1Char(',')) + lineEnd;
-}
-
-} // namespace
-
-QString field(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-        return text;
-    }
-    QString doubled = text;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
-}
-
 QByteArray write(const RunTrace& trace) {
-    QString text = line(TraceColumns::headers(trace.itemCount()));
+    QString text = CsvText::line(TraceColumns::headers(trace.itemCount()));
     for (int step = 1; step <= trace.size(); ++step) {
-        text += line(TraceColumns::cells(TraceRows::row(trace, step)));
+        text += CsvText::line(TraceColumns::cells(TraceRows::row(trace, step)));
     }
     return text.toUtf8();
 }

@@ -12,9 +12,6 @@ class RunTrace;
 // the language in force.
 namespace TraceCsv {
 
-// A field as the format quotes it: in double quotes, doubled inside, when it
-// holds a comma, a quote or a line break.
-QString field(const QString& text);
 QByteArray write(const RunTrace& trace);
 // Writes the file whole or not at all; on failure, the one line to show.
 std::optional<QString> writeFile(const RunTrace& trace, const QString& path);

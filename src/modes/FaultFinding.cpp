@@ -3,6 +3,7 @@
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "modes/FaultFindingView.h"
+#include "picture/BlockNames.h"
 #include "picture/ChartBlockPicker.h"
 #include "picture/ChartImage.h"
 #include "picture/Stage.h"
@@ -16,20 +17,6 @@
 #include <algorithm>
 
 // A block's words on one line, as the chart shows them.
-QString FaultFinding::blockWords(int block, int itemCount, ProgramFault fault) {
-    const auto row = SortChart::sortBlock(block, itemCount, SortChart::Wording::Listing, fault);
-    if (!row) {
-        return {};
-    }
-    QStringList words;
-    for (const QString& text : {row->topText, row->middleText, row->bottomText}) {
-        if (!text.trimmed().isEmpty()) {
-            words.append(text.trimmed());
-        }
-    }
-    return words.join(QLatin1Char(' '));
-}
-
 FaultFinding::FaultFinding(Stage& stage, WalkthroughList& walkthroughs, std::uint32_t seed)
     : m_stage(stage), m_walkthroughs(walkthroughs), m_random(seed),
       m_picker(new ChartBlockPicker(stage.picture, stage.image.surface())) {
@@ -38,7 +25,7 @@ FaultFinding::FaultFinding(Stage& stage, WalkthroughList& walkthroughs, std::uin
     // A screen reader reads the selected block's words, as the chart shows
     // them.
     m_picker->setBlockDescriber([this](int block) {
-        const QString words = blockWords(block, m_stage.itemCount.value(), m_fault);
+        const QString words = BlockNames::chartWords(block, m_stage.itemCount.value(), m_fault);
         //: %1 is the block's number, %2 its words in the chart.
         return words.isEmpty() ? tr("Blok %1").arg(block) : tr("Blok %1: %2").arg(block).arg(words);
     });
@@ -59,7 +46,8 @@ QString FaultFinding::announcement() const {
 QString FaultFinding::answerFeedback() const {
     switch (m_lastAnswer) {
     case LastAnswer::Wrong: {
-        const QString words = blockWords(m_lastWrongBlock, m_stage.itemCount.value(), m_fault);
+        const QString words =
+            BlockNames::chartWords(m_lastWrongBlock, m_stage.itemCount.value(), m_fault);
         //: %1 is the block's words in the chart.
         return words.isEmpty() ? tr("Tento blok je v pořádku, chyba je jinde.")
                                : tr("Blok „%1“ je v pořádku, chyba je jinde.").arg(words);
@@ -170,7 +158,8 @@ QString FaultFinding::blockTexts() const {
     const int line = ProgramFaults::faultyListingLine(m_fault);
     //: %1 is the faulty block's text, %2 the right one; %3 and %4 the same listing line.
     return tr("V diagramu je:  %1\nSprávně má být:  %2\nVe výpisu je:  %3\nSprávně má být:  %4")
-        .arg(blockWords(block, n, m_fault), blockWords(block, n, ProgramFault::None),
+        .arg(BlockNames::chartWords(block, n, m_fault),
+             BlockNames::chartWords(block, n, ProgramFault::None),
              ListingPanel::listingLine(line, n, m_fault).trimmed(),
              ListingPanel::listingLine(line, n).trimmed());
 }

@@ -62,7 +62,6 @@ class FaultFinding : public Mode {
     void retranslate() override;
 
   private:
-    static QString blockWords(int block, int itemCount, ProgramFault fault);
     void plant(ProgramFault fault);
     enum class LastAnswer { None, Wrong, Found, Shown };
     void solve(LastAnswer how);

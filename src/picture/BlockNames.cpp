@@ -59,8 +59,8 @@ QString BlockNames::name(int block, int itemCount) {
         .arg(kind, words.join(QLatin1Char(' ')));
 }
 
-QString BlockNames::chartWords(int block, int itemCount) {
-    const auto drawn = SortChart::sortBlock(block, itemCount, SortChart::Wording::Listing);
+QString BlockNames::chartWords(int block, int itemCount, ProgramFault fault) {
+    const auto drawn = SortChart::sortBlock(block, itemCount, SortChart::Wording::Listing, fault);
     if (!drawn) {
         return {};
     }
