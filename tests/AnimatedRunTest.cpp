@@ -3,6 +3,7 @@
 
 #include "model/RunSteps.h"
 #include "model/RunTiming.h"
+#include "model/SortProgram.h"
 #include "model/ValueCellColumn.h"
 #include "picture/ArrowGeometry.h"
 #include "picture/RunnerFigure.h"
@@ -23,20 +24,15 @@ constexpr int fastest = 20;
 
 TEST(RunStepsTest, EachStepHighlightsItsBlockAndMarksItsListingLine) {
     const int listingLines[] = {5, 6, 8, 9, 10, 12, 12, 12, 13, 14, 15, 16, 17, 17, 17, 19, 20, 21};
+    const Program& sort = SortProgram::program();
     for (int step = Start; step <= ClearMarks; ++step) {
-        const auto view = stepView(step);
+        const auto view = sort.stepView(step);
         ASSERT_TRUE(view.has_value()) << "step " << step;
         EXPECT_EQ(view->block, step);
         EXPECT_EQ(view->listingLine, listingLines[step - 1]) << "step " << step;
     }
-    EXPECT_FALSE(stepView(Finish).has_value());
-    EXPECT_FALSE(stepView(0).has_value());
-}
-
-TEST(RunStepsTest, JumpsLeadToTheLoopEndTheLoopStartAndTheNextPass) {
-    EXPECT_EQ(pairInOrderJump + 1, LoopEnd);
-    EXPECT_EQ(nextPairJump + 1, LoopStart);
-    EXPECT_EQ(nextPassJump + 1, ClearSwapFlag);
+    EXPECT_FALSE(sort.stepView(Finish).has_value());
+    EXPECT_FALSE(sort.stepView(0).has_value());
 }
 
 TEST(RunStepsTest, HeldValueCellStandsBesideThePair) {

@@ -5,6 +5,7 @@
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "model/RunSteps.h"
+#include "model/SortProgram.h"
 
 #include <QImage>
 
@@ -111,12 +112,12 @@ TEST_F(StepDrawingTest, ARunStepDrawsTheBlocksAndLinesWhoseMarkMovesAndTheCellsT
     // number it reads.
     form->Timer3Timer();
     form->Timer3Timer();
-    RunSteps::StepView shown = *RunSteps::stepView(form->sortRun().state().lastStep);
+    RunSteps::StepView shown = *SortProgram::program().stepView(form->sortRun().state().lastStep);
     while (form->Timer3.enabled()) {
         const OneBased<int, 10> valuesBefore = form->Values;
         const Drawn drawn = drawnBy([this] { form->Timer3Timer(); });
         const int step = form->sortRun().state().lastStep;
-        const RunSteps::StepView view = RunSteps::stepView(step).value_or(shown);
+        const RunSteps::StepView view = SortProgram::program().stepView(step).value_or(shown);
         std::set<int> changedCells;
         for (int k = 1; k <= 10; ++k) {
             if (form->Values[k] != valuesBefore[k]) {

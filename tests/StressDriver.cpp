@@ -1110,7 +1110,8 @@ void FormInvariants::checkFaultyRun(TForm1& form, std::vector<std::string>& brok
         broken.push_back("a run its faulty program stopped can still step");
     }
     const int n = form.sortRun().trace().itemCount();
-    if (state.fault != ProgramFault::None && state.statistics.pass > ProgramFaults::passLimit(n)) {
+    // No run begins round n + 2 of its outermost loop.
+    if (state.fault != ProgramFault::None && state.statistics.pass > n + 1) {
         broken.push_back("a faulty run went on to pass " + text(state.statistics.pass) +
                          " with n = " + text(n));
     }

@@ -1,5 +1,7 @@
 #include "flowchart/BlockCatalogue.h"
 
+#include "model/SortProgram.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -57,23 +59,14 @@ QString subroutineExplanation() {
 } // namespace
 
 const std::array<GridCell, 17>& blockCells() {
-    static const std::array<GridCell, 17> cells{{{1, 1},
-                                                 {1, 2},
-                                                 {1, 3},
-                                                 {1, 4},
-                                                 {1, 5},
-                                                 {1, 6},
-                                                 {1, 7},
-                                                 {2, 1},
-                                                 {2, 2},
-                                                 {2, 3},
-                                                 {2, 4},
-                                                 {2, 5},
-                                                 {2, 6},
-                                                 {2, 7},
-                                                 {3, 1},
-                                                 {3, 2},
-                                                 {3, 3}}};
+    static const std::array<GridCell, 17> cells = [] {
+        std::array<GridCell, 17> all;
+        const Program& sort = SortProgram::program();
+        for (int block = 1; block <= sort.blockCount() && block <= int(all.size()); ++block) {
+            all[std::size_t(block - 1)] = {sort.block(block).column, sort.block(block).row};
+        }
+        return all;
+    }();
     return cells;
 }
 

@@ -17,7 +17,8 @@ struct GridCell {
 // block does in this program (shown on a right click).
 namespace BlockCatalogue {
 
-// The cells of the chart's 17 blocks, in block order.
+// The cells of the chart's 17 blocks, in block order, as the sorting program
+// (SortProgram) places them.
 const std::array<GridCell, 17>& blockCells();
 
 // Empty for a cell where no block stands.

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cctype>
+
 namespace ProgramNames {
 
 QString swapFlag() {
@@ -23,6 +25,51 @@ QString printedArray() {
 QString sortProcedure() {
     //: A Pascal identifier: the name of the sorting procedure.
     return QCoreApplication::translate("ProgramNames", "trideni");
+}
+
+namespace {
+
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The program's own word in the reader's language; none for a word that is
+// the same in every language.
+QString shownName(std::string_view name) {
+    if (name == "zmena") {
+        return swapFlag();
+    }
+    if (name == "pole_cisel") {
+        return fillProcedure();
+    }
+    if (name == "pole") {
+        return printedArray();
+    }
+    if (name == "trideni") {
+        return sortProcedure();
+    }
+    return {};
+}
+
+} // namespace
+
+QString shown(std::string_view programText) {
+    QString result;
+    std::size_t at = 0;
+    while (at < programText.size()) {
+        std::size_t end = at;
+        while (end < programText.size() && isNameCharacter(programText[end])) {
+            ++end;
+        }
+        if (end == at) {
+            ++end;
+        }
+        const std::string_view word = programText.substr(at, end - at);
+        const QString name = shownName(word);
+        result += name.isEmpty() ? QString::fromUtf8(word.data(), qsizetype(word.size())) : name;
+        at = end;
+    }
+    return result;
 }
 
 } // namespace ProgramNames

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 // The names in the sorting program that are words of the reader's language:
 // the chart, the listing, the trace and the help texts use them alike, so a
 // pupil meets the same flag, array and procedure in every view.
@@ -15,5 +17,9 @@ QString fillProcedure();
 QString printedArray();
 // The sorting procedure itself.
 QString sortProcedure();
+
+// A text of the program (a block's or a listing line's) with each of the
+// names above as the reader's language has it; every other word stays.
+QString shown(std::string_view programText);
 
 } // namespace ProgramNames

@@ -2,24 +2,25 @@
 
 #include "flowchart/BlockPainter.h"
 #include "flowchart/ProgramNames.h"
+#include "model/SortProgram.h"
 
 #include <QCoreApplication>
+
+#include <cctype>
+#include <string_view>
 
 namespace SortChart {
 
 namespace {
 
-// The statements of the exchange end with a semicolon beside the listing.
-QString statement(const QString& plain, Wording wording) {
-    return wording == Wording::Construction ? plain : plain + QLatin1Char(';');
-}
-
-SortBlock process(int column, int row, const QString& middleText) {
-    return {Symbol::Process, column, row, {}, 0, {}, middleText, {}};
-}
-
-SortBlock connector(Symbol symbol, int column, int row, int number) {
-    return {symbol, column, row, {}, number, {}, {}, {}};
+// The statements of the exchange end with a semicolon beside the listing;
+// the chart built block by block writes them without.
+QString statement(const std::string& text, Wording wording) {
+    QString shown = ProgramNames::shown(text);
+    if (wording == Wording::Construction && shown.endsWith(QLatin1Char(';'))) {
+        shown.chop(1);
+    }
+    return shown;
 }
 
 QString repeatQuestion(Wording wording) {
@@ -35,118 +36,123 @@ QString printText() {
     return QCoreApplication::translate("SortChart", "       tisk");
 }
 
-std::optional<SortBlock> rightBlock(int block, int itemCount, Wording wording);
-
-// The faulty block's text, written as the right one is, so that nothing but
-// the text tells it apart.
-void plantFault(SortBlock& row, ProgramFault fault, int itemCount, Wording wording) {
-    switch (fault) {
-    case ProgramFault::None:
-        break;
-    case ProgramFault::ReversedComparison:
-        row.middleText = QStringLiteral("p[i] < p[i-1]");
-        break;
-    case ProgramFault::SwapFlagNeverCleared:
-        row.middleText = ProgramNames::swapFlag() + QStringLiteral(":=true");
-        break;
-    case ProgramFault::SwapFlagNeverSet:
-        // Written as block 3 writes the same statement: with a semicolon the
-        // longer word would reach the box's edge and give the block away.
-        row.middleText = ProgramNames::swapFlag() + QStringLiteral(":=false");
-        break;
-    case ProgramFault::LoopDownToOne:
-        row.middleText = QStringLiteral("downto 1 do");
-        break;
-    case ProgramFault::LoopStartsBelowN:
-        row.topText = QStringLiteral(" i := ") + QString::number(itemCount - 1);
-        break;
-    case ProgramFault::ExchangeWithoutHeldValue:
-        row.middleText = statement(QStringLiteral("p[i-1]:=p[i]"), wording);
-        break;
+// The value of a loop bound: n, a number, or n with a number added or taken
+// away, as the loop head's upper line shows it.
+int boundValue(std::string_view bound, int itemCount) {
+    int value = 0;
+    int sign = 1;
+    std::size_t at = 0;
+    while (at < bound.size()) {
+        const char c = bound[at];
+        if (c == '+' || c == '-') {
+            sign = c == '-' ? -1 : 1;
+            ++at;
+        } else if (c == 'n') {
+            value += sign * itemCount;
+            ++at;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+            int number = 0;
+            while (at < bound.size() && std::isdigit(static_cast<unsigned char>(bound[at])) != 0) {
+                number = 10 * number + (bound[at] - '0');
+                ++at;
+            }
+            value += sign * number;
+        } else {
+            ++at;
+        }
     }
+    return value;
+}
+
+// A loop head `i := a downto b do` is drawn on two lines: the index and its
+// first value as a number, then the direction, the last value and `do`.
+void splitLoopHead(const std::string& text, int itemCount, SortBlock& row) {
+    std::string_view head = text;
+    const std::size_t assign = head.find(":=");
+    std::size_t direction = head.find(" downto ");
+    if (direction == std::string_view::npos) {
+        direction = head.find(" to ");
+    }
+    if (assign == std::string_view::npos || direction == std::string_view::npos) {
+        row.middleText = QString::fromStdString(text);
+        return;
+    }
+    const std::string index(head.substr(0, head.find_last_not_of(' ', assign - 1) + 1));
+    row.topText = QStringLiteral(" %1 := %2")
+                      .arg(QString::fromStdString(index))
+                      .arg(boundValue(head.substr(assign + 2, direction - assign - 2), itemCount));
+    row.middleText = QString::fromStdString(std::string(head.substr(direction + 1)));
+}
+
+// The block's symbol in its cell with its lines out, no text yet.
+SortBlock placedBlock(Symbol symbol, const ProgramBlock& block) {
+    return {symbol, block.column, block.row, block.route, block.connector, {}, {}, {}};
+}
+
+SortBlock chartBlock(const ProgramBlock& block, int itemCount, Wording wording) {
+    switch (block.kind) {
+    case BlockKind::Start:
+        return placedBlock(Symbol::StartTerminal, block);
+    case BlockKind::End:
+        return placedBlock(Symbol::EndTerminal, block);
+    case BlockKind::ReadNumbers: {
+        SortBlock row = placedBlock(Symbol::Subroutine, block);
+        //: The subroutine block's first line: read ...
+        row.topText = QCoreApplication::translate("SortChart", "Načti");
+        //: ... the values of ... (the procedure's name follows)
+        row.middleText = QCoreApplication::translate("SortChart", "hodnoty");
+        row.bottomText = ProgramNames::fillProcedure();
+        return row;
+    }
+    case BlockKind::Assignment: {
+        SortBlock row = placedBlock(Symbol::Process, block);
+        row.middleText = statement(block.text, wording);
+        return row;
+    }
+    case BlockKind::Decision: {
+        SortBlock row = placedBlock(Symbol::Decision, block);
+        // The question of the repeat test is asked in words of the reader's
+        // language; a comparison is drawn as it is written.
+        row.middleText = block.text.starts_with("je ") ? repeatQuestion(wording)
+                                                       : statement(block.text, wording);
+        return row;
+    }
+    case BlockKind::LoopHead: {
+        SortBlock row = placedBlock(Symbol::LoopStart, block);
+        splitLoopHead(block.text, itemCount, row);
+        return row;
+    }
+    case BlockKind::LoopEnd: {
+        SortBlock row = placedBlock(Symbol::LoopEnd, block);
+        //: The loop end's first line; the leading spaces centre the word.
+        row.topText = QCoreApplication::translate("SortChart", "    konec");
+        //: The loop end's second line: ... of the loop (i follows).
+        row.middleText = QCoreApplication::translate("SortChart", "      cyklu");
+        row.bottomText = QStringLiteral("        i");
+        return row;
+    }
+    case BlockKind::Print: {
+        SortBlock row = placedBlock(Symbol::Output, block);
+        row.middleText = printText();
+        return row;
+    }
+    case BlockKind::ConnectorOut:
+        return placedBlock(Symbol::ConnectorOut, block);
+    case BlockKind::ConnectorIn:
+        return placedBlock(Symbol::ConnectorIn, block);
+    }
+    return {};
 }
 
 } // namespace
 
 std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording, ProgramFault fault) {
-    std::optional<SortBlock> row = rightBlock(block, itemCount, wording);
-    if (row && block == ProgramFaults::faultyBlock(fault)) {
-        plantFault(*row, fault, itemCount, wording);
+    const Program& program = SortProgram::compiled(fault).program;
+    if (block < 1 || block > program.blockCount()) {
+        return std::nullopt;
     }
-    return row;
+    return chartBlock(program.block(block), itemCount, wording);
 }
-
-namespace {
-
-std::optional<SortBlock> rightBlock(int block, int itemCount, Wording wording) {
-    switch (block) {
-    case 1:
-        return SortBlock{Symbol::StartTerminal, 1, 1, {}, 0, {}, {}, {}};
-    case 2:
-        return SortBlock{Symbol::Subroutine,
-                         1,
-                         2,
-                         {},
-                         0,
-                         //: The subroutine block's first line: read ...
-                         QCoreApplication::translate("SortChart", "Načti"),
-                         //: ... the values of ... (the procedure's name follows)
-                         QCoreApplication::translate("SortChart", "hodnoty"),
-                         ProgramNames::fillProcedure()};
-    case 3:
-        return process(1, 3, ProgramNames::swapFlag() + QStringLiteral(":=false"));
-    case 4:
-        return SortBlock{Symbol::LoopStart,
-                         1,
-                         4,
-                         {0, 0, 2, 1},
-                         0,
-                         QStringLiteral(" i := ") + QString::number(itemCount),
-                         QStringLiteral("downto 2 do"),
-                         {}};
-    case 5:
-        return SortBlock{
-            Symbol::Decision, 1, 5, {1, 0, 0, 2}, 0, {}, QStringLiteral("p[i] > p[i-1]"), {}};
-    case 6:
-        return process(1, 6, statement(QStringLiteral("pp:=p[i]"), wording));
-    case 7:
-        return connector(Symbol::ConnectorOut, 1, 7, 1);
-    case 8:
-        return connector(Symbol::ConnectorIn, 2, 1, 1);
-    case 9:
-        return process(2, 2, statement(QStringLiteral("p[i]:=p[i-1]"), wording));
-    case 10:
-        return process(2, 3, statement(QStringLiteral("p[i-1]:=pp"), wording));
-    case 11:
-        return process(2, 4,
-                       statement(ProgramNames::swapFlag() + QStringLiteral(":=true"), wording));
-    case 12:
-        return SortBlock{Symbol::LoopEnd,
-                         2,
-                         5,
-                         {-1, 1, -1, 1},
-                         0,
-                         //: The loop end's first line; the leading spaces centre the word.
-                         QCoreApplication::translate("SortChart", "    konec"),
-                         //: The loop end's second line: ... of the loop (i follows).
-                         QCoreApplication::translate("SortChart", "      cyklu"),
-                         QStringLiteral("        i")};
-    case 13:
-        return SortBlock{Symbol::Decision,        2, 6, {-1, -1, -3, 1}, 0, {},
-                         repeatQuestion(wording), {}};
-    case 14:
-        return connector(Symbol::ConnectorOut, 2, 7, 2);
-    case 15:
-        return connector(Symbol::ConnectorIn, 3, 1, 2);
-    case 16:
-        return SortBlock{Symbol::Output, 3, 2, {}, 0, {}, printText(), {}};
-    case 17:
-        return SortBlock{Symbol::EndTerminal, 3, 3, {}, 0, {}, {}, {}};
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void drawBlock(BlockPainter& painter, const SortBlock& block, int highlight) {
     const int c = block.column;

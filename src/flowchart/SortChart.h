@@ -49,9 +49,11 @@ struct SortBlock {
     QString bottomText;
 };
 
-// Block `block` for the item count n shown in the loop start; nothing for a
-// number outside 1 to 17. A planted fault changes the text of its block, and
-// nothing else: the block is drawn as any other.
+// Block `block` of the sorting program (SortProgram) for the item count n
+// shown in the loop start: its symbol by its kind, its cell, its lines out
+// and its text; nothing for a number outside the program. A planted fault's
+// edit changes the text of its block, and nothing else: the block is drawn
+// as any other.
 std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording,
                                    ProgramFault fault = ProgramFault::None);
 

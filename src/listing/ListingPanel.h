@@ -7,16 +7,17 @@
 
 #include <array>
 
-// The text of the sorting procedure shown beside the flowchart, and where
-// its lines stand on the image.
+// The listing of the sorting program (SortProgram) shown beside the
+// flowchart, and where its lines stand on the image.
 namespace ListingPanel {
 
 constexpr int lineCount = 20;
 // The line that names the item count n in its loop header.
 constexpr int loopHeaderLine = 9;
 
-// Line k (1 to 20) of the listing for n items; empty outside 1 to 20. A
-// planted fault changes the line of its statement, written as the right one.
+// Line k of the program's listing for n items, its `{n}` as the number and
+// its names in the reader's language; empty outside the listing. A planted
+// fault's edit changes the line of its statement.
 QString listingLine(int k, int itemCount, ProgramFault fault = ProgramFault::None);
 std::array<QString, lineCount> listingLines(int itemCount, ProgramFault fault = ProgramFault::None);
 

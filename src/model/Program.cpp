@@ -9,6 +9,20 @@ int Program::variableIndex(const std::string& name) const {
     return -1;
 }
 
+std::optional<RunSteps::StepView> Program::stepView(int step) const {
+    if (step < 1) {
+        return std::nullopt;
+    }
+    if (step <= blockCount()) {
+        return RunSteps::StepView{step, block(step).markedLine};
+    }
+    const int closing = step - blockCount();
+    if (closing <= static_cast<int>(closingMarks.size())) {
+        return RunSteps::StepView{step, closingMarks[std::size_t(closing - 1)]};
+    }
+    return std::nullopt;
+}
+
 Program Program::edited(const ProgramEdit& edit) const {
     Program result = *this;
     if (edit.block >= 1 && edit.block <= blockCount()) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/ProgramBlock.h"
+#include "model/RunSteps.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,9 @@ struct Program {
 
     int blockCount() const { return static_cast<int>(blocks.size()); }
     const ProgramBlock& block(int number) const { return blocks[std::size_t(number - 1)]; }
+    // The block step `step` highlights and the listing line it marks: block k
+    // is step k, the closing steps follow it; none for a step past them.
+    std::optional<RunSteps::StepView> stepView(int step) const;
     // The number of the variable called `name`, from 0; -1 for none.
     int variableIndex(const std::string& name) const;
     // The program with the edit made; an edit naming no block or line changes

@@ -51,10 +51,6 @@ int faultyListingLine(ProgramFault fault) {
     return 0;
 }
 
-int loopFirst(ProgramFault fault, int itemCount) {
-    return fault == ProgramFault::LoopStartsBelowN ? itemCount - 1 : itemCount;
-}
-
 int loopLast(ProgramFault fault) {
     return fault == ProgramFault::LoopDownToOne ? 1 : 2;
 }
@@ -62,10 +58,6 @@ int loopLast(ProgramFault fault) {
 bool exchangesPair(ProgramFault fault, int value, int previousValue) {
     return fault == ProgramFault::ReversedComparison ? value < previousValue
                                                      : value > previousValue;
-}
-
-int passLimit(int itemCount) {
-    return itemCount + 1;
 }
 
 } // namespace ProgramFaults

@@ -34,14 +34,9 @@ int number(ProgramFault fault);
 int faultyBlock(ProgramFault fault);
 int faultyListingLine(ProgramFault fault);
 
-// The first and last loop index of a pass over n numbers.
-int loopFirst(ProgramFault fault, int itemCount);
+// The last loop index of a pass.
 int loopLast(ProgramFault fault);
 // Whether the comparison block sends the pair to the exchange.
 bool exchangesPair(ProgramFault fault, int value, int previousValue);
-
-// The right program never needs more than n passes; a faulty one that asks
-// for another pass after n + 1 of them would never end, so the run stops.
-int passLimit(int itemCount);
 
 } // namespace ProgramFaults

@@ -46,13 +46,10 @@ RunStepChange ProgramRun::advance(int itemCount) {
     change.step = step;
     stopBlinkingArrow(change);
     const Program& program = m_program->program;
-    const int closing = step - program.blockCount();
-    if (closing <= 0) {
-        change.view = RunSteps::StepView{step, program.block(step).markedLine};
+    change.view = program.stepView(step);
+    if (step <= program.blockCount()) {
         runBlock(step, change);
-    } else if (closing <= static_cast<int>(program.closingMarks.size())) {
-        change.view = RunSteps::StepView{step, program.closingMarks[std::size_t(closing - 1)]};
-    } else {
+    } else if (!change.view) {
         stopRun(RunStop::Finished, change);
     }
     if (change.pace) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 // The steps of the animated run: one block of the sorting flowchart per step,
 // then a step that clears the marks and a last one that ends the run.
 namespace RunSteps {
@@ -28,25 +26,13 @@ enum Step : int {
     Finish,
 };
 
-// Jumps set the step counter to the step before the one that is to come.
-// The pair is in order: skip the exchange and go to the loop end.
-inline constexpr int pairInOrderJump = MarkSwap;
-// More pairs to compare: back to the loop start.
-inline constexpr int nextPairJump = ClearSwapFlag;
-// The pass exchanged something: another pass.
-inline constexpr int nextPassJump = ReadValues;
-
 // What a step shows: the flowchart block highlighted and the listing line
-// marked. ClearMarks passes a block and a line that do not exist, so nothing
-// stays highlighted.
+// marked (Program::stepView). ClearMarks passes a block and a line that do
+// not exist, so nothing stays highlighted; Finish redraws nothing.
 struct StepView {
     int block;
     int listingLine;
 };
-
-// The view of steps Start to ClearMarks; Finish (and anything past it)
-// redraws nothing.
-std::optional<StepView> stepView(int step);
 
 // How many steps the longest run of itemCount numbers takes: numbers in
 // ascending order, exchanged pair by pair in every pass but the last. Two

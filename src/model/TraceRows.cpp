@@ -1,6 +1,7 @@
 #include "model/TraceRows.h"
 
 #include "model/RunSteps.h"
+#include "model/SortProgram.h"
 
 using namespace RunSteps;
 using Kind = StepDescription::Kind;
@@ -169,7 +170,7 @@ TraceRow row(const RunTrace& trace, int step) {
     row.step = step;
     if (after.lastStep <= End) {
         row.block = after.lastStep;
-        row.listingLine = stepView(after.lastStep)->listingLine;
+        row.listingLine = SortProgram::program().stepView(after.lastStep)->listingLine;
     }
     Assigned now = assigned(after, itemCount);
     row.changed = changes(assigned(before, itemCount), now, before.statistics, after.statistics);

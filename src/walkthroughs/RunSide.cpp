@@ -4,6 +4,7 @@
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
 #include "model/RunTiming.h"
+#include "model/SortProgram.h"
 #include "model/ValueCellColumn.h"
 #include "picture/ArrowGeometry.h"
 #include "picture/ChartImage.h"
@@ -243,7 +244,8 @@ void RunSide::showReturnedState(const WalkthroughStart& start) {
     const SortRunState& state = m_model.state();
     if (state.lastStep == 0) {
         start.restoreImage(m_stage);
-    } else if (const auto view = stepView(std::min(state.lastStep, int(ClearMarks)))) {
+    } else if (const auto view =
+                   SortProgram::program().stepView(std::min(state.lastStep, int(ClearMarks)))) {
         showView(*view);
     }
     if (state.shownLoopIndex > 0) {

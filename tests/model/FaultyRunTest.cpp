@@ -101,7 +101,8 @@ TEST(FaultyRunStops, ThePassLimitAndTheMissingElementEndEveryRunOfTheirFault) {
             EXPECT_TRUE(run.advance(n).ended);
             EXPECT_EQ(run.state(), stopped);
             if (c.halt == RunHalt::PassLimit) {
-                EXPECT_EQ(run.state().statistics.pass, ProgramFaults::passLimit(n));
+                // Round n + 2 would begin: the run stops after n + 1 passes.
+                EXPECT_EQ(run.state().statistics.pass, n + 1);
             }
         }
     }

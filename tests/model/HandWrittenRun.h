@@ -2,6 +2,7 @@
 
 #include "model/RunStepChange.h"
 #include "model/RunSteps.h"
+#include "model/SortProgram.h"
 #include "model/SortRunState.h"
 
 #include <array>
@@ -31,7 +32,7 @@ class HandWrittenRun {
         m_state.lastStep = step;
         RunStepChange change;
         change.step = step;
-        change.view = RunSteps::stepView(step);
+        change.view = SortProgram::program().stepView(step);
         performStep(step, itemCount, change);
         if (change.stoppedArrow) {
             setBlinking(*change.stoppedArrow, false);
@@ -46,6 +47,22 @@ class HandWrittenRun {
     }
 
   private:
+    // Jumps set the step counter to the step before the one that is to come.
+    // The pair is in order: skip the exchange and go to the loop end.
+    static constexpr int pairInOrderJump = RunSteps::MarkSwap;
+    // More pairs to compare: back to the loop start.
+    static constexpr int nextPairJump = RunSteps::ClearSwapFlag;
+    // The pass exchanged something: another pass.
+    static constexpr int nextPassJump = RunSteps::ReadValues;
+
+    // The first loop index of a pass over n numbers.
+    int loopFirst(int itemCount) const {
+        return m_fault == ProgramFault::LoopStartsBelowN ? itemCount - 1 : itemCount;
+    }
+    // The right program never needs more than n passes; a faulty one that
+    // asks for another pass after n + 1 of them would never end.
+    static int passLimit(int itemCount) { return itemCount + 1; }
+
     void setBlinking(RunStepChange::Arrow arrow, bool blinking) {
         switch (arrow) {
         case RunStepChange::Arrow::Right:
@@ -70,7 +87,7 @@ class HandWrittenRun {
             break;
         case RunSteps::ClearSwapFlag:
             s.swapFlag = m_fault == ProgramFault::SwapFlagNeverCleared;
-            s.loopIndex = ProgramFaults::loopFirst(m_fault, itemCount) + 1;
+            s.loopIndex = loopFirst(itemCount) + 1;
             ++s.statistics.pass;
             break;
         case RunSteps::LoopStart:
@@ -81,7 +98,7 @@ class HandWrittenRun {
             break;
         case RunSteps::LoopEnd:
             if (s.loopIndex > ProgramFaults::loopLast(m_fault)) {
-                s.runStep = RunSteps::nextPairJump;
+                s.runStep = nextPairJump;
             }
             break;
         case RunSteps::AskSwap:
@@ -121,7 +138,7 @@ class HandWrittenRun {
         }
         ++s.statistics.comparisons;
         if (!ProgramFaults::exchangesPair(m_fault, s.values[i], s.values[i - 1])) {
-            s.runStep = RunSteps::pairInOrderJump;
+            s.runStep = pairInOrderJump;
         }
     }
 
@@ -130,12 +147,11 @@ class HandWrittenRun {
         if (!s.swapFlag) {
             return;
         }
-        if (m_fault != ProgramFault::None &&
-            s.statistics.pass >= ProgramFaults::passLimit(itemCount)) {
+        if (m_fault != ProgramFault::None && s.statistics.pass >= passLimit(itemCount)) {
             halt(RunHalt::PassLimit, change);
             return;
         }
-        s.runStep = RunSteps::nextPassJump;
+        s.runStep = nextPassJump;
     }
 
     void halt(RunHalt why, RunStepChange& change) {
