@@ -1,5 +1,7 @@
 #include "modes/FaultFinding.h"
 
+#include "modes/ActivityObserver.h"
+
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "modes/FaultFindingView.h"
@@ -100,6 +102,9 @@ void FaultFinding::plant(ProgramFault fault) {
     m_picker->selectBlock(0);
     showMarks();
     tellView(&FaultFindingView::showState);
+    if (m_observer != nullptr) {
+        m_observer->activityStarted(ScoredActivity::FindFault);
+    }
 }
 
 void FaultFinding::leave() {
@@ -149,6 +154,9 @@ void FaultFinding::solve(LastAnswer how) {
     showMarks();
     tellView(&FaultFindingView::showState);
     tellView(&FaultFindingView::explain);
+    if (m_observer != nullptr) {
+        m_observer->faultSolved(how == LastAnswer::Found, m_wrongAnswers);
+    }
     answered();
 }
 
