@@ -10,6 +10,7 @@
 #include "results/ResultsFolder.h"
 #include "shell/commandline/CommandLine.h"
 #include "shell/commandline/ResultsExport.h"
+#include "shell/results/ResultsControls.h"
 #include "shell/window/DisplayOpening.h"
 #include "shell/window/LanguageSwitcher.h"
 #include "shell/window/MainWindow.h"
@@ -155,6 +156,9 @@ int main(int argc, char* argv[]) {
     languages.setLanguage(languages.startLanguage(commandLine.language, QLocale::system()));
     QtClock clock;
     MainWindow window(clock, seed, settings, languages);
+    if (!commandLine.resultsFolder.isEmpty()) {
+        window.results().setFolderForThisStart(commandLine.resultsFolder);
+    }
     if (commandLine.zoomPercent) {
         window.setZoomPercent(*commandLine.zoomPercent);
     }

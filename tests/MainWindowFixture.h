@@ -12,13 +12,18 @@
 #include <memory>
 
 // The main window around a picture on the virtual clock, with a fixed random
-// seed and settings in a private folder; the program is Czech again after
-// the test.
+// seed and settings in a private folder, keeping no results; the program is
+// Czech again after the test.
 class MainWindowFixture : public ::testing::Test {
   protected:
     static constexpr std::uint32_t seed = 20261217;
 
-    void SetUp() override { openWindow(); }
+    // The pupils' results are kept only where a test switches them on: the
+    // name they would ask for would stand in front of every other test.
+    void SetUp() override {
+        settings.setValue(QStringLiteral("results/keeping"), false);
+        openWindow();
+    }
     void TearDown() override { window.reset(); }
 
     // A fresh window, as at the next start of the program.

@@ -82,6 +82,9 @@ TEST_F(MainWindowLanguageTest, MenusStatusBarAndHintsFollowTheSwitchAtOnce) {
                                                                     "C&hoose the fault…",
                                                                     "Displa&y the fault",
                                                                     "-",
+                                                                    "Pupil…",
+                                                                    "Teacher",
+                                                                    "-",
                                                                     "&Quit"}));
     EXPECT_EQ(texts(window->viewMenu()->actions()),
               QStringList({"&Menu and status bar", "-", "&Trace table", "Step &captions",

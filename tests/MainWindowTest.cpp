@@ -68,6 +68,9 @@ TEST_F(MainWindowTest, HoldsThePictureUnderItsCaptionWithCzechMenus) {
                            "Vybrat ch&ybu…",
                            "Uka&ž chybu",
                            "-",
+                           "Ž&ák…",
+                           "U&čitel",
+                           "-",
                            "&Konec"}));
     EXPECT_EQ(actionTexts(window->viewMenu()->actions()),
               QStringList({"&Nabídka a stavový řádek", "-", "&Trasovací tabulka", "&Komentář kroků",

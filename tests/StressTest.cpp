@@ -2,6 +2,7 @@
 
 #include "app/TForm1.h"
 #include "platform/ManualClock.h"
+#include "results/ResultsFolder.h"
 #include "shell/trace/TraceDock.h"
 #include "shell/trace/TraceViews.h"
 #include "shell/window/LanguageSwitcher.h"
@@ -135,6 +136,10 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     SequenceOutcome outcome;
     ManualClock clock;
     stressSettings().clear();
+    // The results are kept, as by default, but in a folder of the test's
+    // own: a name typed into the pupil's dialog never reaches the user's.
+    static QTemporaryDir resultsFolder;
+    ResultsFolder::setChosenFolder(stressSettings(), resultsFolder.path());
     LanguageSwitcher languages(stressSettings());
     auto window = std::make_unique<MainWindow>(clock, seed, stressSettings(), languages);
     TForm1* const form = &window->picture();

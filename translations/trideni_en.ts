@@ -409,6 +409,88 @@
     </message>
 </context>
 <context>
+    <name>ClassResultsDialog</name>
+    <message>
+        <source>Výsledky pro známky</source>
+        <translation>Results for marks</translation>
+    </message>
+    <message>
+        <source>Všechny záznamy</source>
+        <translation>All records</translation>
+    </message>
+    <message>
+        <source>znamky.csv</source>
+        <translation>marks.csv</translation>
+    </message>
+    <message>
+        <source>zaznamy.csv</source>
+        <translation>records.csv</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze zapsat.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The file &quot;%1&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>Složka s výsledky</source>
+        <translation>Results folder</translation>
+    </message>
+    <message>
+        <source>Výsledky třídy</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>Složka: %1</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Jiná složka…</source>
+        <translation>&amp;Another folder…</translation>
+    </message>
+    <message>
+        <source>&amp;Třída:</source>
+        <translation>&amp;Class:</translation>
+    </message>
+    <message>
+        <source>všechny</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>&amp;Od:</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>&amp;Do:</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message>
+        <source>Pro &amp;známky (CSV)…</source>
+        <translation>For &amp;marks (CSV)…</translation>
+    </message>
+    <message>
+        <source>&amp;Všechny záznamy (CSV)…</source>
+        <translation>&amp;All records (CSV)…</translation>
+    </message>
+    <message>
+        <source>Ti&amp;sk…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nepřečteno: %1</source>
+        <extracomment>%1 names the files, each with what is wrong with it.</extracomment>
+        <translation>Not read: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>„%1“</source>
@@ -668,7 +750,8 @@ Find the fault:
 Výsledky žáků:
   --results-dir SLOŽKA
                    výsledky žáků se zapisují do této složky (i sdílené
-                   síťové) místo té z nastavení
+                   síťové) místo té z nastavení, i když je ukládání
+                   v nastavení vypnuté
   --export-results SOUBOR.csv [--per-pupil]
                    zapíše všechny záznamy ze složky výsledků jako CSV, s
                    volbou --per-pupil jeden řádek na žáka se skóre prvního
@@ -682,7 +765,8 @@ Výsledky žáků:
 Pupils&apos; results:
   --results-dir FOLDER
                    the pupils&apos; results are written to this folder (a shared
-                   network folder too) instead of the one in the settings
+                   network folder too) instead of the one in the settings,
+                   even where keeping them is switched off in the settings
   --export-results FILE.csv [--per-pupil]
                    writes every record of the results folder as CSV, with
                    --per-pupil one row per pupil with the score of the first
@@ -1531,6 +1615,25 @@ It should be:  %4</translation>
     </message>
 </context>
 <context>
+    <name>PupilDialog</name>
+    <message>
+        <source>Žák</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>&amp;Jméno a příjmení:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Třída (nepovinné):</source>
+        <translation>&amp;Class (optional):</translation>
+    </message>
+    <message>
+        <source>&amp;ID (číslo žáka):</source>
+        <translation>&amp;ID (pupil number):</translation>
+    </message>
+</context>
+<context>
     <name>QuestionBar</name>
     <message>
         <source>Ano (A)</source>
@@ -1642,6 +1745,47 @@ It should be:  %4</translation>
     </message>
 </context>
 <context>
+    <name>ResultsControls</name>
+    <message>
+        <source>Žák: %1</source>
+        <extracomment>%1 is the pupil&apos;s name.</extracomment>
+        <translation>Pupil: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the pupil and their name, %2 the class.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ž&amp;ák…</source>
+        <translation>Pupil…</translation>
+    </message>
+    <message>
+        <source>Kdo pracuje: jméno a třída žáka, pod kterými se ukládají jeho výsledky</source>
+        <translation>Who is working: the pupil&apos;s name and class, under which their results are kept</translation>
+    </message>
+    <message>
+        <source>U&amp;čitel</source>
+        <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>&amp;Výsledky třídy…</source>
+        <translation>&amp;Class results…</translation>
+    </message>
+    <message>
+        <source>Tabulka výsledků všech žáků ve složce s výsledky a jejich export pro známky</source>
+        <translation>A table of every pupil&apos;s results in the results folder, and their export for marks</translation>
+    </message>
+    <message>
+        <source>&amp;Nastavení výsledků…</source>
+        <translation>&amp;Results settings…</translation>
+    </message>
+    <message>
+        <source>Zda se výsledky ukládají, do které složky a zda žáci zadávají ID</source>
+        <translation>Whether results are kept, in which folder, and whether pupils give an ID</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFolder</name>
     <message>
         <source>příliš velký, nejde o soubor výsledků</source>
@@ -1684,6 +1828,37 @@ It should be:  %4</translation>
         <source>Výsledek nelze zapsat do složky „%1“.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>The result cannot be written to the folder &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsSettingsDialog</name>
+    <message>
+        <source>Složka s výsledky</source>
+        <translation>Results folder</translation>
+    </message>
+    <message>
+        <source>Nastavení výsledků</source>
+        <translation>Results settings</translation>
+    </message>
+    <message>
+        <source>&amp;Ukládat výsledky žáků</source>
+        <translation>&amp;Keep the pupils&apos; results</translation>
+    </message>
+    <message>
+        <source>&amp;Složka:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Procházet…</source>
+        <translation>&amp;Browse…</translation>
+    </message>
+    <message>
+        <source>Žáci zadávají i &amp;ID (číslo žáka)</source>
+        <translation>Pupils also give an &amp;ID (pupil number)</translation>
+    </message>
+    <message>
+        <source>Záznamy jsou čitelné soubory s textem: jména (a ID) v nich stojí, jak byla zadána, a ve sdílené složce je žák může změnit.</source>
+        <translation>The records are readable text files: the names (and IDs) stand in them as typed, and in a shared folder a pupil can change them.</translation>
     </message>
 </context>
 <context>

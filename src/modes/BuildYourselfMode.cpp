@@ -1,5 +1,7 @@
 #include "modes/BuildYourselfMode.h"
 
+#include "modes/ActivityObserver.h"
+
 #include "flowchart/BlockCatalogue.h"
 #include "flowchart/BlockPainter.h"
 #include "flowchart/PlacedChart.h"
@@ -168,6 +170,10 @@ void BuildYourselfMode::start(Exercise exercise) {
     m_panel->show();
     m_panel->raise();
     orderKeys();
+    if (m_observer != nullptr) {
+        m_observer->activityStarted(exercise == Exercise::Chart ? ScoredActivity::BuildChart
+                                                                : ScoredActivity::OrderListing);
+    }
 }
 
 // The pieces the pupil moves: the tray while it holds blocks, then the
@@ -250,6 +256,9 @@ void BuildYourselfMode::leave() {
     }
     m_shownBefore.reset();
     m_exercise.reset();
+    if (m_observer != nullptr) {
+        m_observer->exerciseLeft();
+    }
     resumeWalkthrough();
     offersChanged();
 }
@@ -453,6 +462,7 @@ void BuildYourselfMode::check() {
         m_tray->raise();
         m_panel->raise();
         const int right = m_placing.rightCount();
+        tellChecked(right, BlockPlacing::blockCount);
         m_message = [right, anyWrong] {
             const QString count = tr("Správně %1 ze 17.").arg(right);
             return anyWrong ? count + QLatin1Char(' ') +
@@ -462,6 +472,7 @@ void BuildYourselfMode::check() {
     } else if (m_exercise == Exercise::Listing) {
         const int first = m_listingOrder.firstWrongPosition();
         const int right = m_listingOrder.rightCount();
+        tellChecked(right, ListingOrder::lineCount);
         m_board->setMarkedPosition(first);
         m_message = [right, first] {
             const QString count = tr("Správně %1 z 20.").arg(right);
@@ -473,6 +484,12 @@ void BuildYourselfMode::check() {
         return;
     }
     showMessage(m_message());
+}
+
+void BuildYourselfMode::tellChecked(int right, int pieces) {
+    if (m_observer != nullptr) {
+        m_observer->exerciseChecked(*m_exercise, right, pieces);
+    }
 }
 
 void BuildYourselfMode::showHint() {

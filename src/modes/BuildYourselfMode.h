@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class ActivityObserver;
 class BlockTray;
 class BuildYourselfPanel;
 class ChartBlockPicker;
@@ -52,6 +53,8 @@ class BuildYourselfMode : public QObject, public Mode {
     ~BuildYourselfMode() override;
 
     bool isOn() const override { return m_exercise.has_value(); }
+    // Told as an exercise is dealt, checked and left.
+    void setActivityObserver(ActivityObserver* observer) { m_observer = observer; }
     QString announcement() const override;
     std::optional<Exercise> exercise() const { return m_exercise; }
     // Starts an exercise afresh from the seed's deal, leaving the other.
@@ -102,6 +105,7 @@ class BuildYourselfMode : public QObject, public Mode {
     void drawListingExercise();
     void layOutOverlays();
     void showMessage(const QString& text);
+    void tellChecked(int right, int pieces);
     QString blockDescription(int block) const;
     QString placeDescription(int place) const;
     QString placeName(int place) const;
@@ -130,4 +134,5 @@ class BuildYourselfMode : public QObject, public Mode {
     PieceDragging* m_dragging;
     BuildYourselfPanel* m_panel;
     std::unique_ptr<BuildYourselfEntries> m_entries;
+    ActivityObserver* m_observer = nullptr;
 };

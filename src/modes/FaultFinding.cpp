@@ -1,5 +1,7 @@
 #include "modes/FaultFinding.h"
 
+#include "modes/ActivityObserver.h"
+
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "modes/FaultFindingView.h"
@@ -88,6 +90,9 @@ void FaultFinding::plant(ProgramFault fault) {
     m_picker->selectBlock(0);
     showMarks();
     tellView(&FaultFindingView::showState);
+    if (m_observer != nullptr) {
+        m_observer->activityStarted(ScoredActivity::FindFault);
+    }
 }
 
 void FaultFinding::leave() {
@@ -137,6 +142,9 @@ void FaultFinding::solve(LastAnswer how) {
     showMarks();
     tellView(&FaultFindingView::showState);
     tellView(&FaultFindingView::explain);
+    if (m_observer != nullptr) {
+        m_observer->faultSolved(how == LastAnswer::Found, m_wrongAnswers);
+    }
     answered();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+class ActivityObserver;
 class ChartBlockPicker;
 class FaultFindingView;
 class WalkthroughList;
@@ -30,6 +31,8 @@ class FaultFinding : public Mode {
     // What shows the mode around the picture; none until the window gives
     // one.
     void setView(FaultFindingView* view) { m_view = view; }
+    // Told as a fault is planted and as it is found or shown.
+    void setActivityObserver(ActivityObserver* observer) { m_observer = observer; }
 
     bool isOn() const override { return m_fault != ProgramFault::None; }
     QString announcement() const override;
@@ -80,4 +83,5 @@ class FaultFinding : public Mode {
     LastAnswer m_lastAnswer = LastAnswer::None;
     ChartBlockPicker* m_picker;
     FaultFindingView* m_view = nullptr;
+    ActivityObserver* m_observer = nullptr;
 };

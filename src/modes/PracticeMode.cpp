@@ -1,5 +1,7 @@
 #include "modes/PracticeMode.h"
 
+#include "modes/ActivityObserver.h"
+
 #include "model/RunSteps.h"
 #include "picture/BlockNames.h"
 #include "picture/ChartBlockPicker.h"
@@ -341,7 +343,11 @@ void PracticeMode::showSummary() {
         return;
     }
     m_summaryShown = true;
-    m_view.showSummary(PracticeTexts::summary(m_record, m_now() - m_startedAt));
+    const std::int64_t taken = m_now() - m_startedAt;
+    m_view.showSummary(PracticeTexts::summary(m_record, taken));
+    if (m_observer != nullptr) {
+        m_observer->practiceFinished(m_record, taken);
+    }
 }
 
 // A new practice: the run started again, by whichever command.
@@ -353,6 +359,9 @@ void PracticeMode::startPractice() {
     m_startedAt = m_now();
     showFeedback({});
     m_view.hideSummary();
+    if (m_observer != nullptr) {
+        m_observer->activityStarted(ScoredActivity::Practice);
+    }
 }
 
 void PracticeMode::walkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class ActivityObserver;
 class ChartBlockPicker;
 class QSettings;
 class SortRun;
@@ -73,6 +74,8 @@ class PracticeMode : public Mode {
     bool admits(const WalkthroughRequest& request) override;
     // Where the time taken is read from, in milliseconds.
     void setTimeSource(std::function<std::int64_t()> now) { m_now = std::move(now); }
+    // Told as a practice run starts and as it ends; none when not given.
+    void setActivityObserver(ActivityObserver* observer) { m_observer = observer; }
 
   private:
     void showBarAndStartRun();
@@ -115,4 +118,5 @@ class PracticeMode : public Mode {
     bool m_feedbackForStep = false;
     // Over the chart; a child of the picture, which it leaves as it is.
     ChartBlockPicker* m_picker;
+    ActivityObserver* m_observer = nullptr;
 };

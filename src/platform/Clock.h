@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class Timer;
 
 // What a Timer runs on: something that delivers a timer's ticks every
@@ -15,4 +17,7 @@ class Clock {
     virtual void disarm(Timer& timer) = 0;
     // The timer is going away: forget it altogether.
     virtual void forget(Timer& timer) { disarm(timer); }
+    // The time in milliseconds since the clock began, for measuring how long
+    // something took on the same time the timers run on.
+    virtual std::int64_t now() const = 0;
 };

@@ -22,7 +22,7 @@ class ManualClock : public Clock {
     void arm(Timer& timer, int intervalMs) override;
     void disarm(Timer& timer) override;
 
-    std::int64_t now() const { return m_now; }
+    std::int64_t now() const override { return m_now; }
     void advance(std::int64_t ms);
     // Delivers every tick until the timer is no longer armed; time stays at
     // its last tick.

@@ -57,9 +57,11 @@ std::optional<QString> readFile(const QFileInfo& info, std::vector<ResultRecord>
 
 } // namespace
 
+// Named apart from the application's name, which the window sets and the
+// command line's export does not, so that both find the same folder.
 QString defaultFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-        .filePath(QStringLiteral("vysledky"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("trideni/vysledky"));
 }
 
 namespace {

@@ -23,7 +23,7 @@ namespace ResultsFolder {
 // is not one, and is not read.
 inline constexpr qint64 largestFile = 4 * 1024 * 1024;
 
-// The default folder: in the user's data folder.
+// The default folder: "trideni/vysledky" in the user's data folder.
 QString defaultFolder();
 // The folder the teacher chose in the settings, or the default one.
 QString chosenFolder(const QSettings& settings);

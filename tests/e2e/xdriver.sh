@@ -158,6 +158,17 @@ find_window() {
     WINDOW=$(xdotool search --onlyvisible --limit 1 --name "^${1}\$")
 }
 
+# keep_no_results: the program keeps the pupils' results by default and asks
+# for a name on entering a scored activity; the tests of other features start
+# it with results switched off, unless their settings already say otherwise.
+keep_no_results() {
+    local settings=$XDRIVER_DIR/config/trideni/trideni.conf
+    if [ ! -e "$settings" ]; then
+        mkdir -p "$(dirname "$settings")"
+        printf '[results]\nkeeping=false\n' >"$settings"
+    fi
+}
+
 # start_program EXECUTABLE [cs|en [CAPTION]] [-- ARGUMENT...]: starts it with
 # those arguments on the X server, on a desktop speaking that language (Czech
 # unless asked), with settings of its own, kept from one start to the next,
@@ -181,7 +192,9 @@ start_program() {
         shift
     fi
     mkdir -p -m 700 "$runtime_dir"
-    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config LC_ALL=$locale LANGUAGE="" \
+    keep_no_results
+    XDG_RUNTIME_DIR=$runtime_dir XDG_CONFIG_HOME=$XDRIVER_DIR/config \
+        XDG_DATA_HOME=$XDRIVER_DIR/data LC_ALL=$locale LANGUAGE="" \
         QT_QPA_PLATFORM=xcb "$program" "$@" >"$XDRIVER_DIR/program.log" 2>&1 &
     PROGRAM_PID=$!
     wait_for "a window named \"$caption\"" 20 find_window "$caption"

@@ -136,7 +136,8 @@ void PracticeControls::showSummary(const QString& summary) {
         m_summaryDialog = new PracticeSummaryDialog(&m_window.mainWindow());
         m_summaryDialog->setZoomPercent(m_zoomPercent);
     }
-    m_summaryDialog->setSummary(summary);
+    const QString pupil = m_pupil ? m_pupil() : QString();
+    m_summaryDialog->setSummary(pupil.isEmpty() ? summary : pupil + QLatin1Char('\n') + summary);
     m_summaryDialog->show();
 }
 

@@ -33,6 +33,8 @@ class PracticeControls : public PracticeView {
     QuestionBar* bar() const { return m_bar; }
     QLabel* scoreLabel() const { return m_scoreLabel; }
     void chooseSettings();
+    // Who is working, named above the summary; nothing when empty.
+    void setPupilSource(std::function<QString()> pupil) { m_pupil = std::move(pupil); }
     PracticeSettingsDialog* settingsDialog() const { return m_settingsDialog; }
     PracticeSummaryDialog* summaryDialog() const { return m_summaryDialog; }
 
@@ -56,6 +58,7 @@ class PracticeControls : public PracticeView {
 
     WindowParts& m_window;
     std::function<void()> m_roomChanged;
+    std::function<QString()> m_pupil;
     QDockWidget* m_dock;
     QuestionBar* m_bar;
     QLabel* m_scoreLabel;

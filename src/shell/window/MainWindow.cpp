@@ -6,9 +6,11 @@
 #include "modes/FaultFinding.h"
 #include "modes/ModeSwitch.h"
 #include "modes/PracticeMode.h"
+#include "platform/Clock.h"
 #include "shell/modes/BuildYourselfMenu.h"
 #include "shell/modes/FaultFindingControls.h"
 #include "shell/modes/PracticeControls.h"
+#include "shell/results/ResultsControls.h"
 #include "shell/trace/TraceViews.h"
 #include "shell/window/HelpWindow.h"
 #include "shell/window/HiddenMenuKeys.h"
@@ -53,6 +55,7 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
                                                 *m_picture->TrackBar2, m_walkthroughStatus);
     m_traceViews = std::make_unique<TraceViews>(*this, settings, [this] { fitWindowToPicture(); });
     createModes(settings, randomSeed);
+    createResults(clock, settings);
     MenuLayout::arrange(*programMenu(), MenuLayout::programMenu());
     MenuLayout::arrange(*viewMenu(), MenuLayout::viewMenu());
     retranslate();
@@ -67,6 +70,7 @@ MainWindow::MainWindow(Clock& clock, std::uint32_t randomSeed, QSettings& settin
 MainWindow::~MainWindow() {
     m_picture->walkthroughs().setGate(nullptr);
     m_modes.reset();
+    m_results.reset();
 }
 
 // The switch holds the walkthroughs' commands for the mode on.
@@ -85,6 +89,18 @@ void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
     m_modes->setChangedHandler([this] { updateCommands(); });
     m_statusLine->setModes(*m_modes);
     m_traceViews->setModes(*m_modes);
+}
+
+// The modes tell the results of the pupil's activities, timed on the clock
+// the program runs on, which the practice's summary reads too.
+void MainWindow::createResults(const Clock& clock, QSettings& settings) {
+    m_results = std::make_unique<ResultsControls>(*this, clock, settings);
+    ActivityObserver* observer = &m_results->keeper();
+    practiceMode().setTimeSource([source = &clock] { return source->now(); });
+    practiceMode().setActivityObserver(observer);
+    m_faultFinding->setActivityObserver(observer);
+    m_buildYourself->setActivityObserver(observer);
+    m_practiceControls->setPupilSource([this] { return m_results->pupilText(); });
 }
 
 PracticeMode& MainWindow::practiceMode() const {
@@ -232,6 +248,7 @@ void MainWindow::retranslate() {
     m_statusLine->retranslate();
     m_traceViews->retranslate();
     m_modes->retranslate();
+    m_results->retranslate();
 }
 
 void MainWindow::retranslateHelpMenu() {

@@ -23,6 +23,7 @@ class LanguageSwitcher;
 class ModeSwitch;
 class PracticeControls;
 class PracticeMode;
+class ResultsControls;
 class ProgramMenu;
 class QSettings;
 class StatusLine;
@@ -101,6 +102,8 @@ class MainWindow : public QMainWindow, public WindowParts {
     FaultFinding& faultFinding() const { return *m_faultFinding; }
     // Its menu entries, score, dialog and explanation.
     FaultFindingControls& faultFindingControls() const { return *m_faultFindingControls; }
+    // Who is working, their results kept, and the teacher's class table.
+    ResultsControls& results() const { return *m_results; }
 
   protected:
     bool event(QEvent* event) override;
@@ -113,6 +116,7 @@ class MainWindow : public QMainWindow, public WindowParts {
     void retranslate();
     void retranslateHelpMenu();
     void createModes(QSettings& settings, std::uint32_t randomSeed);
+    void createResults(const Clock& clock, QSettings& settings);
     void onWalkthroughEvent(Walkthrough walkthrough, WalkthroughEvent event);
     void updateCommands();
     void showAbout();
@@ -141,6 +145,7 @@ class MainWindow : public QMainWindow, public WindowParts {
     std::unique_ptr<PracticeControls> m_practiceControls;
     FaultFinding* m_faultFinding = nullptr;
     std::unique_ptr<FaultFindingControls> m_faultFindingControls;
+    std::unique_ptr<ResultsControls> m_results;
     struct WindowView {
         int zoomPercent;
         bool barsShown;

@@ -41,6 +41,9 @@ constexpr std::array programEntries = {
     "chooseFaultAction",
     "revealFaultAction",
     separator,
+    "pupilAction",
+    "teacherMenu",
+    separator,
     "quitAction",
 };
 
