@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -323,7 +324,12 @@ bool QuestionBar::fitsBeside() {
 // the layout of a change made by a new width.
 void QuestionBar::fitHeight(Told told) {
     arrange();
-    const int needed = std::max(heightAt(m_zoomPercent), m_grid->totalHeightForWidth(m_roomWidth));
+    // Never more than half the screen, so that the window stays within it
+    // at the largest zoom on a small screen.
+    const int most =
+        screen() != nullptr ? screen()->availableGeometry().height() / 2 : QWIDGETSIZE_MAX;
+    const int needed =
+        std::min(most, std::max(heightAt(m_zoomPercent), m_grid->totalHeightForWidth(m_roomWidth)));
     if (needed == minimumHeight() && needed == maximumHeight()) {
         return;
     }
