@@ -322,12 +322,21 @@ bool QuestionBar::fitsBeside() {
 // As high as the texts need at the bar's width, and at least the least
 // height; the window is told at once of a change made by a text, and after
 // the layout of a change made by a new width.
+namespace {
+
+// The menu, the status bar, the caption and a strip of the picture.
+constexpr int roomAboveTheBar = 300;
+
+} // namespace
+
+int QuestionBar::mostHeight() const {
+    return screen() != nullptr ? screen()->availableGeometry().height() - roomAboveTheBar
+                               : QWIDGETSIZE_MAX;
+}
+
 void QuestionBar::fitHeight(Told told) {
     arrange();
-    // Never more than half the screen, so that the window stays within it
-    // at the largest zoom on a small screen.
-    const int most =
-        screen() != nullptr ? screen()->availableGeometry().height() / 2 : QWIDGETSIZE_MAX;
+    const int most = mostHeight();
     const int needed =
         std::min(most, std::max(heightAt(m_zoomPercent), m_grid->totalHeightForWidth(m_roomWidth)));
     if (needed == minimumHeight() && needed == maximumHeight()) {

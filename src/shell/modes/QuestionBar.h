@@ -72,6 +72,11 @@ class QuestionBar : public QWidget {
     // The least height of the bar at a zoom, which it keeps while its texts
     // fit.
     static int heightAt(int zoomPercent);
+    // The most the bar takes on its screen: what the screen leaves under the
+    // menu, the status bar, the caption and a strip of the picture, so that
+    // the window stays within a small screen at the largest zoom; the texts
+    // beyond it are cut.
+    int mostHeight() const;
     // The bar's height at a zoom: as it is at its own, and grown or shrunk
     // with the picture at another.
     int heightFor(int zoomPercent) const;
