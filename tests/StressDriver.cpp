@@ -946,10 +946,13 @@ std::string tracedVariablesDiffer(const RunTrace& trace, int firstStep, int last
         return {};
     }
     // The walk follows one program; a fault planted in the middle of a run
-    // makes another, which no walk of one program traces.
+    // (and taken out again) makes another, which no walk of one program
+    // traces.
     const ProgramFault fault = trace.after(1).fault;
-    if (trace.after(lastStep).fault != fault) {
-        return {};
+    for (int step = 2; step <= lastStep; ++step) {
+        if (trace.after(step).fault != fault) {
+            return {};
+        }
     }
     const int n = trace.itemCount();
     std::optional<ReferenceRun> walk;
