@@ -4,9 +4,9 @@
 #include "model/TraceRows.h"
 #include "texts/CsvText.h"
 #include "texts/TraceColumns.h"
+#include "texts/WholeFile.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace TraceCsv {
 
@@ -19,9 +19,7 @@ QByteArray write(const RunTrace& trace) {
 }
 
 std::optional<QString> writeFile(const RunTrace& trace, const QString& path) {
-    QSaveFile file(path);
-    const QByteArray bytes = write(trace);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!WholeFile::write(path, write(trace))) {
         //: %1 is the file's path.
         return QCoreApplication::translate("TraceCsv", "Tabulku nelze zapsat do souboru „%1“.")
             .arg(path);

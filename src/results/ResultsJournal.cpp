@@ -1,12 +1,12 @@
 #include "results/ResultsJournal.h"
 
 #include "results/ResultLine.h"
+#include "texts/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace {
 
@@ -44,10 +44,7 @@ QString ResultsJournal::newStartToken() {
 
 std::optional<QString> ResultsJournal::add(const ResultRecord& record) {
     m_lines << ResultLine::write(record);
-    QSaveFile file(filePath());
-    const QByteArray bytes = m_lines.join('\n') + '\n';
-    if (!QDir().mkpath(m_folder) || !file.open(QIODevice::WriteOnly) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!QDir().mkpath(m_folder) || !WholeFile::write(filePath(), m_lines.join('\n') + '\n')) {
         //: %1 is the folder's path.
         return QCoreApplication::translate("ResultsJournal",
                                            "Výsledek nelze zapsat do složky „%1“.")

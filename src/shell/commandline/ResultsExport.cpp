@@ -4,8 +4,7 @@
 #include "results/ResultsFolder.h"
 #include "shell/commandline/CommandLine.h"
 #include "texts/ApplicationInfo.h"
-
-#include <QSaveFile>
+#include "texts/WholeFile.h"
 
 #include <cstdio>
 
@@ -33,8 +32,7 @@ int run(const QString& folder, const QString& path, bool perPupil) {
     }
     const QByteArray bytes = perPupil ? ResultsCsv::perPupil(reading->records)
                                       : ResultsCsv::allRecords(reading->records);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!WholeFile::write(path, bytes)) {
         std::fputs(CommandLine::exportFailureText(CommandLine::Action::ExportResults, path)
                        .toUtf8()
                        .constData(),

@@ -6,6 +6,7 @@
 #include "shell/results/ResultsFilter.h"
 #include "shell/results/ResultsTableModel.h"
 #include "shell/window/ElidingLabel.h"
+#include "texts/WholeFile.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -160,8 +160,7 @@ bool ClassResultsDialog::exportTo(const QString& path, Export what) const {
     const std::vector<ResultRecord> records = shownRecords();
     const QByteArray bytes =
         what == Export::PerPupil ? ResultsCsv::perPupil(records) : ResultsCsv::allRecords(records);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WholeFile::write(path, bytes);
 }
 
 void ClassResultsDialog::chooseExport(Export what) {

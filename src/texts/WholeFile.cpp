@@ -1,0 +1,12 @@
+#include "texts/WholeFile.h"
+
+#include <QSaveFile>
+
+namespace WholeFile {
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace WholeFile
