@@ -20,15 +20,9 @@ QString quoted(const QString& text) {
     return CommandLine::tr("„%1“").arg(text);
 }
 
-// Every line the program writes about a mistake or a failure starts with its
-// command, as the lines of other commands do.
-QString errorLine(const QString& problem) {
-    return QStringLiteral("%1: %2\n").arg(ApplicationInfo::command(), problem);
-}
-
 QString usageError(const QString& problem) {
     //: %1 is the problem, %2 the command that prints the help.
-    return errorLine(
+    return CommandLine::errorLine(
         CommandLine::tr("%1; nápovědu vypíše %2")
             .arg(problem, quoted(ApplicationInfo::command() + QStringLiteral(" --help"))));
 }
@@ -326,6 +320,12 @@ QString CommandLine::exportFailureText(Action action, const QString& path) {
         //: %1 is the file's path.
         return errorLine(tr("obrázek nelze zapsat do souboru %1").arg(quoted(path)));
     }
+}
+
+// Every line the program writes about a mistake or a failure starts with its
+// command, as the lines of other commands do.
+QString CommandLine::errorLine(const QString& problem) {
+    return QStringLiteral("%1: %2\n").arg(ApplicationInfo::command(), problem);
 }
 
 QString CommandLine::noDisplayText() {

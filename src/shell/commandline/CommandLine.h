@@ -77,6 +77,8 @@ class CommandLine {
     // file, and when there is no display to open the window on.
     static QString exportFailureText(Action action, const QString& path);
     static QString noDisplayText();
+    // A line for the error output: the command, then the problem.
+    static QString errorLine(const QString& problem);
 
     // Exit code of a refused command line, and of a window that has no
     // display to open on; a picture that cannot be written gives 1.

@@ -3,7 +3,6 @@
 #include "results/ResultsCsv.h"
 #include "results/ResultsFolder.h"
 #include "shell/commandline/CommandLine.h"
-#include "texts/ApplicationInfo.h"
 #include "texts/WholeFile.h"
 
 #include <cstdio>
@@ -13,9 +12,7 @@ namespace ResultsExport {
 namespace {
 
 void printError(const QString& line) {
-    std::fputs(
-        QStringLiteral("%1: %2\n").arg(ApplicationInfo::command(), line).toUtf8().constData(),
-        stderr);
+    std::fputs(CommandLine::errorLine(line).toUtf8().constData(), stderr);
 }
 
 } // namespace
