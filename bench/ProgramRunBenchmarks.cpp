@@ -1,6 +1,6 @@
 #include "model/ProgramRun.h"
-#include "model/SortProgram.h"
 #include "model/SortRun.h"
+#include "model/TaughtProgram.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ std::vector<int> ascending(int n) {
 // change record; the counter gives the time per step.
 void BM_InterpretedRunWithChanges(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const CompiledProgram& sort = SortProgram::compiled(ProgramFault::None);
+    const CompiledProgram& sort = TaughtProgram::compiled(ProgramFault::None);
     const std::vector<int> numbers = ascending(n);
     ProgramRun run(sort);
     std::int64_t steps = 0;
@@ -40,7 +40,7 @@ BENCHMARK(BM_InterpretedRunWithChanges)->Arg(10)->Arg(30)->Unit(benchmark::kMicr
 // counts are all that is kept.
 void BM_InterpretedCountingRun(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const CompiledProgram& sort = SortProgram::compiled(ProgramFault::None);
+    const CompiledProgram& sort = TaughtProgram::compiled(ProgramFault::None);
     const std::vector<int> numbers = ascending(n);
     ProgramRun run(sort);
     std::int64_t steps = 0;

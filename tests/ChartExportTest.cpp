@@ -1,5 +1,6 @@
 #include "export/ChartExport.h"
 #include "app/TForm1.h"
+#include "model/SortFaults.h"
 #include "platform/ManualClock.h"
 
 #include <QDir>
@@ -81,9 +82,9 @@ TEST(ChartExportTest, IsTheImageTheConstructionAndListingWalkthroughsLeave) {
         int itemCount;
         ProgramFault fault;
     } rows[] = {{1, 1, ProgramFault::None},
-                {1.5, 10, ProgramFault::LoopDownToOne},
-                {3, 4, ProgramFault::ReversedComparison},
-                {2.5, 2, ProgramFault::ExchangeWithoutHeldValue}};
+                {1.5, 10, SortFaults::loopDownToOne},
+                {3, 4, SortFaults::reversedComparison},
+                {2.5, 2, SortFaults::exchangeWithoutHeldValue}};
     for (const auto& row : rows) {
         ManualClock clock;
         TForm1 window(clock, 7);

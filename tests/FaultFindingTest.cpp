@@ -9,6 +9,8 @@
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
 #include "model/ProgramFault.h"
+#include "model/SortFaults.h"
+#include "model/TaughtProgram.h"
 #include "model/TraceRows.h"
 #include "modes/FaultFindingView.h"
 #include "modes/PracticeMode.h"
@@ -38,7 +40,7 @@ namespace {
 
 std::vector<ProgramFault> everyPlantedFault() {
     std::vector<ProgramFault> faults;
-    for (int number = 1; number <= ProgramFaults::count; ++number) {
+    for (int number = 1; number <= ProgramFaults::count(); ++number) {
         faults.push_back(*ProgramFaults::fromNumber(number));
     }
     return faults;
@@ -112,12 +114,12 @@ TEST(FaultTexts, EachFaultChangesOneBlockAndOneListingLineWrittenAsTheRightOnes)
         const char* listingLine;
     };
     const Case cases[] = {
-        {ProgramFault::ReversedComparison, "p[i] < p[i-1]", "        if p[i] < pp then"},
-        {ProgramFault::SwapFlagNeverCleared, "zmena:=true", "     zmena := true;"},
-        {ProgramFault::SwapFlagNeverSet, "zmena:=false", "              zmena := false;"},
-        {ProgramFault::LoopDownToOne, "downto 1 do", "     for i := 7 downto 1 do"},
-        {ProgramFault::LoopStartsBelowN, " i := 6", "     for i := 6 downto 2 do"},
-        {ProgramFault::ExchangeWithoutHeldValue, "p[i-1]:=p[i];", "              p[i-1] := p[i];"},
+        {SortFaults::reversedComparison, "p[i] < p[i-1]", "        if p[i] < pp then"},
+        {SortFaults::swapFlagNeverCleared, "zmena:=true", "     zmena := true;"},
+        {SortFaults::swapFlagNeverSet, "zmena:=false", "              zmena := false;"},
+        {SortFaults::loopDownToOne, "downto 1 do", "     for i := 7 downto 1 do"},
+        {SortFaults::loopStartsBelowN, " i := 6", "     for i := 6 downto 2 do"},
+        {SortFaults::exchangeWithoutHeldValue, "p[i-1]:=p[i];", "              p[i-1] := p[i];"},
     };
     for (const Case& c : cases) {
         const int faulty = ProgramFaults::faultyBlock(c.fault);
@@ -173,20 +175,20 @@ class FaultFindingOnThePicture : public FormFixture {
 // whenever a fault is replaced or the mode is left.
 TEST_F(FaultFindingOnThePicture, PlantsTheFaultInTheRunAndTellsItsViewWhatChanged) {
     using Told = std::vector<std::string>;
-    mode->enter(ProgramFault::LoopStartsBelowN);
-    EXPECT_EQ(form->sortRun().fault(), ProgramFault::LoopStartsBelowN);
+    mode->enter(SortFaults::loopStartsBelowN);
+    EXPECT_EQ(form->sortRun().fault(), SortFaults::loopStartsBelowN);
     EXPECT_TRUE(mode->picker().isPicking());
     EXPECT_EQ(view.told, (Told{"close", "state"}));
     view.told.clear();
     mode->answer(1);
-    mode->answer(ProgramFaults::faultyBlock(ProgramFault::LoopStartsBelowN));
+    mode->answer(ProgramFaults::faultyBlock(SortFaults::loopStartsBelowN));
     EXPECT_EQ(view.told, (Told{"state", "state", "explain"}));
     EXPECT_EQ(mode->verdictText(), QStringLiteral("Správně, chyba je v bloku %1.")
                                        .arg(ProgramFaults::faultyBlock(mode->fault())));
     EXPECT_TRUE(mode->explanationText().contains(QStringLiteral("i := 6")));
     view.told.clear();
-    mode->enter(ProgramFault::SwapFlagNeverSet);
-    EXPECT_EQ(form->sortRun().fault(), ProgramFault::SwapFlagNeverSet);
+    mode->enter(SortFaults::swapFlagNeverSet);
+    EXPECT_EQ(form->sortRun().fault(), SortFaults::swapFlagNeverSet);
     EXPECT_FALSE(mode->isSolved());
     mode->leave();
     EXPECT_EQ(view.told, (Told{"close", "state", "close", "state"}));
@@ -214,8 +216,8 @@ class FaultFindingTest : public MainWindowFixture {
 TEST_F(FaultFindingTest, TheChartAndListingShowTheFaultWhileOnAndTheRightProgramAfter) {
     form().Button2Click();
     const QImage before = form().image1Canvas().image();
-    const int line = ProgramFaults::faultyListingLine(ProgramFault::ReversedComparison);
-    mode().enter(ProgramFault::ReversedComparison);
+    const int line = ProgramFaults::faultyListingLine(SortFaults::reversedComparison);
+    mode().enter(SortFaults::reversedComparison);
     EXPECT_TRUE(mode().isOn());
     EXPECT_TRUE(action("findFaultAction")->isChecked());
     EXPECT_EQ(form().ListingLines[line], QStringLiteral("        if p[i] < pp then"));
@@ -229,7 +231,7 @@ TEST_F(FaultFindingTest, TheChartAndListingShowTheFaultWhileOnAndTheRightProgram
 }
 
 TEST_F(FaultFindingTest, WrongBlocksCountAndTheFaultyBlockIsFoundOnce) {
-    mode().enter(ProgramFault::SwapFlagNeverSet);
+    mode().enter(SortFaults::swapFlagNeverSet);
     mode().answer(3);
     mode().answer(3);
     mode().answer(12);
@@ -249,7 +251,7 @@ TEST_F(FaultFindingTest, WrongBlocksCountAndTheFaultyBlockIsFoundOnce) {
 }
 
 TEST_F(FaultFindingTest, ShowingTheFaultSolvesItWithoutAnAnswer) {
-    mode().enter(ProgramFault::ExchangeWithoutHeldValue);
+    mode().enter(SortFaults::exchangeWithoutHeldValue);
     action("revealFaultAction")->trigger();
     EXPECT_TRUE(mode().isSolved());
     EXPECT_EQ(mode().wrongAnswers(), 0);
@@ -258,7 +260,7 @@ TEST_F(FaultFindingTest, ShowingTheFaultSolvesItWithoutAnAnswer) {
 
 TEST_F(FaultFindingTest, EnteringOneModeLeavesTheOther) {
     window->practiceMode().enter();
-    mode().enter(ProgramFault::LoopDownToOne);
+    mode().enter(SortFaults::loopDownToOne);
     EXPECT_FALSE(window->practiceMode().isOn());
     window->practiceMode().enter();
     EXPECT_TRUE(window->practiceMode().isOn());
@@ -290,7 +292,7 @@ TEST_F(FaultFindingTest, TheRandomFaultIsAlwaysOneOfTheSixAndEachComes) {
             ASSERT_TRUE(mode().isOn());
             const int number = ProgramFaults::number(mode().fault());
             EXPECT_GE(number, 1);
-            EXPECT_LE(number, ProgramFaults::count);
+            EXPECT_LE(number, ProgramFaults::count());
             drawn.insert(number);
             action("findFaultAction")->trigger();
             ASSERT_FALSE(mode().isOn());
@@ -300,7 +302,7 @@ TEST_F(FaultFindingTest, TheRandomFaultIsAlwaysOneOfTheSixAndEachComes) {
 }
 
 TEST_F(FaultFindingTest, ARunThatCannotEndStopsAtItsLimitAndStepsBack) {
-    mode().enter(ProgramFault::SwapFlagNeverCleared);
+    mode().enter(SortFaults::swapFlagNeverCleared);
     form().setNumberChoice({NumberChoice::Kind::Given, {5, 9, 1}});
     runToItsEnd();
     EXPECT_FALSE(form().Button4->isEnabled());
@@ -315,7 +317,7 @@ TEST_F(FaultFindingTest, ARunThatCannotEndStopsAtItsLimitAndStepsBack) {
 }
 
 TEST_F(FaultFindingTest, TheLoopDownToOneStopsWhereItWouldReadPZero) {
-    mode().enter(ProgramFault::LoopDownToOne);
+    mode().enter(SortFaults::loopDownToOne);
     form().setNumberChoice({NumberChoice::Kind::Given, {5, 9, 1}});
     runToItsEnd();
     EXPECT_EQ(form().sortRun().state().halt, RunHalt::MissingElement);
@@ -367,7 +369,7 @@ TEST_F(FaultFindingTest, TheKeysPointAtABlockAndEnterAnswers) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    mode().enter(ProgramFault::ReversedComparison);
+    mode().enter(SortFaults::reversedComparison);
     // A run in progress, whose own keys step it.
     form().Button3Click();
     form().Button4Click();
@@ -407,7 +409,7 @@ TEST_F(FaultFindingTest, TheFaultListNamesNoFaultUntilAskedAndFitsItsDescription
         auto* dialog = window->findChild<FaultDialog*>(QStringLiteral("faultDialog"));
         ASSERT_NE(dialog, nullptr);
         QListWidget& list = *dialog->list();
-        ASSERT_EQ(list.count(), ProgramFaults::count);
+        ASSERT_EQ(list.count(), ProgramFaults::count());
         for (int row = 0; row < list.count(); ++row) {
             const QString name = FaultTexts::name(*ProgramFaults::fromNumber(row + 1));
             EXPECT_FALSE(list.item(row)->text().contains(name)) << row;
@@ -445,15 +447,15 @@ TEST(FaultCommandLine, AFaultNumberOutsideTheListIsRefused) {
         EXPECT_EQ(outcome.exitCode, CommandLine::usageError);
         EXPECT_FALSE(outcome.standardError.isEmpty());
     }
-    EXPECT_EQ(parse({"--fault", "4"}).fault, ProgramFault::LoopDownToOne);
+    EXPECT_EQ(parse({"--fault", "4"}).fault, SortFaults::loopDownToOne);
     const auto exporting = parse({"--fault", "2", "--export-trace", "t.csv"});
     EXPECT_EQ(exporting.action, CommandLine::Action::ExportTrace);
-    EXPECT_EQ(exporting.fault, ProgramFault::SwapFlagNeverCleared);
+    EXPECT_EQ(exporting.fault, SortFaults::swapFlagNeverCleared);
     EXPECT_TRUE(parse({"--help"}).standardOutput.contains(QStringLiteral("--fault")));
 }
 
 TEST(FaultTraceExport, TheExportedChartShowsTheFault) {
-    EXPECT_NE(ChartExport::render(1, ChartExport::startItemCount, ProgramFault::LoopStartsBelowN),
+    EXPECT_NE(ChartExport::render(1, ChartExport::startItemCount, SortFaults::loopStartsBelowN),
               ChartExport::render(1));
 }
 
@@ -486,14 +488,13 @@ TEST(FaultSentences, EachSentenceSaysWhatTheFaultyProgramDid) {
         const char* neverSaid;
     };
     const Case cases[] = {
-        {ProgramFault::ReversedComparison, "Porovnám p[4] = 9 a p[3] = 1: 9 není menší než 1",
-         " > "},
-        {ProgramFault::SwapFlagNeverCleared, "program by průchody opakoval bez konce",
+        {SortFaults::reversedComparison, "Porovnám p[4] = 9 a p[3] = 1: 9 není menší než 1", " > "},
+        {SortFaults::swapFlagNeverCleared, "program by průchody opakoval bez konce",
          "zmena := false"},
-        {ProgramFault::SwapFlagNeverSet, "Zapíšu zmena := false", "zmena := true"},
-        {ProgramFault::LoopDownToOne, "prvek p[0] v poli p[1..10] není", "i = 2, průchod"},
-        {ProgramFault::LoopStartsBelowN, "i := 3: na řadě je dvojice p[3] a p[2]", "p[4] a p[3]"},
-        {ProgramFault::ExchangeWithoutHeldValue, "p[3] := p[4] = 1", "p[i-1] := pp"},
+        {SortFaults::swapFlagNeverSet, "Zapíšu zmena := false", "zmena := true"},
+        {SortFaults::loopDownToOne, "prvek p[0] v poli p[1..10] není", "i = 2, průchod"},
+        {SortFaults::loopStartsBelowN, "i := 3: na řadě je dvojice p[3] a p[2]", "p[4] a p[3]"},
+        {SortFaults::exchangeWithoutHeldValue, "p[3] := p[4] = 1", "p[i-1] := pp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ProgramFaults::number(c.fault));

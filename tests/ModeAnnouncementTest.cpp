@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "model/SortFaults.h"
+#include "model/TaughtProgram.h"
 #include "modes/FaultFinding.h"
 #include "modes/ModeSwitch.h"
 #include "shell/modes/FaultFindingControls.h"
@@ -127,7 +129,7 @@ TEST_F(ModeAnnouncementTest, TheCaptionAnswersThePointedBlockUntilTheRunMovesOn)
         openWindow();
         testLanguage.switchTo(language);
         FaultFinding& mode = window->faultFinding();
-        mode.enter(ProgramFault::SwapFlagNeverSet);
+        mode.enter(SortFaults::swapFlagNeverSet);
         form().Button3Click();
         form().Button4Click();
         mode.answer(3);
@@ -137,7 +139,7 @@ TEST_F(ModeAnnouncementTest, TheCaptionAnswersThePointedBlockUntilTheRunMovesOn)
         EXPECT_EQ(sentence(), wrong);
         form().Button4Click();
         EXPECT_NE(sentence(), wrong);
-        mode.answer(ProgramFaults::faultyBlock(ProgramFault::SwapFlagNeverSet));
+        mode.answer(ProgramFaults::faultyBlock(SortFaults::swapFlagNeverSet));
         EXPECT_EQ(sentence(), mode.verdictText().toStdString());
     }
 }

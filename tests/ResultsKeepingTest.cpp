@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "model/ProgramFault.h"
 #include "model/RunSteps.h"
+#include "model/TaughtProgram.h"
 #include "modes/BuildYourselfMode.h"
 #include "modes/FaultFinding.h"
 #include "modes/PracticeMode.h"

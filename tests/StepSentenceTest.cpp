@@ -12,6 +12,20 @@ StepDescription stepOfKind(int kind) {
     StepDescription step;
     step.kind = static_cast<StepKind>(kind);
     step.loopIndex = 4;
+    step.loopLast = 2;
+    // A comparison and a move concern the pair p[4], p[3]; the held value
+    // comes from p[4] and goes back to p[3]; the exchange sets the flag.
+    step.cell = 4;
+    step.otherCell = 3;
+    if (step.kind == StepKind::HoldValue) {
+        step.cell = 0;
+        step.otherCell = 4;
+    } else if (step.kind == StepKind::PutBack) {
+        step.cell = 3;
+        step.otherCell = 0;
+    }
+    step.decidesExchange = true;
+    step.flag = step.kind == StepKind::MarkSwap;
     step.value = 9;
     step.previousValue = 7;
     step.pass = 2;

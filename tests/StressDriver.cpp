@@ -8,6 +8,7 @@
 #include "model/ProgramFault.h"
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
+#include "model/TaughtProgram.h"
 #include "model/TraceRows.h"
 #include "modes/BuildYourselfMode.h"
 #include "modes/BuildYourselfPanel.h"
@@ -739,7 +740,7 @@ void StressDriver::findFault(const StressEvent& event) {
     if (event.kind == Kind::FindFault) {
         if (event.value == 0) {
             mode.leave();
-        } else if (event.value <= ProgramFaults::count) {
+        } else if (event.value <= ProgramFaults::count()) {
             mode.enter(*ProgramFaults::fromNumber(event.value));
         } else {
             m_window->findChild<QAction*>(QStringLiteral("findFaultAction"))->trigger();

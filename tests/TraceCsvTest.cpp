@@ -2,6 +2,7 @@
 #include "TestLanguage.h"
 #include "export/TraceExport.h"
 #include "model/ReferenceRun.h"
+#include "model/SortFaults.h"
 #include "model/SortRun.h"
 #include "texts/CsvText.h"
 
@@ -138,7 +139,7 @@ TEST(TraceCsv, TheLoopStartSaysWhetherTheLoopFromNMinusOneRunsAtAll) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.numbers));
-        const auto run = TraceExport::wholeRun(c.numbers, 1, ProgramFault::LoopStartsBelowN);
+        const auto run = TraceExport::wholeRun(c.numbers, 1, SortFaults::loopStartsBelowN);
         const std::vector<QStringList> lines = readCsv(TraceCsv::write(run->trace()));
         // Step 4 is the first pass's loop start.
         ASSERT_GT(lines.size(), 4U);

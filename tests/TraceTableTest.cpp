@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "PictureCapture.h"
 #include "model/ReferenceRun.h"
+#include "model/SortFaults.h"
 
 #include "export/TraceCsv.h"
 #include "export/TraceExport.h"
@@ -198,7 +199,7 @@ TEST_F(TraceTableTest, ANewRunShowsOnlyItsOwnValuesAndSavesTheRowsTheCommandLine
 TEST_F(TraceTableTest, TheLoopFromNMinusOneOverTwoNumbersSaysItDoesNotRun) {
     showTable();
     action("stepCaptionAction")->trigger();
-    form().setProgramFault(ProgramFault::LoopStartsBelowN);
+    form().setProgramFault(SortFaults::loopStartsBelowN);
     startRun({3, 9});
     for (int k = 0; k < LoopStart; ++k) {
         form().Button4->click();

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "model/ProgramFault.h"
+#include "model/SortFaults.h"
 #include "modes/FaultFinding.h"
 #include "shell/trace/StepCaption.h"
 #include "shell/trace/TraceViews.h"
@@ -35,7 +36,7 @@ class WindowWidthTest : public MainWindowFixture {
     // The longest run's end: a fault that keeps the flag set runs until the
     // program stops it after its fourth pass.
     void runTheEndlessFaultToItsStop() {
-        window->faultFinding().enter(ProgramFault::SwapFlagNeverCleared);
+        window->faultFinding().enter(SortFaults::swapFlagNeverCleared);
         form().TrackBar2->setValue(20);
         form().Button3Click();
         for (int guard = 0; guard < 5000 && form().Button4->isEnabled(); ++guard) {

@@ -908,56 +908,8 @@ It should be:  %4</translation>
 <context>
     <name>FaultTexts</name>
     <message>
-        <source>obrácené porovnání</source>
-        <translation>the comparison reversed</translation>
-    </message>
-    <message>
-        <source>zmena se před průchodem nenastaví na false</source>
-        <translation>swap is not set to false before a pass</translation>
-    </message>
-    <message>
-        <source>zmena se po záměně nenastaví na true</source>
-        <translation>swap is not set to true after a swap</translation>
-    </message>
-    <message>
-        <source>cyklus běží až do 1</source>
-        <translation>the loop runs down to 1</translation>
-    </message>
-    <message>
-        <source>cyklus začíná od n - 1</source>
-        <translation>the loop starts at n - 1</translation>
-    </message>
-    <message>
-        <source>záměna bez pomocné proměnné</source>
-        <translation>the swap without the helper variable</translation>
-    </message>
-    <message>
         <source>správný program</source>
         <translation>the right program</translation>
-    </message>
-    <message>
-        <source>Porovnání je obrácené: dvojice se prohodí, když je p[i] menší než p[i-1], takže čísla skončí seřazená vzestupně, od nejmenšího.</source>
-        <translation>The comparison is reversed: the pair is swapped when p[i] is less than p[i-1], so the numbers end in ascending order, smallest first.</translation>
-    </message>
-    <message>
-        <source>Před průchodem se zmena nastaví na true místo na false. Na konci každého průchodu je pak zmena true, i když se nic neprohodilo, a průchody se opakují bez konce; výpočet se proto zastavil sám.</source>
-        <translation>Before a pass, swap is set to true instead of false. At the end of every pass swap is then true even when nothing was swapped, and the passes repeat without end; so the run stopped by itself.</translation>
-    </message>
-    <message>
-        <source>Po záměně se zmena nastaví na false místo na true. Test „je zmena?“ pak po prvním průchodu odpoví ne a výpočet skončí, i když čísla ještě nemusí být seřazená.</source>
-        <translation>After a swap, swap is set to false instead of true. The test &quot;swap?&quot; then answers no after the first pass and the run ends, although the numbers may not be sorted yet.</translation>
-    </message>
-    <message>
-        <source>Cyklus běží až do i = 1, takže nakonec porovná p[1] s p[0]. Prvek p[0] v poli p[1..10] není, proto se výpočet na tomto kroku zastavil.</source>
-        <translation>The loop runs down to i = 1, so at last it compares p[1] with p[0]. The array p[1..10] has no element p[0], so the run stopped at this step.</translation>
-    </message>
-    <message>
-        <source>Cyklus začíná od n - 1 místo od n, takže poslední dvojici p[n], p[n-1] nikdy neporovná: číslo v p[n] zůstane, kde bylo.</source>
-        <translation>The loop starts at n - 1 instead of n, so it never compares the last pair p[n], p[n-1]: the number in p[n] stays where it was.</translation>
-    </message>
-    <message>
-        <source>Do p[i-1] se zapíše p[i], které už je kopií p[i-1], místo odložené hodnoty pp. Jedno číslo se tak ztratí a jiné je v poli dvakrát.</source>
-        <translation>p[i-1] gets p[i], which is already a copy of p[i-1], instead of the value held in pp. So one number is lost and another is in the array twice.</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1567,14 @@ It should be:  %4</translation>
     </message>
 </context>
 <context>
+    <name>ProgramWordsText</name>
+    <message>
+        <source>cs</source>
+        <extracomment>The language a program&apos;s own words are shown in: &quot;en&quot; in the English translation.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>PupilDialog</name>
     <message>
         <source>Žák</source>
@@ -2008,7 +1968,7 @@ It should be:  %4</translation>
     </message>
     <message>
         <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 &gt; %4, proto je prohodím.</source>
-        <extracomment>%3 and %4 are the values of p[i] and p[i-1].</extracomment>
+        <extracomment>%3 and %4 are the values of p[%1] and p[%2].</extracomment>
         <translation>Compare p[%1] = %3 with p[%2] = %4: %3 &gt; %4, so swap them.</translation>
     </message>
     <message>
@@ -2026,14 +1986,6 @@ It should be:  %4</translation>
     <message>
         <source>Vrátím odložené číslo do p[%1]: p[%1] := pp = %2.</source>
         <translation>Put the number set aside into p[%1]: p[%1] := pp = %2.</translation>
-    </message>
-    <message>
-        <source>Konec cyklu: i = %1 je větší než 2, pokračuji další dvojicí.</source>
-        <translation>End of the loop: i = %1 is greater than 2, so go on with the next pair.</translation>
-    </message>
-    <message>
-        <source>Konec cyklu: i = 2, průchod polem skončil.</source>
-        <translation>End of the loop: i = 2, the pass through the array is over.</translation>
     </message>
     <message>
         <source>Načtu čísla do pole p: %1.</source>
@@ -2061,14 +2013,6 @@ It should be:  %4</translation>
         <translation>The run is over: %1, %2, %3.</translation>
     </message>
     <message>
-        <source>Cyklus od i = %1 dolů do 2 neproběhne ani jednou.</source>
-        <translation>The loop from i = %1 down to 2 does not run even once.</translation>
-    </message>
-    <message>
-        <source>Porovnal bych p[1] = %1 s p[0], ale prvek p[0] v poli p[1..10] není: výpočet se zastavil.</source>
-        <translation>Compare p[1] = %1 with p[0]: but the array p[1..10] has no element p[0], so the run stopped.</translation>
-    </message>
-    <message>
         <source>Porovnám p[%1] = %3 a p[%2] = %4: %3 &lt; %4, proto je prohodím.</source>
         <translation>Compare p[%1] = %3 with p[%2] = %4: %3 &lt; %4, so swap them.</translation>
     </message>
@@ -2079,10 +2023,6 @@ It should be:  %4</translation>
     <message>
         <source>Zapíšu do p[%2] číslo z p[%1]: p[%2] := p[%1] = %3.</source>
         <translation>Write the number of p[%1] into p[%2]: p[%2] := p[%1] = %3.</translation>
-    </message>
-    <message>
-        <source>Konec cyklu: i = %1 je větší než 1, pokračuji další dvojicí.</source>
-        <translation>End of the loop: i = %1 is greater than 1, so go on with the next pair.</translation>
     </message>
     <message>
         <source>Zapíšu zmena := false, i když došlo k záměně.</source>
@@ -2098,12 +2038,44 @@ It should be:  %4</translation>
     </message>
     <message>
         <source>Začínám %1. průchod: zmena := false.</source>
-        <extracomment>%1 is the pass&apos;s number.</extracomment>
         <translation>Begin pass %1: zmena := false.</translation>
     </message>
     <message>
         <source>Začínám %1. průchod: zmena := true.</source>
+        <extracomment>%1 is the pass&apos;s number.</extracomment>
         <translation>Begin pass %1: zmena := true.</translation>
+    </message>
+    <message>
+        <source>Porovnám %1 = %3 a %2 = %4: %3 %5 %4 platí.</source>
+        <extracomment>%1 and %2 name the cells, %3 and %4 are their values, %5 the operator.</extracomment>
+        <translation>Compare %1 = %3 and %2 = %4: %3 %5 %4 holds.</translation>
+    </message>
+    <message>
+        <source>Porovnám %1 = %3 a %2 = %4: %3 %5 %4 neplatí.</source>
+        <translation>Compare %1 = %3 and %2 = %4: %3 %5 %4 does not hold.</translation>
+    </message>
+    <message>
+        <source>Cyklus od i = %1 dolů do %2 neproběhne ani jednou.</source>
+        <extracomment>%1 is the loop&apos;s first index, %2 its last.</extracomment>
+        <translation>The loop from i = %1 down to %2 does not run even once.</translation>
+    </message>
+    <message>
+        <source>Konec cyklu: i = %1 je větší než %2, pokračuji další dvojicí.</source>
+        <extracomment>%2 is the loop&apos;s last index.</extracomment>
+        <translation>End of the loop: i = %1 is greater than %2, so go on with the next pair.</translation>
+    </message>
+    <message>
+        <source>Konec cyklu: i = %1, průchod polem skončil.</source>
+        <translation>End of the loop: i = %1, the pass through the array is over.</translation>
+    </message>
+    <message>
+        <source>Porovnal bych p[%2] = %1 s p[%3], ale prvek p[%3] v poli p[1..10] není: výpočet se zastavil.</source>
+        <extracomment>%1 is the value of p[%2], %3 the index outside the array.</extracomment>
+        <translation>Compare p[%2] = %1 with p[%3]: but the array p[1..10] has no element p[%3], so the run stopped.</translation>
+    </message>
+    <message>
+        <source>Sáhl bych do p[%1], ale prvek p[%1] v poli p[1..10] není: výpočet se zastavil.</source>
+        <translation>Reach p[%1]: but the array p[1..10] has no element p[%1], so the run stopped.</translation>
     </message>
 </context>
 <context>

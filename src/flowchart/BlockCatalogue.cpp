@@ -1,6 +1,6 @@
 #include "flowchart/BlockCatalogue.h"
 
-#include "model/SortProgram.h"
+#include "model/TaughtProgram.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -61,7 +61,7 @@ QString subroutineExplanation() {
 const std::array<GridCell, 17>& blockCells() {
     static const std::array<GridCell, 17> cells = [] {
         std::array<GridCell, 17> all;
-        const Program& sort = SortProgram::program();
+        const Program& sort = TaughtProgram::program();
         for (int block = 1; block <= sort.blockCount() && block <= int(all.size()); ++block) {
             all[std::size_t(block - 1)] = {sort.block(block).column, sort.block(block).row};
         }

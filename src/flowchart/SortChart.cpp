@@ -2,7 +2,7 @@
 
 #include "flowchart/BlockPainter.h"
 #include "flowchart/ProgramNames.h"
-#include "model/SortProgram.h"
+#include "model/TaughtProgram.h"
 
 #include <QCoreApplication>
 
@@ -147,7 +147,7 @@ SortBlock chartBlock(const ProgramBlock& block, int itemCount, Wording wording) 
 } // namespace
 
 std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording, ProgramFault fault) {
-    const Program& program = SortProgram::compiled(fault).program;
+    const Program& program = TaughtProgram::compiled(fault).program;
     if (block < 1 || block > program.blockCount()) {
         return std::nullopt;
     }

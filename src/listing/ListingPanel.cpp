@@ -1,7 +1,7 @@
 #include "listing/ListingPanel.h"
 
 #include "flowchart/ProgramNames.h"
-#include "model/SortProgram.h"
+#include "model/TaughtProgram.h"
 
 namespace ListingPanel {
 
@@ -17,7 +17,7 @@ QString withItemCount(QString line, int itemCount) {
 } // namespace
 
 QString listingLine(int k, int itemCount, ProgramFault fault) {
-    const std::vector<ListingLine>& listing = SortProgram::compiled(fault).program.listing;
+    const std::vector<ListingLine>& listing = TaughtProgram::compiled(fault).program.listing;
     if (k < 1 || k > static_cast<int>(listing.size())) {
         return {};
     }

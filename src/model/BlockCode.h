@@ -1,29 +1,14 @@
 #pragma once
 
+#include "model/OpCode.h"
 #include "model/Program.h"
 
 #include <cstdint>
 #include <vector>
 
 // The compiled form of the blocks' text that the run evaluates: each
-// expression is a short list of operations in postfix order, worked on a
-// small fixed stack, so that a step takes no memory.
-enum class OpCode : std::uint8_t {
-    Constant, // operand: the number
-    Variable, // operand: the variable's number
-    Element,  // takes an index, gives p[index]
-    Add,
-    Subtract,
-    Greater,
-    Less,
-    GreaterOrEqual,
-    LessOrEqual,
-    Equal,
-    NotEqual,
-    And,
-    Not,
-};
-
+// expression is a short list of operations (OpCode) in postfix order, worked
+// on a small fixed stack, so that a step takes no memory.
 struct BlockOp {
     OpCode code = OpCode::Constant;
     int operand = 0;

@@ -1,7 +1,7 @@
 #include "model/PracticeQuestions.h"
 
 #include "model/RunSteps.h"
-#include "model/SortProgram.h"
+#include "model/TaughtProgram.h"
 
 #include <utility>
 
@@ -52,7 +52,7 @@ std::optional<Question> before(const SortRunState& state, int itemCount, const K
     if (auto own = ownQuestion(state, itemCount, next); own && asks(asked, own->kind)) {
         return own;
     }
-    const std::optional<StepView> view = SortProgram::program().stepView(next);
+    const std::optional<StepView> view = TaughtProgram::program().stepView(next);
     const bool onChart = view && view->block <= lastBlock;
     if (asks(asked, Kind::NextBlock) && onChart && asksNextBlock(state, itemCount)) {
         return Question{Kind::NextBlock, {view->block, false, {}}};

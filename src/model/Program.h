@@ -43,17 +43,37 @@ struct ProgramEdit {
     friend bool operator==(const ProgramEdit&, const ProgramEdit&) = default;
 };
 
+// Words of a program in both of the window's languages.
+struct ProgramWords {
+    std::string czech;
+    std::string english;
+
+    friend bool operator==(const ProgramWords&, const ProgramWords&) = default;
+};
+
+// A fault a teacher can plant in a program: a small, realistic slip in one
+// block and its listing line, with a short name for the teacher's choice and
+// the explanation a pupil reads once the block is found.
+struct PlantedFault {
+    ProgramEdit edit;
+    ProgramWords name;
+    ProgramWords explanation;
+
+    friend bool operator==(const PlantedFault&, const PlantedFault&) = default;
+};
+
 // A program as the chart draws it and the run executes it: the chart is the
 // program. Blocks and listing lines are numbered from 1.
 struct Program {
-    std::string czechName;
-    std::string englishName;
+    ProgramWords name;
     std::vector<ProgramVariable> variables;
     std::vector<ProgramBlock> blocks;
     std::vector<ListingLine> listing;
     // The lines the steps after the end block mark, one step each: a line
     // past the listing clears the mark. One more step ends the run.
     std::vector<int> closingMarks;
+    // The faults a teacher can plant, numbered from 1 for the command line.
+    std::vector<PlantedFault> faults;
 
     int blockCount() const { return static_cast<int>(blocks.size()); }
     const ProgramBlock& block(int number) const { return blocks[std::size_t(number - 1)]; }

@@ -28,6 +28,8 @@ enum class BlockKind {
 struct BlockFacts {
     // The pace of the run from this step on; none keeps the pace it had.
     std::optional<RunPace> pace;
+    // A decision whose answer says whether the pair it compares is exchanged.
+    bool decidesExchange = false;
     // The block completes an exchange of a pair, or a shift of a value.
     bool countsExchange = false;
     bool countsShift = false;

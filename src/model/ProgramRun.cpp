@@ -40,6 +40,7 @@ RunStepChange ProgramRun::advance(int itemCount) {
         m_state.variables[std::size_t(m_program->itemCount)] = m_itemCount;
     }
     const int step = m_state.nextStep;
+    m_state.action = {};
     m_state.lastStep = step;
     m_state.nextStep = step + 1;
     ++m_state.stepsTaken;
@@ -105,8 +106,11 @@ void ProgramRun::assign(const CompiledBlock& code, RunStepChange& change) {
         m_program->program.variables[std::size_t(code.variable)].kind;
     const bool toArray = kind == ProgramVariable::Kind::Array;
     int target = RunStepChange::Transfer::heldCell;
-    if (toArray && (!evaluate(code.index, target) || target < 1 || target > m_numberCount)) {
-        m_indexOutside = true;
+    if (toArray && !evaluate(code.index, target)) {
+        return;
+    }
+    if (toArray && (target < 1 || target > m_numberCount)) {
+        noteOutside(target);
         return;
     }
     int value = 0;
@@ -122,6 +126,12 @@ void ProgramRun::assign(const CompiledBlock& code, RunStepChange& change) {
         return;
     }
     ++m_state.counts.assignments;
+    StepAction& action = m_state.action;
+    action.writtenCell = target;
+    action.written = value;
+    if (code.movesCell) {
+        action.fromCell = m_lastCellRead;
+    }
     if (kind == ProgramVariable::Kind::Held) {
         m_state.heldValueShown = true;
         change.heldValue = value;
@@ -134,6 +144,7 @@ void ProgramRun::assign(const CompiledBlock& code, RunStepChange& change) {
 void ProgramRun::decide(const ProgramBlock& block, const CompiledBlock& code) {
     int holds = 0;
     if (evaluate(code.value, holds)) {
+        m_state.action.holds = holds != 0;
         m_state.nextStep = holds != 0 ? block.next : block.branch;
     }
 }
@@ -147,6 +158,7 @@ void ProgramRun::stepLoop(const ProgramBlock& block, const CompiledBlock& code,
     if (!evaluate(code.last, last)) {
         return;
     }
+    m_state.action.loopLast = last;
     int& index = m_state.variables[std::size_t(code.variable)];
     const int step = code.downward ? -1 : 1;
     const bool beyond = code.downward ? index + step < last : index + step > last;
@@ -154,6 +166,7 @@ void ProgramRun::stepLoop(const ProgramBlock& block, const CompiledBlock& code,
         m_state.nextStep = block.branch;
         return;
     }
+    m_state.action.holds = true;
     index += step;
     m_state.nextStep = block.next;
     if (block.facts.showsLoopIndex) {
@@ -170,6 +183,8 @@ void ProgramRun::endLoop(const ProgramBlock& block) {
     }
     const int index = m_state.variables[std::size_t(head.variable)];
     const bool more = head.downward ? index > last : index < last;
+    m_state.action.holds = more;
+    m_state.action.loopLast = last;
     m_state.nextStep = more ? block.branch : block.next;
 }
 
@@ -221,74 +236,106 @@ void ProgramRun::startArrowFor(RunStepChange::Transfer transfer, RunStepChange& 
     }
 }
 
+// Each value on the stack remembers the cell it was read from, so that a
+// comparison of two values can say which cells it compared.
 bool ProgramRun::evaluate(const BlockExpression& expression, int& result) {
+    constexpr int noCell = StepAction::noCell;
     std::array<int, BlockExpression::stackDepth> stack{};
+    std::array<int, BlockExpression::stackDepth> cells{};
     int top = 0;
-    const auto pop = [&stack, &top] { return stack[std::size_t(--top)]; };
-    const auto push = [&stack, &top](int value) { stack[std::size_t(top++)] = value; };
+    const auto push = [&](int value, int cell) {
+        stack[std::size_t(top)] = value;
+        cells[std::size_t(top++)] = cell;
+    };
     for (const BlockOp& op : expression.ops) {
         switch (op.code) {
         case OpCode::Constant:
-            push(op.operand);
+            push(op.operand, noCell);
             break;
-        case OpCode::Variable:
-            push(m_state.variables[std::size_t(op.operand)]);
-            if (op.operand == m_program->held) {
+        case OpCode::Variable: {
+            const bool held = op.operand == m_program->held;
+            push(m_state.variables[std::size_t(op.operand)], held ? StepAction::heldCell : noCell);
+            if (held) {
                 m_lastCellRead = RunStepChange::Transfer::heldCell;
             }
             break;
+        }
         case OpCode::Element: {
-            const int index = pop();
+            const int index = stack[std::size_t(--top)];
             if (index < 1 || index > m_numberCount) {
-                m_indexOutside = true;
+                noteOutside(index);
                 return false;
             }
-            push(m_state.p[std::size_t(index)]);
+            push(m_state.p[std::size_t(index)], index);
             m_lastCellRead = index;
             break;
         }
         case OpCode::Not:
-            push(pop() == 0 ? 1 : 0);
+            stack[std::size_t(top - 1)] = stack[std::size_t(top - 1)] == 0 ? 1 : 0;
+            cells[std::size_t(top - 1)] = noCell;
             break;
         default: {
-            const int right = pop();
-            const int left = pop();
-            m_state.counts.comparisons += op.countsComparison ? 1 : 0;
-            switch (op.code) {
-            case OpCode::Add:
-                push(left + right);
-                break;
-            case OpCode::Subtract:
-                push(left - right);
-                break;
-            case OpCode::Greater:
-                push(left > right);
-                break;
-            case OpCode::Less:
-                push(left < right);
-                break;
-            case OpCode::GreaterOrEqual:
-                push(left >= right);
-                break;
-            case OpCode::LessOrEqual:
-                push(left <= right);
-                break;
-            case OpCode::Equal:
-                push(left == right);
-                break;
-            case OpCode::NotEqual:
-                push(left != right);
-                break;
-            default:
-                push(left != 0 && right != 0);
-                break;
+            top -= 2;
+            const auto at = std::size_t(top);
+            if (op.countsComparison) {
+                ++m_state.counts.comparisons;
+                noteComparison(op.code, {cells[at], stack[at]}, {cells[at + 1], stack[at + 1]});
             }
+            push(combined(op.code, stack[at], stack[at + 1]), noCell);
             break;
         }
         }
     }
     result = top > 0 ? stack[0] : 0;
     return true;
+}
+
+int ProgramRun::combined(OpCode code, int left, int right) {
+    switch (code) {
+    case OpCode::Add:
+        return left + right;
+    case OpCode::Subtract:
+        return left - right;
+    case OpCode::Greater:
+        return left > right;
+    case OpCode::Less:
+        return left < right;
+    case OpCode::GreaterOrEqual:
+        return left >= right;
+    case OpCode::LessOrEqual:
+        return left <= right;
+    case OpCode::Equal:
+        return left == right;
+    case OpCode::NotEqual:
+        return left != right;
+    default:
+        return left != 0 && right != 0;
+    }
+}
+
+void ProgramRun::noteComparison(OpCode code, CellValue left, CellValue right) {
+    StepAction& action = m_state.action;
+    if (action.compared) {
+        return;
+    }
+    action.compared = true;
+    action.comparison = code;
+    action.leftCell = left.cell;
+    action.left = left.value;
+    action.rightCell = right.cell;
+    action.right = right.value;
+}
+
+// The cell read last before the index outside is the one it was to be
+// compared with or moved to.
+void ProgramRun::noteOutside(int index) {
+    m_indexOutside = true;
+    StepAction& action = m_state.action;
+    action.outsideIndex = index;
+    action.leftCell = m_lastCellRead;
+    action.left = m_lastCellRead >= 1
+                      ? m_state.p[std::size_t(m_lastCellRead)]
+                      : m_state.variables[std::size_t(std::max(m_program->held, 0))];
 }
 
 void ProgramRun::stopRun(RunStop why, RunStepChange& change) {

@@ -42,7 +42,14 @@ class ProgramRun {
     void applyFacts(const BlockFacts& facts, RunStepChange& change);
     void stopBlinkingArrow(RunStepChange& change);
     void startArrowFor(RunStepChange::Transfer transfer, RunStepChange& change);
+    struct CellValue {
+        int cell;
+        int value;
+    };
     bool evaluate(const BlockExpression& expression, int& result);
+    static int combined(OpCode code, int left, int right);
+    void noteComparison(OpCode code, CellValue left, CellValue right);
+    void noteOutside(int index);
     void stopRun(RunStop why, RunStepChange& change);
 
     const CompiledProgram* m_program;

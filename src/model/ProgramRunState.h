@@ -2,6 +2,7 @@
 
 #include "model/BlockCode.h"
 #include "model/SortRunState.h"
+#include "model/StepAction.h"
 
 #include <array>
 
@@ -51,6 +52,8 @@ struct ProgramRunState {
     BlinkingArrows blinking;
     RunPace pace = RunPace::Normal;
     RunStop stop = RunStop::None;
+    // What the last step did with the values.
+    StepAction action;
 
     friend bool operator==(const ProgramRunState&, const ProgramRunState&) = default;
 };

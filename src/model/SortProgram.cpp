@@ -2,8 +2,6 @@
 
 #include "model/BlockParser.h"
 
-#include <array>
-
 namespace SortProgram {
 
 namespace {
@@ -54,6 +52,8 @@ std::vector<ProgramBlock> sortBlocks() {
     enterExchange.pace = RunPace::Normal;
     BlockFacts exchangeDone;
     exchangeDone.countsExchange = true;
+    BlockFacts pairTest;
+    pairTest.decidesExchange = true;
     BlockFacts passTest;
     passTest.endsPass = true;
     return {
@@ -63,8 +63,9 @@ std::vector<ProgramBlock> sortBlocks() {
         withFacts(branching(sortBlock(Kind::LoopHead, "i := n downto 2 do", 1, 4, 5, 9, {9}), 13,
                             {0, 0, 2, 1}),
                   loopHead),
-        branching(sortBlock(Kind::Decision, "p[i] > p[i-1]", 1, 5, 6, 10, {10, 11}), 12,
-                  {1, 0, 0, 2}),
+        withFacts(branching(sortBlock(Kind::Decision, "p[i] > p[i-1]", 1, 5, 6, 10, {10, 11}), 12,
+                            {1, 0, 0, 2}),
+                  pairTest),
         sortBlock(Kind::Assignment, "pp:=p[i];", 1, 6, 7, 12, {12}),
         withFacts(connector(Kind::ConnectorOut, 1, 1, 7, 8, 12), leaveColumn),
         connector(Kind::ConnectorIn, 1, 2, 1, 9, 12),
@@ -109,11 +110,56 @@ std::vector<ListingLine> sortListing() {
     };
 }
 
+// The faults a teacher can plant, each one block's text and its line.
+std::vector<PlantedFault> sortFaults() {
+    return {
+        {{5, "p[i] < p[i-1]", 10, {8, "if p[i] < pp then"}},
+         {"obrácené porovnání", "the comparison reversed"},
+         {"Porovnání je obrácené: dvojice se prohodí, když je p[i] menší než p[i-1], takže čísla "
+          "skončí seřazená vzestupně, od nejmenšího.",
+          "The comparison is reversed: the pair is swapped when p[i] is less than p[i-1], so the "
+          "numbers end in ascending order, smallest first."}},
+        {{3, "zmena:=true", 8, {5, "zmena := true;"}},
+         {"zmena se před průchodem nenastaví na false", "swap is not set to false before a pass"},
+         {"Před průchodem se zmena nastaví na true místo na false. Na konci každého průchodu je "
+          "pak zmena true, i když se nic neprohodilo, a průchody se opakují bez konce; výpočet se "
+          "proto zastavil sám.",
+          "Before a pass, swap is set to true instead of false. At the end of every pass swap is "
+          "then true even when nothing was swapped, and the passes repeat without end; so the run "
+          "stopped by itself."}},
+        // Written as block 3 writes the same statement: with a semicolon the
+        // longer word would reach the box's edge and give the block away.
+        {{11, "zmena:=false", 15, {14, "zmena := false;"}},
+         {"zmena se po záměně nenastaví na true", "swap is not set to true after a swap"},
+         {"Po záměně se zmena nastaví na false místo na true. Test „je zmena?“ pak po prvním "
+          "průchodu odpoví ne a výpočet skončí, i když čísla ještě nemusí být seřazená.",
+          "After a swap, swap is set to false instead of true. The test \"swap?\" then answers no "
+          "after the first pass and the run ends, although the numbers may not be sorted yet."}},
+        {{4, "i := n downto 1 do", 9, {5, "for i := {n} downto 1 do"}},
+         {"cyklus běží až do 1", "the loop runs down to 1"},
+         {"Cyklus běží až do i = 1, takže nakonec porovná p[1] s p[0]. Prvek p[0] v poli p[1..10] "
+          "není, proto se výpočet na tomto kroku zastavil.",
+          "The loop runs down to i = 1, so at last it compares p[1] with p[0]. The array p[1..10] "
+          "has no element p[0], so the run stopped at this step."}},
+        {{4, "i := n-1 downto 2 do", 9, {5, "for i := {n-1} downto 2 do"}},
+         {"cyklus začíná od n - 1", "the loop starts at n - 1"},
+         {"Cyklus začíná od n - 1 místo od n, takže poslední dvojici p[n], p[n-1] nikdy neporovná: "
+          "číslo v p[n] zůstane, kde bylo.",
+          "The loop starts at n - 1 instead of n, so it never compares the last pair p[n], "
+          "p[n-1]: the number in p[n] stays where it was."}},
+        {{10, "p[i-1]:=p[i];", 14, {14, "p[i-1] := p[i];"}},
+         {"záměna bez pomocné proměnné", "the swap without the helper variable"},
+         {"Do p[i-1] se zapíše p[i], které už je kopií p[i-1], místo odložené hodnoty pp. Jedno "
+          "číslo se tak ztratí a jiné je v poli dvakrát.",
+          "p[i-1] gets p[i], which is already a copy of p[i-1], instead of the value held in pp. "
+          "So one number is lost and another is in the array twice."}},
+    };
+}
+
 Program makeProgram() {
     using Variable = ProgramVariable;
     Program program;
-    program.czechName = "Bublinkové třídění";
-    program.englishName = "Bubble sort";
+    program.name = {"Třídění záměnou", "Exchange sort"};
     program.variables = {{"i", Variable::Kind::Integer},
                          {"n", Variable::Kind::ItemCount},
                          {"pp", Variable::Kind::Held},
@@ -124,6 +170,7 @@ Program makeProgram() {
     // The step after the end block marks a line past the listing, which
     // clears the marks.
     program.closingMarks = {21};
+    program.faults = sortFaults();
     return program;
 }
 
@@ -132,44 +179,6 @@ Program makeProgram() {
 const Program& program() {
     static const Program sort = makeProgram();
     return sort;
-}
-
-ProgramEdit faultEdit(ProgramFault fault) {
-    switch (fault) {
-    case ProgramFault::None:
-        break;
-    case ProgramFault::ReversedComparison:
-        return {5, "p[i] < p[i-1]", 10, {8, "if p[i] < pp then"}};
-    case ProgramFault::SwapFlagNeverCleared:
-        return {3, "zmena:=true", 8, {5, "zmena := true;"}};
-    case ProgramFault::SwapFlagNeverSet:
-        // Written as block 3 writes the same statement: with a semicolon the
-        // longer word would reach the box's edge and give the block away.
-        return {11, "zmena:=false", 15, {14, "zmena := false;"}};
-    case ProgramFault::LoopDownToOne:
-        return {4, "i := n downto 1 do", 9, {5, "for i := {n} downto 1 do"}};
-    case ProgramFault::LoopStartsBelowN:
-        return {4, "i := n-1 downto 2 do", 9, {5, "for i := {n-1} downto 2 do"}};
-    case ProgramFault::ExchangeWithoutHeldValue:
-        return {10, "p[i-1]:=p[i];", 14, {14, "p[i-1] := p[i];"}};
-    }
-    return {};
-}
-
-Program withFault(ProgramFault fault) {
-    return program().edited(faultEdit(fault));
-}
-
-const CompiledProgram& compiled(ProgramFault fault) {
-    static const std::array<CompiledProgram, ProgramFaults::count + 1> programs = [] {
-        std::array<CompiledProgram, ProgramFaults::count + 1> all;
-        for (int number = 0; number <= ProgramFaults::count; ++number) {
-            all[std::size_t(number)] = std::get<CompiledProgram>(
-                BlockParser::compile(withFault(*ProgramFaults::fromNumber(number))));
-        }
-        return all;
-    }();
-    return programs[std::size_t(ProgramFaults::number(fault))];
 }
 
 } // namespace SortProgram

@@ -2,7 +2,7 @@
 
 #include "model/ProgramRun.h"
 #include "model/RunNumbers.h"
-#include "model/SortProgram.h"
+#include "model/TaughtProgram.h"
 
 #include <algorithm>
 
@@ -78,6 +78,7 @@ SortRunState sortRunStateOf(const ProgramRunState& run, ProgramFault fault,
     state.blinking = run.blinking;
     state.pace = run.pace;
     state.fault = fault;
+    state.action = run.action;
     return state;
 }
 
@@ -108,6 +109,7 @@ void SortRun::start(Numbers numbers) {
     m_state.blinking = {};
     m_state.pace = RunPace::Normal;
     m_state.halt = RunHalt::None;
+    m_state.action = {};
     m_trace.begin(m_state);
 }
 
@@ -121,7 +123,7 @@ RunStepChange SortRun::advance(int itemCount) {
         change.ended = true;
         return change;
     }
-    const CompiledProgram& program = SortProgram::compiled(m_fault);
+    const CompiledProgram& program = TaughtProgram::compiled(m_fault);
     const int next = m_state.runStep + 1;
     if (next <= program.program.blockCount() &&
         program.program.block(next).kind == BlockKind::ReadNumbers) {

@@ -3,6 +3,7 @@
 #include "model/OneBased.h"
 #include "model/ProgramFault.h"
 #include "model/RunStatistics.h"
+#include "model/StepAction.h"
 
 // The arrows that show a transfer of a value while it blinks.
 struct BlinkingArrows {
@@ -47,6 +48,8 @@ struct SortRunState {
     // The program the last step ran, and whether it stopped the run.
     ProgramFault fault = ProgramFault::None;
     RunHalt halt = RunHalt::None;
+    // What the last step did with the values.
+    StepAction action;
 
     friend bool operator==(const SortRunState&, const SortRunState&) = default;
 };

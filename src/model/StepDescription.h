@@ -1,32 +1,33 @@
 #pragma once
 
-#include "model/ProgramFault.h"
+#include "model/OpCode.h"
 #include "model/RunStatistics.h"
 #include "model/SortRunState.h"
 
 #include <vector>
 
 // What one step of the run did, with the numbers that a sentence about it
-// needs: which kind of step it was, and the loop index, the values, the pass
-// and the counts it concerned.
+// needs: which kind of step it was, by its block's kind and what its text
+// did, and the loop index, the cells, the values, the pass and the counts it
+// concerned.
 struct StepDescription {
     enum class Kind {
         Start,
         ReadValues,    // numbers: p[1..n] as read
-        ClearSwapFlag, // pass
-        LoopStart,     // loopIndex
-        CompareSwap,   // loopIndex, value p[i], previousValue p[i-1]; p[i] is greater
-        CompareKeep,   // the same; p[i] is not greater
-        HoldValue,     // loopIndex, value: pp := p[i]
+        ClearSwapFlag, // pass, flag: the flag set as a round of the outer loop begins
+        LoopStart,     // loopIndex, loopLast; loopSkipped
+        CompareSwap,   // a comparison of cell and otherCell that holds: value, previousValue
+        CompareKeep,   // the same, not holding
+        HoldValue,     // value taken from p[otherCell] into the held value
         LeaveColumn1,
         EnterColumn2,
-        MoveDown, // loopIndex, value: p[i] := p[i-1]
-        PutBack,  // loopIndex, value: p[i-1] := pp
-        MarkSwap, // zmena := true
-        NextPair, // loopIndex, greater than 2
-        PassOver, // loopIndex 2
-        NextPass, // zmena is true
-        Sorted,   // zmena is false
+        MoveDown, // value moved from p[otherCell] to p[cell]
+        PutBack,  // value put from the held value into p[cell]
+        MarkSwap, // flag: the flag set inside a round
+        NextPair, // loopIndex, loopLast: the loop goes round again
+        PassOver, // loopIndex: the loop is over
+        NextPass, // the round's test holds: another round
+        Sorted,   // it does not
         LeaveColumn2,
         EnterColumn3,
         Print, // numbers: p[1..n] as printed
@@ -38,14 +39,24 @@ struct StepDescription {
 
     Kind kind = Kind::Start;
     int loopIndex = 0;
+    int loopLast = 0;
+    // The cells the step concerned, p[k] as k: a comparison's left and right
+    // cell, a move's target and source.
+    int cell = 0;
+    int otherCell = 0;
     int value = 0;
     int previousValue = 0;
+    OpCode comparison = OpCode::Greater;
+    // The comparison decides whether the pair is exchanged.
+    bool decidesExchange = false;
+    bool flag = false;
     int pass = 0;
     std::vector<int> numbers;
     RunStatistics statistics;
-    // The program the step ran, and whether it stopped the run there.
-    ProgramFault fault = ProgramFault::None;
+    // Whether the step stopped the run, and the index outside the array
+    // that stopped it.
     RunHalt halt = RunHalt::None;
+    int outsideIndex = 0;
     // A loop start whose range is empty: the loop body never runs.
     bool loopSkipped = false;
 };

@@ -1,9 +1,7 @@
 #include "model/TraceRows.h"
 
-#include "model/RunSteps.h"
-#include "model/SortProgram.h"
+#include "model/TaughtProgram.h"
 
-using namespace RunSteps;
 using Kind = StepDescription::Kind;
 
 namespace {
@@ -19,9 +17,9 @@ std::vector<int> valuesOf(const SortRunState& state, int itemCount) {
 // The variables a state holds that its run has assigned. A run starts with
 // the last run's values still in its variables (the picture's cells keep
 // showing them), so what decides is how far the run has come: it reads p[]
-// at its second step and sets zmena at its third, and its jumps never go back
-// before that; the loop's head sets i, shown in its field; the exchange's
-// first block sets pp.
+// at its read block and sets zmena at the block that begins a pass, and its
+// jumps never go back before them; the loop's head sets i, shown in its field;
+// the exchange's first block sets pp.
 struct Assigned {
     std::optional<int> loopIndex;
     std::vector<std::optional<int>> values;
@@ -29,13 +27,28 @@ struct Assigned {
     std::optional<bool> swapFlag;
 };
 
+// The first block that does what `does` says; past the blocks for none.
+template <typename Predicate> int firstBlock(const Program& program, Predicate does) {
+    for (int k = 1; k <= program.blockCount(); ++k) {
+        if (does(program.block(k))) {
+            return k;
+        }
+    }
+    return program.blockCount() + 1;
+}
+
 Assigned assigned(const SortRunState& state, int itemCount) {
+    const Program& program = TaughtProgram::program();
+    const int reads =
+        firstBlock(program, [](const ProgramBlock& b) { return b.kind == BlockKind::ReadNumbers; });
+    const int setsFlag =
+        firstBlock(program, [](const ProgramBlock& b) { return b.facts.beginsPass; });
     Assigned a;
     if (state.shownLoopIndex > 0) {
         a.loopIndex = state.shownLoopIndex;
     }
     a.values.resize(static_cast<std::size_t>(itemCount));
-    if (state.lastStep >= ReadValues) {
+    if (state.lastStep >= reads) {
         for (int k = 1; k <= itemCount; ++k) {
             a.values[static_cast<std::size_t>(k - 1)] = state.values[k];
         }
@@ -43,7 +56,7 @@ Assigned assigned(const SortRunState& state, int itemCount) {
     if (state.heldValueShown) {
         a.heldValue = state.heldValue;
     }
-    if (state.lastStep >= ClearSwapFlag) {
+    if (state.lastStep >= setsFlag) {
         a.swapFlag = state.swapFlag;
     }
     return a;
@@ -63,76 +76,89 @@ TraceRow::Changed changes(const Assigned& before, const Assigned& after,
     return changed;
 }
 
-// The steps that only pass on, with no number to tell.
-std::optional<Kind> plainKind(int step) {
-    switch (step) {
-    case Start:
-        return Kind::Start;
-    case LeaveColumn1:
-        return Kind::LeaveColumn1;
-    case EnterColumn2:
-        return Kind::EnterColumn2;
-    case MarkSwap:
-        return Kind::MarkSwap;
-    case LeaveColumn2:
-        return Kind::LeaveColumn2;
-    case EnterColumn3:
-        return Kind::EnterColumn3;
-    case End:
-        return Kind::End;
-    case ClearMarks:
-        return Kind::ClearMarks;
-    default:
-        return std::nullopt;
+const ProgramBlock* blockOf(const SortRunState& state) {
+    const Program& program = TaughtProgram::compiled(state.fault).program;
+    const int step = state.lastStep;
+    return step >= 1 && step <= program.blockCount() ? &program.block(step) : nullptr;
+}
+
+Kind connectorKind(const ProgramBlock& block) {
+    if (block.kind == BlockKind::ConnectorOut) {
+        return block.column == 1 ? Kind::LeaveColumn1 : Kind::LeaveColumn2;
+    }
+    return block.column == 2 ? Kind::EnterColumn2 : Kind::EnterColumn3;
+}
+
+// An assignment by what it wrote: into the held value, into p[] from a cell
+// or from the held value, or into the flag.
+void describeAssignment(const ProgramBlock& block, const SortRunState& after, StepDescription& d) {
+    const StepAction& action = after.action;
+    d.value = action.written;
+    d.cell = action.writtenCell;
+    d.otherCell = action.fromCell;
+    if (action.writtenCell == StepAction::heldCell) {
+        d.kind = Kind::HoldValue;
+    } else if (action.writtenCell >= 1) {
+        d.kind = action.fromCell == StepAction::heldCell ? Kind::PutBack : Kind::MoveDown;
+    } else {
+        d.kind = block.facts.beginsPass ? Kind::ClearSwapFlag : Kind::MarkSwap;
+        d.flag = after.swapFlag;
+        d.pass = after.statistics.pass;
+        // The loop's head sets i next; until then the step tells none.
+        d.loopIndex = block.facts.beginsPass ? 0 : d.loopIndex;
     }
 }
 
-// The steps of a pass, which concern the loop index and the pair below it.
-StepDescription describePassStep(const SortRunState& after) {
-    StepDescription d;
-    const int i = after.loopIndex;
-    d.loopIndex = i;
-    d.fault = after.fault;
-    d.halt = after.halt;
-    switch (after.lastStep) {
-    case ClearSwapFlag:
-        d.kind = Kind::ClearSwapFlag;
+void describeDecision(const ProgramBlock& block, const SortRunState& after, StepDescription& d) {
+    const StepAction& action = after.action;
+    if (action.compared || action.outsideIndex != 0) {
+        d.kind = action.holds ? Kind::CompareSwap : Kind::CompareKeep;
+        d.cell = action.leftCell;
+        d.otherCell = action.rightCell;
+        d.value = action.left;
+        d.previousValue = action.right;
+        d.comparison = action.comparison;
+        d.decidesExchange = block.facts.decidesExchange;
+    } else {
+        d.kind = action.holds ? Kind::NextPass : Kind::Sorted;
         d.pass = after.statistics.pass;
-        // The loop's head sets i next; until then the step tells none.
-        d.loopIndex = 0;
-        break;
-    case LoopStart:
+    }
+}
+
+// The steps of the loop, of the assignments and of the decisions, which
+// concern the loop index and the values.
+void describeBlockStep(const ProgramBlock& block, const SortRunState& after, StepDescription& d) {
+    const StepAction& action = after.action;
+    d.loopIndex = after.loopIndex;
+    d.loopLast = action.loopLast;
+    switch (block.kind) {
+    case BlockKind::LoopHead:
         d.kind = Kind::LoopStart;
-        d.loopSkipped = after.runStep == LoopEnd;
+        d.loopSkipped = !action.holds;
         break;
-    case Compare:
-        d.value = after.values[i];
-        d.previousValue = after.values[i - 1];
-        d.kind = ProgramFaults::exchangesPair(after.fault, d.value, d.previousValue)
-                     ? Kind::CompareSwap
-                     : Kind::CompareKeep;
+    case BlockKind::LoopEnd:
+        d.kind = action.holds ? Kind::NextPair : Kind::PassOver;
         break;
-    case HoldValue:
-        d.kind = Kind::HoldValue;
-        d.value = after.heldValue;
-        break;
-    case MoveDown:
-        d.kind = Kind::MoveDown;
-        d.value = after.values[i];
-        break;
-    case PutBack:
-        d.kind = Kind::PutBack;
-        d.value = after.values[i - 1];
-        break;
-    case LoopEnd:
-        d.kind = i > ProgramFaults::loopLast(after.fault) ? Kind::NextPair : Kind::PassOver;
+    case BlockKind::Assignment:
+        describeAssignment(block, after, d);
         break;
     default:
-        d.kind = after.swapFlag ? Kind::NextPass : Kind::Sorted;
-        d.pass = after.statistics.pass;
+        describeDecision(block, after, d);
         break;
     }
-    return d;
+}
+
+Kind plainKind(BlockKind kind) {
+    switch (kind) {
+    case BlockKind::Start:
+        return Kind::Start;
+    case BlockKind::ReadNumbers:
+        return Kind::ReadValues;
+    case BlockKind::Print:
+        return Kind::Print;
+    default:
+        return Kind::End;
+    }
 }
 
 } // namespace
@@ -141,25 +167,33 @@ namespace TraceRows {
 
 StepDescription describe(const SortRunState& after, int itemCount) {
     StepDescription d;
-    d.fault = after.fault;
     d.halt = after.halt;
-    if (const std::optional<Kind> kind = plainKind(after.lastStep)) {
-        d.kind = *kind;
-        return d;
-    }
-    switch (after.lastStep) {
-    case ReadValues:
-    case Print:
-        d.kind = after.lastStep == Print ? Kind::Print : Kind::ReadValues;
-        d.numbers = valuesOf(after, itemCount);
-        return d;
-    case Finish:
-        d.kind = Kind::Finish;
+    d.outsideIndex = after.action.outsideIndex;
+    const ProgramBlock* block = blockOf(after);
+    if (!block) {
+        const Program& program = TaughtProgram::compiled(after.fault).program;
+        const int closing = program.blockCount() + static_cast<int>(program.closingMarks.size());
+        d.kind = after.lastStep <= closing ? Kind::ClearMarks : Kind::Finish;
         d.statistics = after.statistics;
         return d;
-    default:
-        return describePassStep(after);
     }
+    switch (block->kind) {
+    case BlockKind::ConnectorOut:
+    case BlockKind::ConnectorIn:
+        d.kind = connectorKind(*block);
+        break;
+    case BlockKind::Start:
+    case BlockKind::End:
+    case BlockKind::ReadNumbers:
+    case BlockKind::Print:
+        d.kind = plainKind(block->kind);
+        d.numbers = valuesOf(after, itemCount);
+        break;
+    default:
+        describeBlockStep(*block, after, d);
+        break;
+    }
+    return d;
 }
 
 TraceRow row(const RunTrace& trace, int step) {
@@ -168,9 +202,10 @@ TraceRow row(const RunTrace& trace, int step) {
     const int itemCount = trace.itemCount();
     TraceRow row;
     row.step = step;
-    if (after.lastStep <= End) {
+    const Program& program = TaughtProgram::program();
+    if (after.lastStep >= 1 && after.lastStep <= program.blockCount()) {
         row.block = after.lastStep;
-        row.listingLine = SortProgram::program().stepView(after.lastStep)->listingLine;
+        row.listingLine = program.stepView(after.lastStep)->listingLine;
     }
     Assigned now = assigned(after, itemCount);
     row.changed = changes(assigned(before, itemCount), now, before.statistics, after.statistics);
@@ -188,9 +223,10 @@ std::vector<PassRow> passes(const RunTrace& trace) {
     RunStatistics atPassStart;
     for (int step = 1; step <= trace.size(); ++step) {
         const SortRunState& after = trace.after(step);
-        if (after.lastStep == ClearSwapFlag) {
+        const ProgramBlock* block = blockOf(after);
+        if (block && block->facts.beginsPass) {
             atPassStart = trace.after(step - 1).statistics;
-        } else if (after.lastStep == AskSwap) {
+        } else if (block && block->facts.endsPass) {
             rows.push_back({after.statistics.pass,
                             after.statistics.comparisons - atPassStart.comparisons,
                             after.statistics.exchanges - atPassStart.exchanges,
@@ -200,23 +236,24 @@ std::vector<PassRow> passes(const RunTrace& trace) {
     return rows;
 }
 
-// A pair is dealt with at the loop's end that follows its comparison.
+// A pair is dealt with at the loop's end that follows the comparison that
+// decides its exchange.
 std::vector<ComparisonRow> comparisons(const RunTrace& trace) {
     std::vector<ComparisonRow> rows;
     std::optional<ComparisonRow> open;
     for (int step = 1; step <= trace.size(); ++step) {
         const SortRunState& after = trace.after(step);
-        if (after.lastStep == Compare) {
-            const int i = after.loopIndex;
-            open = ComparisonRow{
-                after.statistics.pass,
-                i,
-                after.values[i],
-                after.values[i - 1],
-                ProgramFaults::exchangesPair(after.fault, after.values[i], after.values[i - 1]),
-                {},
-                false};
-        } else if (after.lastStep == LoopEnd && open) {
+        const ProgramBlock* block = blockOf(after);
+        const StepAction& action = after.action;
+        if (block && block->facts.decidesExchange && action.compared) {
+            open = ComparisonRow{after.statistics.pass,
+                                 after.loopIndex,
+                                 action.left,
+                                 action.right,
+                                 action.holds,
+                                 {},
+                                 false};
+        } else if (block && block->kind == BlockKind::LoopEnd && open) {
             open->values = valuesOf(after, trace.itemCount());
             open->swapFlag = after.swapFlag;
             rows.push_back(*open);

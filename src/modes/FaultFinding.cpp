@@ -4,6 +4,7 @@
 
 #include "flowchart/SortChart.h"
 #include "listing/ListingPanel.h"
+#include "model/TaughtProgram.h"
 #include "modes/FaultFindingView.h"
 #include "picture/BlockNames.h"
 #include "picture/ChartBlockPicker.h"
@@ -64,7 +65,7 @@ QString FaultFinding::answerFeedback() const {
 }
 
 void FaultFinding::enterWithRandomFault() {
-    enter(*ProgramFaults::fromNumber(1 + m_random.below(ProgramFaults::count)));
+    enter(*ProgramFaults::fromNumber(1 + m_random.below(ProgramFaults::count())));
 }
 
 void FaultFinding::enter(ProgramFault fault) {

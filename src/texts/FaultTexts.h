@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-// What the window says of the planted faults: a short name for the teacher's
-// choice and the command line's help, and the explanation a pupil reads once
-// the faulty block is found.
+// What the window says of the planted faults, in the words the program
+// brings: a short name for the teacher's choice and the command line's help,
+// and the explanation a pupil reads once the faulty block is found.
 class FaultTexts {
     Q_DECLARE_TR_FUNCTIONS(FaultTexts)
 

@@ -76,6 +76,9 @@ QString PracticeTexts::why(const PracticeQuestion& question, const SortRun& run)
     case PracticeKind::Exchange:
         step.kind = question.expected.yes ? StepKind::CompareSwap : StepKind::CompareKeep;
         step.loopIndex = i;
+        step.cell = i;
+        step.otherCell = i - 1;
+        step.decidesExchange = true;
         step.value = state.values[i];
         step.previousValue = state.values[i - 1];
         return StepSentence::of(step);

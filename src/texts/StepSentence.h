@@ -16,9 +16,11 @@ class StepSentence {
 
   private:
     static QString passingOn(StepDescription::Kind kind);
+    static QString cellName(int cell);
+    static QString operatorSymbol(OpCode code);
+    static QString aboutComparison(const StepDescription& step);
+    static QString aboutMove(const StepDescription& step);
     static QString aboutPair(const StepDescription& step);
     static QString aboutRun(const StepDescription& step);
-    // The steps that a planted fault makes do otherwise; empty for the others.
-    static QString aboutFaultyPair(const StepDescription& step);
-    static QString aboutFaultyRun(const StepDescription& step);
+    static QString aboutIndexOutside(const StepDescription& step);
 };

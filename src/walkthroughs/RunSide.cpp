@@ -4,7 +4,7 @@
 #include "model/RunNumbers.h"
 #include "model/RunSteps.h"
 #include "model/RunTiming.h"
-#include "model/SortProgram.h"
+#include "model/TaughtProgram.h"
 #include "model/ValueCellColumn.h"
 #include "picture/ArrowGeometry.h"
 #include "picture/ChartImage.h"
@@ -245,7 +245,7 @@ void RunSide::showReturnedState(const WalkthroughStart& start) {
     if (state.lastStep == 0) {
         start.restoreImage(m_stage);
     } else if (const auto view =
-                   SortProgram::program().stepView(std::min(state.lastStep, int(ClearMarks)))) {
+                   TaughtProgram::program().stepView(std::min(state.lastStep, int(ClearMarks)))) {
         showView(*view);
     }
     if (state.shownLoopIndex > 0) {

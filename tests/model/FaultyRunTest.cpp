@@ -1,7 +1,9 @@
 #include "ReferenceRun.h"
+#include "SortFaults.h"
 #include "model/ProgramFault.h"
 #include "model/RunSteps.h"
 #include "model/SortRun.h"
+#include "model/TaughtProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +80,7 @@ TEST_P(FaultyRunTest, TheSameNumbersGiveTheSameRunAndSteppingBackRestoresEachSta
     EXPECT_EQ(run.state(), end);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFault, FaultyRunTest, ::testing::Range(0, ProgramFaults::count + 1));
+INSTANTIATE_TEST_SUITE_P(EachFault, FaultyRunTest, ::testing::Range(0, ProgramFaults::count() + 1));
 
 TEST(FaultyRunStops, ThePassLimitAndTheMissingElementEndEveryRunOfTheirFault) {
     struct Case {
@@ -86,8 +88,8 @@ TEST(FaultyRunStops, ThePassLimitAndTheMissingElementEndEveryRunOfTheirFault) {
         RunHalt halt;
         int block;
     };
-    for (const Case& c : {Case{ProgramFault::SwapFlagNeverCleared, RunHalt::PassLimit, 13},
-                          Case{ProgramFault::LoopDownToOne, RunHalt::MissingElement, 5}}) {
+    for (const Case& c : {Case{SortFaults::swapFlagNeverCleared, RunHalt::PassLimit, 13},
+                          Case{SortFaults::loopDownToOne, RunHalt::MissingElement, 5}}) {
         for (int n = 2; n <= 10; ++n) {
             std::mt19937 random(n);
             SortRun run([&random] { return static_cast<int>(random() % 100); });
@@ -110,7 +112,7 @@ TEST(FaultyRunStops, ThePassLimitAndTheMissingElementEndEveryRunOfTheirFault) {
 
 TEST(FaultyRunStops, TheRightProgramSetAgainRunsOnFromWhereTheFaultyOneStood) {
     SortRun run([] { return 50; });
-    run.setFault(ProgramFault::ReversedComparison);
+    run.setFault(SortFaults::reversedComparison);
     run.start();
     run.moveTo(40, 5);
     run.setFault(ProgramFault::None);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SortFaults.h"
 #include "model/RunStepChange.h"
 #include "model/RunSteps.h"
 #include "model/SortProgram.h"
@@ -57,7 +58,7 @@ class HandWrittenRun {
 
     // The first loop index of a pass over n numbers.
     int loopFirst(int itemCount) const {
-        return m_fault == ProgramFault::LoopStartsBelowN ? itemCount - 1 : itemCount;
+        return m_fault == SortFaults::loopStartsBelowN ? itemCount - 1 : itemCount;
     }
     // The right program never needs more than n passes; a faulty one that
     // asks for another pass after n + 1 of them would never end.
@@ -86,7 +87,7 @@ class HandWrittenRun {
             }
             break;
         case RunSteps::ClearSwapFlag:
-            s.swapFlag = m_fault == ProgramFault::SwapFlagNeverCleared;
+            s.swapFlag = m_fault == SortFaults::swapFlagNeverCleared;
             s.loopIndex = loopFirst(itemCount) + 1;
             ++s.statistics.pass;
             break;
@@ -97,7 +98,7 @@ class HandWrittenRun {
             compare(change);
             break;
         case RunSteps::LoopEnd:
-            if (s.loopIndex > ProgramFaults::loopLast(m_fault)) {
+            if (s.loopIndex > loopLast()) {
                 s.runStep = nextPairJump;
             }
             break;
@@ -113,11 +114,19 @@ class HandWrittenRun {
         }
     }
 
+    // The last loop index of a pass, and whether the comparison sends the
+    // pair to the exchange, as the machine knew them of each fault.
+    int loopLast() const { return m_fault == SortFaults::loopDownToOne ? 1 : 2; }
+    bool exchangesPair(int value, int previousValue) const {
+        return m_fault == SortFaults::reversedComparison ? value < previousValue
+                                                         : value > previousValue;
+    }
+
     void startLoop(RunStepChange& change) {
         SortRunState& s = m_state;
         // A loop that starts below its last index runs no pass over the pairs,
         // as Pascal's for loop does: on to the repeat test.
-        if (m_fault != ProgramFault::None && s.loopIndex - 1 < ProgramFaults::loopLast(m_fault)) {
+        if (m_fault != ProgramFault::None && s.loopIndex - 1 < loopLast()) {
             s.runStep = RunSteps::LoopEnd;
             return;
         }
@@ -137,7 +146,7 @@ class HandWrittenRun {
             return;
         }
         ++s.statistics.comparisons;
-        if (!ProgramFaults::exchangesPair(m_fault, s.values[i], s.values[i - 1])) {
+        if (!exchangesPair(s.values[i], s.values[i - 1])) {
             s.runStep = pairInOrderJump;
         }
     }
@@ -186,7 +195,7 @@ class HandWrittenRun {
             change.eraseDownArrow = true;
             // Without the held value, p[i-1] takes the copy just made of itself,
             // and no value comes back from pp.
-            if (m_fault == ProgramFault::ExchangeWithoutHeldValue) {
+            if (m_fault == SortFaults::exchangeWithoutHeldValue) {
                 s.values.set(i - 1, s.values[i]);
                 break;
             }
@@ -194,7 +203,7 @@ class HandWrittenRun {
             change.startedArrow = Arrow::Left;
             break;
         case RunSteps::MarkSwap:
-            s.swapFlag = m_fault != ProgramFault::SwapFlagNeverSet;
+            s.swapFlag = m_fault != SortFaults::swapFlagNeverSet;
             ++s.statistics.exchanges;
             change.stoppedArrow = Arrow::Left;
             change.clearArrowStrip = true;

@@ -2,6 +2,7 @@
 
 #include "model/ProgramChecks.h"
 #include "model/SortProgram.h"
+#include "model/TaughtProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@ using namespace SmallPrograms;
 using Kind = BlockKind;
 
 TEST(ProgramChecks, TheSortAndEachOfItsFaultsPassEveryCheck) {
-    for (int number = 0; number <= ProgramFaults::count; ++number) {
+    for (int number = 0; number <= ProgramFaults::count(); ++number) {
         SCOPED_TRACE(testing::Message() << "fault " << number);
-        const Program sort = SortProgram::withFault(*ProgramFaults::fromNumber(number));
+        const Program& sort = TaughtProgram::compiled(*ProgramFaults::fromNumber(number)).program;
         EXPECT_TRUE(ProgramChecks::unreachableBlocks(sort).empty());
         EXPECT_TRUE(ProgramChecks::blocksMissingAWay(sort).empty());
         EXPECT_TRUE(ProgramChecks::overlappingBlocks(sort).empty());

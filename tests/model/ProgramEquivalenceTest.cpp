@@ -1,10 +1,12 @@
 #include "HandWrittenRun.h"
+#include "SortFaults.h"
 
 #include "model/BlockParser.h"
 #include "model/ProgramRun.h"
 #include "model/RunNumbers.h"
 #include "model/SortProgram.h"
 #include "model/SortRun.h"
+#include "model/TaughtProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -136,13 +138,16 @@ void expectSameRun(const CompiledProgram& program, ProgramFault fault, const Num
         const RunStepChange animatedChange = animated.advance(n);
         expectSameChange(interpreted, animatedChange);
         EXPECT_EQ(interpreted.transfer, animatedChange.transfer);
-        if (fault == ProgramFault::ExchangeWithoutHeldValue) {
+        if (fault == SortFaults::exchangeWithoutHeldValue) {
             expectFaultSixTransfer(machine, interpreted);
         }
         expectTransferOfArrow(interpreted, machine.state().loopIndex);
         expectSameChange(machineChange, interpreted);
         ASSERT_EQ(machine.state(), machineStateOf(run, fault));
-        ASSERT_EQ(machine.state(), animated.state());
+        // The machine kept no account of what a step did with the values.
+        SortRunState animatedState = animated.state();
+        animatedState.action = {};
+        ASSERT_EQ(machine.state(), animatedState);
     }
     EXPECT_TRUE(run.isOver());
     EXPECT_TRUE(animated.isOver());
@@ -170,9 +175,7 @@ class ProgramEquivalence : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProgramEquivalence, TheInterpreterStepsAsTheMachineForEveryNAndNumbers) {
     const ProgramFault fault = *ProgramFaults::fromNumber(GetParam());
-    const auto compiled = BlockParser::compile(SortProgram::withFault(fault));
-    ASSERT_TRUE(std::holds_alternative<CompiledProgram>(compiled));
-    const CompiledProgram& program = std::get<CompiledProgram>(compiled);
+    const CompiledProgram& program = TaughtProgram::compiled(fault);
     for (int n = 2; n <= 10; ++n) {
         for (unsigned seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(testing::Message() << "n " << n << " seed " << seed);
@@ -187,6 +190,6 @@ TEST_P(ProgramEquivalence, TheInterpreterStepsAsTheMachineForEveryNAndNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RightAndEachFault, ProgramEquivalence,
-                         ::testing::Range(0, ProgramFaults::count + 1));
+                         ::testing::Range(0, ProgramFaults::count() + 1));
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SortFaults.h"
 #include "model/ProgramFault.h"
 #include "model/RunStatistics.h"
 #include "model/SortRunState.h"
@@ -75,8 +76,8 @@ class ReferenceRun {
     // The walk of a fresh run (every variable 0 before it reads its numbers).
     explicit ReferenceRun(const std::vector<int>& numbers, ProgramFault fault = ProgramFault::None)
         : m_fault(fault), m_n(static_cast<int>(numbers.size())),
-          m_first(fault == ProgramFault::LoopStartsBelowN ? m_n - 1 : m_n),
-          m_last(fault == ProgramFault::LoopDownToOne ? 1 : 2) {
+          m_first(fault == SortFaults::loopStartsBelowN ? m_n - 1 : m_n),
+          m_last(fault == SortFaults::loopDownToOne ? 1 : 2) {
         m_now.p.assign(numbers.size(), 0);
         note(1);
         m_now.p = numbers;
@@ -134,7 +135,7 @@ class ReferenceRun {
     // The repeat loop; false once the faulty program stopped the run.
     bool walkPasses() {
         do {
-            m_now.zmena = m_fault == ProgramFault::SwapFlagNeverCleared;
+            m_now.zmena = m_fault == SortFaults::swapFlagNeverCleared;
             m_assigned.zmena = m_now.zmena;
             m_now.i = m_first + 1;
             ++m_now.pass;
@@ -165,7 +166,7 @@ class ReferenceRun {
                 halt(RunHalt::MissingElement, 5);
                 return false;
             }
-            const bool exchange = m_fault == ProgramFault::ReversedComparison
+            const bool exchange = m_fault == SortFaults::reversedComparison
                                       ? at(m_now.i) < at(m_now.i - 1)
                                       : at(m_now.i) > at(m_now.i - 1);
             ++m_now.comparisons;
@@ -187,11 +188,10 @@ class ReferenceRun {
         at(m_now.i) = at(m_now.i - 1);
         m_assigned.p = m_now.p;
         note(9);
-        at(m_now.i - 1) =
-            m_fault == ProgramFault::ExchangeWithoutHeldValue ? at(m_now.i) : m_now.pp;
+        at(m_now.i - 1) = m_fault == SortFaults::exchangeWithoutHeldValue ? at(m_now.i) : m_now.pp;
         m_assigned.p = m_now.p;
         note(10);
-        m_now.zmena = m_fault != ProgramFault::SwapFlagNeverSet;
+        m_now.zmena = m_fault != SortFaults::swapFlagNeverSet;
         m_assigned.zmena = m_now.zmena;
         ++m_now.exchanges;
         note(11);

@@ -26,8 +26,7 @@ inline ProgramBlock block(BlockKind kind, std::string text, int next, int branch
 inline Program program(std::vector<ProgramBlock> blocks) {
     using Kind = ProgramVariable::Kind;
     Program result;
-    result.czechName = "Zkouška";
-    result.englishName = "Trial";
+    result.name = {"Zkouška", "Trial"};
     result.variables = {{"i", Kind::Integer}, {"k", Kind::Integer},  {"n", Kind::ItemCount},
                         {"pp", Kind::Held},   {"zmena", Kind::Flag}, {"p", Kind::Array}};
     for (std::size_t k = 0; k < blocks.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include "export/ChartExport.h"
 #include "export/PictureExport.h"
+#include "model/TaughtProgram.h"
 #include "shell/window/ZoomSteps.h"
 #include "texts/ApplicationInfo.h"
 #include "texts/FaultTexts.h"
@@ -233,7 +234,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments) {
             //: %1 is the value, %2 the option, %3 the highest fault number.
             return refuse(tr("hodnota %1 volby %2 není číslo chyby od 1 do %3")
                               .arg(quoted(parser.value(fault)), quoted(QStringLiteral("--fault")))
-                              .arg(ProgramFaults::count));
+                              .arg(ProgramFaults::count()));
         }
     }
     if (parser.isSet(help)) {
@@ -412,7 +413,7 @@ QString CommandLine::faultHelpText() {
                       "                   s --export-chart, --export-trace a --export-worksheet\n"
                       "                   zapíše diagram či výpočet programu s touto chybou.\n"
                       "                   Chyby:\n");
-    for (int number = 1; number <= ProgramFaults::count; ++number) {
+    for (int number = 1; number <= ProgramFaults::count(); ++number) {
         text += QStringLiteral("                   %1  %2\n")
                     .arg(number)
                     .arg(FaultTexts::name(*ProgramFaults::fromNumber(number)));

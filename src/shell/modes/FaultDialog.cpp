@@ -1,5 +1,6 @@
 #include "shell/modes/FaultDialog.h"
 
+#include "model/TaughtProgram.h"
 #include "texts/FaultTexts.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ FaultDialog::FaultDialog(QWidget* parent)
     auto* label = new QLabel(tr("&Chyba, kterou program dostane:"), this);
     label->setBuddy(m_list);
     layout->addWidget(label);
-    for (int number = 1; number <= ProgramFaults::count; ++number) {
+    for (int number = 1; number <= ProgramFaults::count(); ++number) {
         m_list->addItem(itemText(number, false));
     }
     m_list->setCurrentRow(0);
@@ -62,7 +63,7 @@ void FaultDialog::showDescriptions(bool shown) {
 // dialog keeps its size when they are shown, and no wider than the screen.
 void FaultDialog::fitListWidth() {
     int widest = 0;
-    for (int number = 1; number <= ProgramFaults::count; ++number) {
+    for (int number = 1; number <= ProgramFaults::count(); ++number) {
         for (const bool described : {false, true}) {
             widest = std::max(widest,
                               m_list->fontMetrics().horizontalAdvance(itemText(number, described)));
