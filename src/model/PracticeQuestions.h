@@ -38,6 +38,8 @@ struct Answer {
 struct Question {
     Kind kind = Kind::NextBlock;
     Answer expected;
+    // The cells a decision's question is about, p[k] as k.
+    std::array<int, 2> cells{};
 };
 
 // The question that stands before the run's next step, n being the count the
@@ -49,7 +51,8 @@ struct Question {
 // forks pair by pair, and a question at each would bury the others.
 std::optional<Question> before(const SortRunState& state, int itemCount, const Kinds& asked);
 
-// p[1..n] once the pass that starts from this state has compared every pair.
+// p[1..n] once the round of the outermost loop that starts from this state
+// is over, as the run will leave them.
 std::vector<int> valuesAfterPass(const SortRunState& state, int itemCount);
 
 bool isRight(const Question& question, const Answer& answer);

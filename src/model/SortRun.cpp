@@ -155,6 +155,27 @@ void SortRun::moveTo(int steps, int itemCount) {
     }
 }
 
+SortRunState SortRun::ahead(const SortRunState& from, int itemCount,
+                            const std::function<bool(const SortRunState&)>& reached, int steps) {
+    const CompiledProgram& program = TaughtProgram::compiled(from.fault);
+    ProgramRun run(program);
+    // The array is as long as the numbers read: n of them.
+    std::vector<int> numbers;
+    for (int k = 1; k <= std::min(itemCount, from.values.size()); ++k) {
+        numbers.push_back(from.values[k]);
+    }
+    run.resume(programStateOf(from, 0, program), numbers);
+    SortRunState state = from;
+    for (int step = 0; step < steps && state.halt == RunHalt::None && !run.isOver(); ++step) {
+        run.advance(itemCount);
+        state = sortRunStateOf(run.state(), from.fault, program);
+        if (reached(state)) {
+            break;
+        }
+    }
+    return state;
+}
+
 std::optional<std::vector<int>> SortRun::numbersRead() const {
     if (!m_numbers) {
         return std::nullopt;

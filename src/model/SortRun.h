@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/NumberChoice.h"
+#include "model/RunNumbers.h"
 #include "model/RunStepChange.h"
 #include "model/RunTrace.h"
 #include "model/SortRunState.h"
@@ -70,6 +71,14 @@ class SortRun {
     void moveTo(int steps, int itemCount);
 
     const SortRunState& state() const { return m_state; }
+
+    // The state `steps` steps of the run ahead of `from` or, sooner, the
+    // first one that `reached` holds for, run from `from` without moving any
+    // run; the last state where the run ends before. The numbers are read
+    // already.
+    static SortRunState ahead(const SortRunState& from, int itemCount,
+                              const std::function<bool(const SortRunState&)>& reached,
+                              int steps = RunSteps::mostStepsOfAnyProgram(RunNumbers::most));
 
   private:
     // Draws or keeps the numbers the read block reads.

@@ -12,7 +12,7 @@ using PracticeQuestion = PracticeQuestions::Question;
 QString PracticeTexts::question(const PracticeQuestion& question, const SortRun& run, int itemCount,
                                 Answerer answerer) {
     const SortRunState& state = run.state();
-    const int i = state.loopIndex;
+    const auto [cell, otherCell] = question.cells;
     const bool aloud = answerer == Answerer::Class;
     switch (question.kind) {
     case PracticeKind::NextBlock:
@@ -24,10 +24,10 @@ QString PracticeTexts::question(const PracticeQuestion& question, const SortRun&
     case PracticeKind::Exchange:
         //: %1 and %3 are i and i - 1, %2 and %4 the values p[i] and p[i-1].
         return tr("Vymění se p[%1] = %2 a p[%3] = %4?")
-            .arg(i)
-            .arg(state.values[i])
-            .arg(i - 1)
-            .arg(state.values[i - 1]);
+            .arg(cell)
+            .arg(state.values[cell])
+            .arg(otherCell)
+            .arg(state.values[otherCell]);
     case PracticeKind::ArrayAfterPass:
         if (aloud) {
             //: %1 is the pass's number, %2 is n.
@@ -66,25 +66,16 @@ QString PracticeTexts::answer(const PracticeQuestion& question, const QString& b
 // The fork's own step says why the way goes on as it does; a comparison and
 // the test of zmena say it in the sentence of the step they stand before.
 QString PracticeTexts::why(const PracticeQuestion& question, const SortRun& run) {
-    const SortRunState& state = run.state();
-    const int i = state.loopIndex;
-    using StepKind = StepDescription::Kind;
-    StepDescription step;
     switch (question.kind) {
     case PracticeKind::NextBlock:
         return StepSentence::of(TraceRows::row(run.trace(), run.stepsTaken()).description);
     case PracticeKind::Exchange:
-        step.kind = question.expected.yes ? StepKind::CompareSwap : StepKind::CompareKeep;
-        step.loopIndex = i;
-        step.cell = i;
-        step.otherCell = i - 1;
-        step.decidesExchange = true;
-        step.value = state.values[i];
-        step.previousValue = state.values[i - 1];
-        return StepSentence::of(step);
-    case PracticeKind::AnotherPass:
-        step.kind = question.expected.yes ? StepKind::NextPass : StepKind::Sorted;
-        return StepSentence::of(step);
+    case PracticeKind::AnotherPass: {
+        const int itemCount = run.trace().itemCount();
+        const SortRunState decided =
+            SortRun::ahead(run.state(), itemCount, [](const SortRunState&) { return true; });
+        return StepSentence::of(TraceRows::describe(decided, itemCount));
+    }
     case PracticeKind::ArrayAfterPass:
         return tr("Průchod porovná dvojice od p[n] a p[n-1] dolů až po p[2] a p[1] a každou, "
                   "v níž je p[i] větší než p[i-1], prohodí.");
