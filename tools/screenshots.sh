@@ -255,10 +255,6 @@ start_program "$program" -- --fault 6 --values 9,3,7 --seed 1
 take_find_fault
 stop_program
 
-# The class's results: a folder of two pupils' files and one file cut short
-# while it was written, named relative to the program's folder so that the
-# dialog shows the same folder at every take. Program → Učitel → Výsledky
-# třídy…: the menu opens on its first entry, Učitel stands two above it.
 # record PUPIL CLASS ACTIVITY SCORE WRONG_TRIES SECONDS FINISHED: one line of a
 # results file.
 record() {
@@ -267,6 +263,8 @@ record() {
     printf '"seconds":%s,"finished":"%s","kinds":[]}\n' "$6" "$7"
 }
 
+# The class's results: a folder of two pupils' files and one file cut short
+# while it was written.
 write_class_results() {
     local folder=$1 cut
     mkdir -p "$folder"
@@ -290,6 +288,8 @@ class_results_shown() {
     class_results_window >/dev/null
 }
 
+# Program → Učitel → Výsledky třídy…: the menu opens on its first entry, and
+# Učitel stands two above it. The dialog alone is taken.
 take_class_results() {
     local dialog geometry x y width height
     press alt+p
@@ -310,6 +310,8 @@ take_class_results() {
     save class-results.png
 }
 
+# The folder is named relative to the one the program starts in, so that the
+# dialog shows the same folder at every take.
 write_class_results "$XDRIVER_DIR/vysledky"
 cd "$XDRIVER_DIR"
 start_program "$program" -- --results-dir vysledky
