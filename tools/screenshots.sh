@@ -17,6 +17,8 @@
 #                          the right numbers written in and why
 #   docs/find-fault.png    "Najdi chybu": two blocks crossed, the faulty exchange
 #                          found and explained
+#   docs/class-results.png "Výsledky třídy": four records of two pupils and an
+#                          incomplete file named under the table
 # usage: tools/screenshots.sh [BUILD_DIR]
 # Without BUILD_DIR it builds the program first, as tools/run.sh does.
 set -euo pipefail
@@ -246,5 +248,71 @@ take_find_fault() {
     save find-fault.png
 }
 
+# The views the earlier takes switched on are remembered; this one starts
+# with the settings of a first start, the trace table hidden.
+rm -rf "$XDRIVER_DIR/config"
 start_program "$program" -- --fault 6 --values 9,3,7 --seed 1
 take_find_fault
+stop_program
+
+# record PUPIL CLASS ACTIVITY SCORE WRONG_TRIES SECONDS FINISHED: one line of a
+# results file.
+record() {
+    printf '{"format":"trideni-results","version":1,"pupil":"%s","class":"%s","id":"",' "$1" "$2"
+    printf '"activity":"%s","algorithm":"exchange","score":%s,"wrongTries":%s,' "$3" "$4" "$5"
+    printf '"seconds":%s,"finished":"%s","kinds":[]}\n' "$6" "$7"
+}
+
+# The class's results: a folder of two pupils' files and one file cut short
+# while it was written.
+write_class_results() {
+    local folder=$1 cut
+    mkdir -p "$folder"
+    {
+        record "Jan Dvořák" 7.B build-chart 88 2 401 2026-12-17T10:11:00
+        record "Jan Dvořák" 7.B practice 100 0 280 2026-12-17T10:20:00
+    } >"$folder/20261217-100000-101-aaaa0001-1-Jan.jsonl"
+    {
+        record "Eva Nová" 7.A practice 80 0 312 2026-12-18T09:41:07
+        record "Eva Nová" 7.A find-fault 75 1 95 2026-12-18T09:50:12
+    } >"$folder/20261218-090000-102-aaaa0002-1-Eva.jsonl"
+    cut=$(record "Petr Malý" 7.A practice 50 0 200 2026-12-18T09:55:00)
+    printf '%s' "${cut:0:60}" >"$folder/20261218-090000-102-aaaa0003-1-Petr.jsonl"
+}
+
+class_results_window() {
+    xdotool search --onlyvisible --limit 1 --name "^Výsledky třídy\$"
+}
+
+class_results_shown() {
+    class_results_window >/dev/null
+}
+
+# Program → Učitel → Výsledky třídy…: the menu opens on its first entry, and
+# Učitel stands two above it. The dialog alone is taken.
+take_class_results() {
+    local dialog geometry x y width height
+    press alt+p
+    sleep 0.5
+    xdotool key Up Up Right
+    sleep 0.5
+    xdotool key Return
+    wait_for "the window Výsledky třídy" 10 class_results_shown
+    dialog=$(class_results_window)
+    park_pointer
+    sleep 1
+    geometry=$(xdotool getwindowgeometry --shell "$dialog")
+    x=$(sed -n 's/^X=//p' <<<"$geometry")
+    y=$(sed -n 's/^Y=//p' <<<"$geometry")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    import -silent -window root -crop "${width}x${height}+${x}+${y}" +repage PNG24:"$WINDOW_SHOT"
+    save class-results.png
+}
+
+# The folder is named relative to the one the program starts in, so that the
+# dialog shows the same folder at every take.
+write_class_results "$XDRIVER_DIR/vysledky"
+cd "$XDRIVER_DIR"
+start_program "$program" -- --results-dir vysledky
+take_class_results
