@@ -1150,9 +1150,10 @@ void FormInvariants::checkFinishedRun(TForm1& form, std::vector<std::string>& br
     if (!(statistics == counted)) {
         broken.push_back("the run on " + text(*numbers) + " counted " + text(statistics.pass) +
                          " passes, " + text(statistics.comparisons) + " comparisons, " +
-                         text(statistics.exchanges) + " exchanges; a plain sort counts " +
+                         text(statistics.exchanges) + " exchanges, " +
+                         text(statistics.assignments) + " assignments; a plain sort counts " +
                          text(counted.pass) + ", " + text(counted.comparisons) + ", " +
-                         text(counted.exchanges));
+                         text(counted.exchanges) + ", " + text(counted.assignments));
     }
 }
 

@@ -101,15 +101,18 @@ TEST(TraceCsv, EveryLineHoldsTheVariablesAfterItsStepAndTheCountsOfAPlainWalk) {
         const ReferenceRun reference(numbers);
         const std::vector<ReferenceStep>& walk = reference.steps();
         ASSERT_EQ(lines.size(), walk.size() + 1);
-        ASSERT_EQ(lines[0].size(), n + 9);
+        ASSERT_EQ(lines[0].size(), n + 11);
         EXPECT_EQ(lines[0][4], QStringLiteral("p[1]"));
-        EXPECT_EQ(lines[0][n + 8], QStringLiteral("co krok udělal"));
+        EXPECT_EQ(lines[0].mid(n + 6, 4),
+                  (QStringList{QStringLiteral("porovnání"), QStringLiteral("přiřazení"),
+                               QStringLiteral("záměny"), QStringLiteral("posuny")}));
+        EXPECT_EQ(lines[0][n + 10], QStringLiteral("co krok udělal"));
         for (std::size_t k = 0; k < walk.size(); ++k) {
             SCOPED_TRACE(k + 1);
             const QStringList& line = lines[k + 1];
             const ReferenceStep& step = walk[k];
             const TracedStep& traced = reference.tracedSteps()[k];
-            ASSERT_EQ(line.size(), n + 9);
+            ASSERT_EQ(line.size(), n + 11);
             EXPECT_EQ(number(line[0]), static_cast<int>(k) + 1);
             EXPECT_EQ(line[3], field(traced.i));
             for (int v = 0; v < n; ++v) {
@@ -119,8 +122,10 @@ TEST(TraceCsv, EveryLineHoldsTheVariablesAfterItsStepAndTheCountsOfAPlainWalk) {
             EXPECT_EQ(line[n + 4], field(traced.pp));
             EXPECT_EQ(line[n + 5], field(traced.zmena));
             EXPECT_EQ(number(line[n + 6]), step.comparisons);
-            EXPECT_EQ(number(line[n + 7]), step.exchanges);
-            EXPECT_FALSE(line[n + 8].isEmpty());
+            EXPECT_EQ(number(line[n + 7]), step.assignments);
+            EXPECT_EQ(number(line[n + 8]), step.exchanges);
+            EXPECT_EQ(number(line[n + 9]), 0);
+            EXPECT_FALSE(line[n + 10].isEmpty());
         }
     }
 }

@@ -2218,6 +2218,14 @@ It should be:  %4</translation>
         <extracomment>The trace table by passes: the column of the pass&apos;s number.</extracomment>
         <translation>pass</translation>
     </message>
+    <message>
+        <source>přiřazení</source>
+        <translation>assignments</translation>
+    </message>
+    <message>
+        <source>posuny</source>
+        <translation>shifts</translation>
+    </message>
 </context>
 <context>
     <name>TraceCsv</name>

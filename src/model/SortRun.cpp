@@ -35,7 +35,8 @@ ProgramRunState programStateOf(const SortRunState& state, int stepsTaken,
     run.variables[sort.pp] = state.heldValue;
     run.variables[sort.zmena] = state.swapFlag ? 1 : 0;
     const RunStatistics& counted = state.statistics;
-    run.counts = {counted.pass, counted.comparisons, 0, counted.exchanges, 0};
+    run.counts = {counted.pass, counted.comparisons, counted.assignments, counted.exchanges,
+                  counted.shifts};
     run.shownLoopIndex = state.shownLoopIndex;
     run.heldValueShown = state.heldValueShown;
     run.blinking = state.blinking;
@@ -71,7 +72,8 @@ SortRunState sortRunStateOf(const ProgramRunState& run, ProgramFault fault,
     state.loopIndex = run.variables[sort.i];
     state.heldValue = run.variables[sort.pp];
     state.swapFlag = run.variables[sort.zmena] != 0;
-    state.statistics = {run.counts.passes, run.counts.comparisons, run.counts.exchanges};
+    state.statistics = {run.counts.passes, run.counts.comparisons, run.counts.exchanges,
+                        run.counts.assignments, run.counts.shifts};
     state.lastStep = run.lastStep;
     state.shownLoopIndex = run.shownLoopIndex;
     state.heldValueShown = run.heldValueShown;

@@ -72,7 +72,9 @@ TraceRow::Changed changes(const Assigned& before, const Assigned& after,
     changed.heldValue = before.heldValue != after.heldValue;
     changed.swapFlag = before.swapFlag != after.swapFlag;
     changed.comparisons = countsBefore.comparisons != countsAfter.comparisons;
+    changed.assignments = countsBefore.assignments != countsAfter.assignments;
     changed.exchanges = countsBefore.exchanges != countsAfter.exchanges;
+    changed.shifts = countsBefore.shifts != countsAfter.shifts;
     return changed;
 }
 

@@ -34,7 +34,9 @@ struct TraceRow {
         bool heldValue = false;
         bool swapFlag = false;
         bool comparisons = false;
+        bool assignments = false;
         bool exchanges = false;
+        bool shifts = false;
     } changed;
     StepDescription description;
 };

@@ -2,6 +2,8 @@
 
 #include "texts/StepSentence.h"
 
+#include <algorithm>
+
 namespace {
 
 QString numberOrNothing(const std::optional<int>& number) {
@@ -16,8 +18,8 @@ QStringList TraceColumns::headers(int itemCount) {
     for (int k = 1; k <= itemCount; ++k) {
         headers << QStringLiteral("p[%1]").arg(k);
     }
-    headers << QStringLiteral("pp") << QStringLiteral("zmena") << tr("porovnání") << tr("záměny")
-            << tr("co krok udělal");
+    headers << QStringLiteral("pp") << QStringLiteral("zmena") << tr("porovnání") << tr("přiřazení")
+            << tr("záměny") << tr("posuny") << tr("co krok udělal");
     return headers;
 }
 
@@ -55,8 +57,14 @@ QString TraceColumns::cell(const TraceRow& row, int column) {
     if (column == swapFlagColumn(n)) {
         return row.swapFlag ? flag(*row.swapFlag) : QString();
     }
-    return QString::number(column == comparisonsColumn(n) ? row.statistics.comparisons
-                                                          : row.statistics.exchanges);
+    return QString::number(countOf(row.statistics, column - comparisonsColumn(n)));
+}
+
+// The counts in the order of their columns.
+int TraceColumns::countOf(const RunStatistics& statistics, int which) {
+    const int counts[] = {statistics.comparisons, statistics.assignments, statistics.exchanges,
+                          statistics.shifts};
+    return counts[std::clamp(which, 0, 3)];
 }
 
 bool TraceColumns::changed(const TraceRow& row, int column) {
@@ -73,10 +81,10 @@ bool TraceColumns::changed(const TraceRow& row, int column) {
     if (column == swapFlagColumn(n)) {
         return row.changed.swapFlag;
     }
-    if (column == comparisonsColumn(n)) {
-        return row.changed.comparisons;
-    }
-    return column == exchangesColumn(n) && row.changed.exchanges;
+    const bool counts[] = {row.changed.comparisons, row.changed.assignments, row.changed.exchanges,
+                           row.changed.shifts};
+    const int which = column - comparisonsColumn(n);
+    return which >= 0 && which < 4 && counts[which];
 }
 
 QString TraceColumns::flag(bool value) {

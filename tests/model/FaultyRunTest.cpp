@@ -31,6 +31,7 @@ std::vector<ReferenceStep> runFaultyProgram(ProgramFault fault, int n, unsigned 
                            s.statistics.pass,
                            s.statistics.comparisons,
                            s.statistics.exchanges,
+                           s.statistics.assignments,
                            s.halt};
         for (int k = 1; k <= n; ++k) {
             step.p.push_back(s.values[k]);

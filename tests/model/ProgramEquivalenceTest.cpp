@@ -144,9 +144,11 @@ void expectSameRun(const CompiledProgram& program, ProgramFault fault, const Num
         expectTransferOfArrow(interpreted, machine.state().loopIndex);
         expectSameChange(machineChange, interpreted);
         ASSERT_EQ(machine.state(), machineStateOf(run, fault));
-        // The machine kept no account of what a step did with the values.
+        // The machine kept no account of what a step did with the values,
+        // and counted no assignments (the reference walk counts them).
         SortRunState animatedState = animated.state();
         animatedState.action = {};
+        animatedState.statistics.assignments = 0;
         ASSERT_EQ(machine.state(), animatedState);
     }
     EXPECT_TRUE(run.isOver());

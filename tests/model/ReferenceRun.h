@@ -22,6 +22,7 @@ struct ReferenceStep {
     int pass = 0;
     int comparisons = 0;
     int exchanges = 0;
+    int assignments = 0;
     RunHalt halt = RunHalt::None;
 
     friend bool operator==(const ReferenceStep&, const ReferenceStep&) = default;
@@ -94,10 +95,10 @@ class ReferenceRun {
     // The same steps as a pupil's trace table writes them.
     const std::vector<TracedStep>& tracedSteps() const { return m_traced; }
 
-    // The passes, comparisons and exchanges of the whole run.
+    // The passes, comparisons, exchanges and assignments of the whole run.
     RunStatistics counts() const {
         const ReferenceStep& last = m_steps.back();
-        return {last.pass, last.comparisons, last.exchanges};
+        return {last.pass, last.comparisons, last.exchanges, last.assignments, 0};
     }
 
     // The array after each pass.
@@ -182,14 +183,17 @@ class ReferenceRun {
     void walkExchange() {
         m_now.pp = at(m_now.i);
         m_assigned.pp = m_now.pp;
+        ++m_now.assignments;
         note(6);
         note(7);
         note(8);
         at(m_now.i) = at(m_now.i - 1);
         m_assigned.p = m_now.p;
+        ++m_now.assignments;
         note(9);
         at(m_now.i - 1) = m_fault == SortFaults::exchangeWithoutHeldValue ? at(m_now.i) : m_now.pp;
         m_assigned.p = m_now.p;
+        ++m_now.assignments;
         note(10);
         m_now.zmena = m_fault != SortFaults::swapFlagNeverSet;
         m_assigned.zmena = m_now.zmena;
