@@ -169,7 +169,7 @@ export_file trace "$scratch/run.csv" --values 9,3,7
 [ "$(head -c 12 "$scratch/run.csv")" = "krok,blok,ř" ] ||
     fail "--export-trace starts with: $(head -c 40 "$scratch/run.csv")"
 last=$(tail -n 1 "$scratch/run.csv" | tr -d '\r')
-[ "$last" = '30,,,2,9,7,3,7,false,4,1,"Výpočet skončil: 2 průchody, 4 porovnání, 1 záměna."' ] ||
+[ "$last" = '30,,,2,9,7,3,7,false,4,3,1,0,"Výpočet skončil: 2 průchody, 4 porovnání, 1 záměna."' ] ||
     fail "--export-trace ends with: $last"
 export_file trace "$scratch/english.csv" --values 9,3,7 --lang en
 [ "$(head -c 10 "$scratch/english.csv")" = "step,block" ] ||
