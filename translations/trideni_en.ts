@@ -2494,5 +2494,15 @@ It should be:  %4</translation>
         <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>The worksheet cannot be written to the file &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Žák: %1</source>
+        <extracomment>%1 is the pupil&apos;s name.</extracomment>
+        <translation>Pupil: %1</translation>
+    </message>
+    <message>
+        <source>Žák: %1, třída %2</source>
+        <extracomment>%1 is the pupil&apos;s name, %2 the class.</extracomment>
+        <translation>Pupil: %1, class %2</translation>
+    </message>
 </context>
 </TS>
