@@ -149,18 +149,39 @@ TEST_F(ClassResultsTest, ThePrintedTableHoldsTheRowsShown) {
     EXPECT_TRUE(printed.contains(QStringLiteral("<th>Skóre (%)</th>")));
 }
 
+// The user's data folder, an empty one of the test's own while it lives.
+class UserDataFolder {
+  public:
+    UserDataFolder() { qputenv(variable, m_folder.path().toLocal8Bit()); }
+    ~UserDataFolder() {
+        if (m_before) {
+            qputenv(variable, *m_before);
+        } else {
+            qunsetenv(variable);
+        }
+    }
+    UserDataFolder(const UserDataFolder&) = delete;
+    UserDataFolder& operator=(const UserDataFolder&) = delete;
+    QString path() const { return m_folder.path(); }
+
+  private:
+    static constexpr const char* variable = "XDG_DATA_HOME";
+    std::optional<QByteArray> m_before =
+        qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+    QTemporaryDir m_folder;
+};
+
 // Where no pupil has finished an activity on this computer yet, the default
 // folder has not been made: the table says there are no results yet, and
 // names nothing as unreadable. A folder the teacher chose that is not there
 // stays an error.
 TEST_F(ClassResultsTest, AMissingDefaultFolderHoldsNoResultsYet) {
-    QTemporaryDir dataHome;
-    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    const QString defaultFolder = ResultsFolder::defaultFolder();
-    ASSERT_TRUE(defaultFolder.startsWith(dataHome.path()));
-    dialog().readFolder(defaultFolder);
-    qputenv("XDG_DATA_HOME", previousDataHome);
+    {
+        const UserDataFolder dataHome;
+        const QString defaultFolder = ResultsFolder::defaultFolder();
+        ASSERT_TRUE(defaultFolder.startsWith(dataHome.path()));
+        dialog().readFolder(defaultFolder);
+    }
     const auto* noResults = dialog().findChild<QLabel*>(QStringLiteral("noResultsYet"));
     ASSERT_NE(noResults, nullptr);
     EXPECT_EQ(dialog().view().model()->rowCount(), 0);
