@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -145,6 +147,84 @@ TEST_F(ClassResultsTest, ThePrintedTableHoldsTheRowsShown) {
     EXPECT_TRUE(printed.contains(QStringLiteral("Eva Nová")));
     EXPECT_FALSE(printed.contains(QStringLiteral("Jan Dvořák")));
     EXPECT_TRUE(printed.contains(QStringLiteral("<th>Skóre (%)</th>")));
+}
+
+// The user's data folder, an empty one of the test's own while it lives.
+class UserDataFolder {
+  public:
+    UserDataFolder() { qputenv(variable, m_folder.path().toLocal8Bit()); }
+    ~UserDataFolder() {
+        if (m_before) {
+            qputenv(variable, *m_before);
+        } else {
+            qunsetenv(variable);
+        }
+    }
+    UserDataFolder(const UserDataFolder&) = delete;
+    UserDataFolder& operator=(const UserDataFolder&) = delete;
+    QString path() const { return m_folder.path(); }
+
+  private:
+    static constexpr const char* variable = "XDG_DATA_HOME";
+    std::optional<QByteArray> m_before =
+        qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+    QTemporaryDir m_folder;
+};
+
+// Where no pupil has finished an activity on this computer yet, the default
+// folder has not been made: the table says there are no results yet, and
+// names nothing as unreadable. A folder the teacher chose that is not there
+// stays an error.
+TEST_F(ClassResultsTest, AMissingDefaultFolderHoldsNoResultsYet) {
+    {
+        const UserDataFolder dataHome;
+        const QString defaultFolder = ResultsFolder::defaultFolder();
+        ASSERT_TRUE(defaultFolder.startsWith(dataHome.path()));
+        dialog().readFolder(defaultFolder);
+    }
+    const auto* noResults = dialog().findChild<QLabel*>(QStringLiteral("noResultsYet"));
+    ASSERT_NE(noResults, nullptr);
+    EXPECT_EQ(dialog().view().model()->rowCount(), 0);
+    EXPECT_EQ(dialog().problemsText(), QString());
+    EXPECT_TRUE(noResults->isVisible());
+    EXPECT_TRUE(noResults->text().startsWith(QStringLiteral("Zatím tu nejsou žádné výsledky")))
+        << noResults->text().toStdString();
+    testLanguage.switchTo(TestLanguage::Language::English);
+    EXPECT_TRUE(noResults->text().startsWith(QStringLiteral("No results yet")))
+        << noResults->text().toStdString();
+    testLanguage.switchTo(TestLanguage::Language::Czech);
+
+    dialog().readFolder(folder.filePath(QStringLiteral("missing")));
+    EXPECT_TRUE(dialog().problemsText().contains(QStringLiteral("nelze číst")))
+        << dialog().problemsText().toStdString();
+    EXPECT_FALSE(noResults->isVisible());
+    dialog().readFolder(folder.path());
+    EXPECT_FALSE(noResults->isVisible());
+}
+
+// The days of the filter and of the table are written as the program's
+// language writes them, whatever the computer's own settings say, and the
+// calendar speaks that language.
+TEST_F(ClassResultsTest, DatesFollowTheProgramsLanguage) {
+    const QLocale computers = QLocale();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
+    ClassResultsDialog fresh(window.get());
+    fresh.readFolder(folder.path());
+    QLocale::setDefault(computers);
+    fresh.view().sortByColumn(ResultsTableModel::FinishedColumn, Qt::AscendingOrder);
+    const auto firstFinished = [&fresh] {
+        return fresh.view().model()->index(0, ResultsTableModel::FinishedColumn).data().toString();
+    };
+    EXPECT_EQ(fresh.fromDay().text(), QStringLiteral("14. 12. 2026"));
+    EXPECT_EQ(fresh.toDay().text(), QStringLiteral("18. 12. 2026"));
+    EXPECT_EQ(firstFinished(), QStringLiteral("14. 12. 2026 9:00"));
+    EXPECT_EQ(fresh.fromDay().locale().language(), QLocale::Czech);
+    testLanguage.switchTo(TestLanguage::Language::English);
+    EXPECT_EQ(fresh.fromDay().text(), QStringLiteral("14/12/2026"));
+    EXPECT_EQ(fresh.toDay().text(), QStringLiteral("18/12/2026"));
+    EXPECT_EQ(firstFinished(), QStringLiteral("14/12/2026 09:00"));
+    EXPECT_EQ(fresh.fromDay().locale().language(), QLocale::English);
+    EXPECT_EQ(fresh.fromDay().date(), QDate(2026, 12, 14));
 }
 
 // The settings dialog writes the settings (the fixture's are off), and the

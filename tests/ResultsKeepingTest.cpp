@@ -11,6 +11,7 @@
 #include "shell/modes/PracticeSummaryDialog.h"
 #include "shell/results/PupilDialog.h"
 #include "shell/results/ResultsControls.h"
+#include "shell/trace/TraceViews.h"
 #include "shell/window/ElidingLabel.h"
 #include "texts/NumberText.h"
 
@@ -313,6 +314,17 @@ TEST_F(ResultsKeepingTest, AFailedWriteIsOneLineInTheStatusBar) {
     const QString said = window->statusBar()->currentMessage();
     EXPECT_TRUE(said.contains(QStringLiteral("nelze zapsat"))) << said.toStdString();
     EXPECT_FALSE(said.contains(QLatin1Char('\n')));
+}
+
+// The worksheet is printed for whoever is working: it names the pupil, and
+// nobody once the name is taken away.
+TEST_F(ResultsKeepingTest, TheWorksheetNamesThePupil) {
+    form().setNumberChoice({NumberChoice::Kind::Given, {9, 3, 7}});
+    const auto named = window->traceViews().worksheet();
+    ASSERT_TRUE(named.has_value());
+    EXPECT_EQ(named->pupilLine(), QStringLiteral("Žák: Eva Nová, třída 7.A"));
+    results().setPupil({});
+    EXPECT_EQ(window->traceViews().worksheet()->pupilLine(), QString());
 }
 
 } // namespace

@@ -19,10 +19,14 @@
 #include "picture/ChartBlockPicker.h"
 #include "picture/ListingOrderBoard.h"
 #include "platform/ManualClock.h"
+#include "results/ResultLine.h"
+#include "results/ResultsFolder.h"
 #include "shell/modes/FaultFindingControls.h"
 #include "shell/modes/PracticeControls.h"
 #include "shell/modes/PracticeSettingsDialog.h"
 #include "shell/modes/QuestionBar.h"
+#include "shell/results/PupilDialog.h"
+#include "shell/results/ResultsControls.h"
 #include "shell/trace/TraceDock.h"
 #include "shell/trace/TraceTableModel.h"
 #include "shell/trace/TraceViews.h"
@@ -34,6 +38,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -119,6 +124,8 @@ const char* kindName(Kind kind) {
         return "find the fault";
     case Kind::AnswerFault:
         return "answer the fault";
+    case Kind::Pupil:
+        return "name the pupil";
     }
     return "?";
 }
@@ -204,6 +211,15 @@ bool runRanAPlantedFault(const SortRun& run) {
 
 } // namespace
 
+const std::vector<Pupil> stressPupils{
+    {QStringLiteral("Eva Nováková"), QStringLiteral("7.A"), {}},
+    {QStringLiteral("Eva Nováková"), QStringLiteral("7.B"), {}},
+    {QStringLiteral("Ondřej \"Ondra\" Šťastný, ml."), {}, {}},
+    {QStringLiteral("  Jan Dvořák  "), QStringLiteral(" 7.A "), {}},
+    {QStringLiteral("Zoë O'Brien; Ž/ž"), QStringLiteral("8.C"), {}},
+    {QStringLiteral("   "), QStringLiteral("7.A"), {}},
+};
+
 std::string StressEvent::describe() const {
     std::ostringstream out;
     out << kindName(kind);
@@ -221,6 +237,7 @@ std::string StressEvent::describe() const {
     case Kind::PracticeSettings:
     case Kind::FindFault:
     case Kind::AnswerFault:
+    case Kind::Pupil:
         out << ' ' << value;
         break;
     case Kind::PlaceBlock:
@@ -297,6 +314,13 @@ StressEvent StressEventSource::choose() {
             return event;
         }
     }
+    if (m_practiceBurstsLeft > 0) {
+        --m_practiceBurstsLeft;
+        if (between(1, 5) <= 4) {
+            choosePracticeAnswer(event);
+            return event;
+        }
+    }
     // Now and then the numbers of the next runs are chosen, or the last run
     // repeated: often enough that runs of every choice finish.
     const int numbersRoll = between(1, 100);
@@ -344,6 +368,12 @@ StressEvent StressEventSource::choose() {
         event.kind = Kind::AnswerFault;
         event.value = between(0, 18);
         m_burstLeft = between(1, 5);
+        return event;
+    }
+    // A pupil sits down and gives a name, or another one takes over.
+    if (numbersRoll == 10 || numbersRoll == 11) {
+        event.kind = Kind::Pupil;
+        event.value = between(0, static_cast<int>(stressPupils.size()));
         return event;
     }
     const int roll = between(1, 100);
@@ -457,7 +487,8 @@ void StressEventSource::drawExerciseValues(StressEvent& event) {
 }
 
 // A teacher turns the practice on or off and chooses its questions; a pupil
-// answers a run of questions, mostly right.
+// answers a run of questions, mostly right, and after turning the practice
+// on mostly works in it for a while.
 void StressEventSource::choosePracticeEvent(StressEvent& event) {
     const int roll = between(1, 10);
     if (roll <= 2) {
@@ -466,10 +497,17 @@ void StressEventSource::choosePracticeEvent(StressEvent& event) {
         event.kind = Kind::PracticeSettings;
         event.value = between(0, 31);
     } else {
-        event.kind = Kind::PracticeAnswer;
-        event.value = between(0, 9);
-        m_burstLeft = between(1, 60);
+        choosePracticeAnswer(event);
     }
+    if (event.kind == Kind::Practice) {
+        m_practiceBurstsLeft = between(5, 60);
+    }
+}
+
+void StressEventSource::choosePracticeAnswer(StressEvent& event) {
+    event.kind = Kind::PracticeAnswer;
+    event.value = between(0, 9);
+    m_burstLeft = between(1, 60);
 }
 
 int StressEventSource::between(int low, int high) {
@@ -587,6 +625,7 @@ void StressDriver::apply(const StressEvent& event, const std::function<void()>& 
     case Kind::ToggleTable:
     case Kind::FindFault:
     case Kind::AnswerFault:
+    case Kind::Pupil:
         applyToWindow(event);
         break;
     case Kind::ChooseRow:
@@ -728,8 +767,32 @@ void StressDriver::applyToWindow(const StressEvent& event) {
     case Kind::AnswerFault:
         findFault(event);
         break;
+    case Kind::Pupil:
+        namePupil(event.value);
+        break;
     default:
         break;
+    }
+}
+
+// As a user: the name and class typed into "Žák…" and confirmed by its
+// button, which a name of spaces leaves disabled; else the dialog
+// cancelled.
+void StressDriver::namePupil(int value) {
+    m_window->findChild<QAction*>(QStringLiteral("pupilAction"))->trigger();
+    PupilDialog& dialog = *m_window->results().pupilDialog();
+    if (value >= static_cast<int>(stressPupils.size())) {
+        dialog.reject();
+        return;
+    }
+    const Pupil& pupil = stressPupils[static_cast<std::size_t>(value)];
+    dialog.findChild<QLineEdit*>(QStringLiteral("pupilName"))->setText(pupil.name);
+    dialog.findChild<QLineEdit*>(QStringLiteral("pupilClass"))->setText(pupil.className);
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    if (ok->isEnabled()) {
+        ok->click();
+    } else {
+        dialog.reject();
     }
 }
 
@@ -1303,5 +1366,44 @@ std::vector<std::string> PracticeInvariants::check(const PracticeControls& contr
         broken.push_back("the practice left its picker or its bar behind");
     }
     m_questionStep = practice.openQuestion() ? steps + 1 : 0;
+    return broken;
+}
+
+ResultsInvariants::ResultsInvariants(const ResultsControls& results, QString folder)
+    : m_results(results), m_folder(std::move(folder)) {}
+
+void ResultsInvariants::follow() {
+    const Pupil& pupil = m_results.keeper().pupil();
+    if (pupil.isNamed() && std::find(m_named.begin(), m_named.end(), pupil) == m_named.end()) {
+        m_named.push_back(pupil);
+    }
+}
+
+std::vector<std::string> ResultsInvariants::checkFolder() {
+    std::vector<std::string> broken;
+    const auto reading = ResultsFolder::read(m_folder);
+    if (!reading) {
+        return {"the results folder cannot be read"};
+    }
+    for (const QString& problem : reading->problems) {
+        broken.push_back("the results folder holds a bad file: " + problem.toStdString());
+    }
+    std::vector<std::string> records;
+    for (const ResultRecord& record : reading->records) {
+        records.push_back(ResultLine::write(record).toStdString());
+        if (std::find(m_named.begin(), m_named.end(), record.pupil) == m_named.end()) {
+            broken.push_back("a record is kept for a pupil nobody named: " + records.back());
+        }
+        if (record.scorePercent < 0 || record.scorePercent > 100 || record.wrongTries < 0 ||
+            record.seconds < 0 || !record.finished.isValid()) {
+            broken.push_back("a record holds no score in per cent, tries or time: " +
+                             records.back());
+        }
+    }
+    std::sort(records.begin(), records.end());
+    if (!std::includes(records.begin(), records.end(), m_records.begin(), m_records.end())) {
+        broken.push_back("a record kept before is no longer in the results folder");
+    }
+    m_records = std::move(records);
     return broken;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "results/ResultRecord.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -20,6 +23,12 @@ class TForm1;
 class TraceDock;
 class BuildYourselfMode;
 class ModeSwitch;
+class ResultsControls;
+
+// The pupils a user names in "Žák…": names with accents, commas, quotes and
+// spaces around them, two of one name told apart by their class, and one of
+// spaces only, which the dialog does not take.
+extern const std::vector<Pupil> stressPupils;
 
 // One thing a user (or the passing of time) does to the window.
 struct StressEvent {
@@ -59,6 +68,9 @@ struct StressEvent {
         PracticeSettings,
         FindFault,   // value: 0 leaves "Najdi chybu", 1 to 6 plants that fault, 7 a random one
         AnswerFault, // value: a block 1 to 17 pointed at, 0 "Ukaž chybu", 18 the answer closed
+        // value: a pupil of stressPupils named in "Žák…", or one past the
+        // last the dialog cancelled.
+        Pupil,
     };
 
     Kind kind = Kind::AdvanceTime;
@@ -89,6 +101,7 @@ class StressEventSource {
     void chooseExerciseEvent(StressEvent& event);
     void drawExerciseValues(StressEvent& event);
     void choosePracticeEvent(StressEvent& event);
+    void choosePracticeAnswer(StressEvent& event);
     int between(int low, int high);
     int advanceAmount();
     QPoint pointOnImage();
@@ -99,6 +112,8 @@ class StressEventSource {
     int m_burstLeft = 0;
     // After opening an exercise a pupil mostly works in it for a while.
     int m_pupilBurstsLeft = 0;
+    // And after turning the practice on, answers its questions.
+    int m_practiceBurstsLeft = 0;
 };
 
 // Applies events to a window, delivering every timer tick one moment at a
@@ -131,6 +146,7 @@ class StressDriver {
     void applyToPractice(const StressEvent& event);
     void answerPractice(int value);
     void findFault(const StressEvent& event);
+    void namePupil(int value);
 
     TForm1& m_form;
     ManualClock& m_clock;
@@ -213,4 +229,27 @@ class PracticeInvariants {
   private:
     // The step the last check found a question standing before; 0 for none.
     int m_questionStep = 0;
+};
+
+// What must hold of the pupils' results the window keeps into a folder of the
+// test's own: every file in it is read whole, and every record is for a
+// pupil the user named, with its score in per cent. Records are only ever
+// added: each one read once is read again at every later look.
+class ResultsInvariants {
+  public:
+    ResultsInvariants(const ResultsControls& results, QString folder);
+
+    // Call after every event: remembers each pupil named.
+    void follow();
+    // Reads the folder; call now and then and once the window has closed.
+    std::vector<std::string> checkFolder();
+
+    int recordsKept() const { return static_cast<int>(m_records.size()); }
+
+  private:
+    const ResultsControls& m_results;
+    QString m_folder;
+    std::vector<Pupil> m_named;
+    // The records read at the last look, each as its line, in order.
+    std::vector<std::string> m_records;
 };

@@ -100,6 +100,7 @@ struct SequenceOutcome {
     std::int64_t events = 0;
     std::int64_t checks = 0;
     int completedRuns = 0;
+    int recordsKept = 0;
     bool failed = false;
 };
 
@@ -136,9 +137,10 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     SequenceOutcome outcome;
     ManualClock clock;
     stressSettings().clear();
-    // The results are kept, as by default, but in a folder of the test's
-    // own: a name typed into the pupil's dialog never reaches the user's.
-    static QTemporaryDir resultsFolder;
+    // The results are kept, as by default, but in a folder of the
+    // sequence's own: a name typed into the pupil's dialog never reaches the
+    // user's, and every record in it is this window's.
+    const QTemporaryDir resultsFolder;
     ResultsFolder::setChosenFolder(stressSettings(), resultsFolder.path());
     LanguageSwitcher languages(stressSettings());
     auto window = std::make_unique<MainWindow>(clock, seed, stressSettings(), languages);
@@ -149,6 +151,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     invariants.watchTable(window->traceViews().dock());
     invariants.watchExercises(&window->buildYourself());
     invariants.watchModes(&window->modes());
+    ResultsInvariants results(window->results(), resultsFolder.path());
     if (seed % 2 == 0) {
         window->show();
     }
@@ -166,6 +169,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     };
     PracticeInvariants practiceInvariants;
     const auto checkAll = [&] {
+        results.follow();
         report(invariants.check(*form));
         report(practiceInvariants.check(window->practiceControls(), *form));
         report(windowWithinTheScreen(*window));
@@ -181,6 +185,10 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
         } else {
             driver.apply(event, checkAll);
         }
+        // A pupil gives over to the next one: what the first did is kept.
+        if (event.kind == StressEvent::Kind::Pupil) {
+            report(results.checkFolder());
+        }
         ++outcome.events;
     }
     if (!closed) {
@@ -189,6 +197,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
         window->close();
     }
     report(invariants.checkClosed(*form, clock));
+    report(results.checkFolder());
     const int signaturePos = form->SignaturePos;
     clock.advance(60'000);
     if (form->SignaturePos != signaturePos) {
@@ -196,6 +205,7 @@ SequenceOutcome runSequence(std::uint32_t seed, std::int64_t eventBudget) {
     }
     outcome.completedRuns = invariants.completedRuns();
     outcome.checks = invariants.checks();
+    outcome.recordsKept = results.recordsKept();
     window.reset();
     languages.setLanguage(LanguageSwitcher::Language::Czech);
     CrashNote::active = false;
@@ -221,12 +231,14 @@ TEST_P(StressTest, EveryRuleHoldsAfterEveryEvent) {
     int sequences = 0;
     std::int64_t checks = 0;
     int completedRuns = 0;
+    int recordsKept = 0;
     while (events < budget) {
         const SequenceOutcome outcome =
             runSequence(sequenceSeed(shard, sequences), budget - events);
         events += outcome.events;
         checks += outcome.checks;
         completedRuns += outcome.completedRuns;
+        recordsKept += outcome.recordsKept;
         ++sequences;
         if (outcome.failed) {
             return;
@@ -236,6 +248,10 @@ TEST_P(StressTest, EveryRuleHoldsAfterEveryEvent) {
     RecordProperty("windows", std::to_string(sequences));
     RecordProperty("checks", std::to_string(checks));
     RecordProperty("completedRuns", std::to_string(completedRuns));
+    RecordProperty("recordsKept", std::to_string(recordsKept));
+    // The pupils named finished activities with results on, and the records
+    // of them were looked at.
+    EXPECT_GT(recordsKept, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, StressTest, ::testing::Range(0, shardCount));
@@ -255,6 +271,7 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
     std::set<int> languages;
     std::set<int> faults;
     std::set<int> faultAnswers;
+    std::set<int> pupils;
     int refusedTexts = 0;
     int deepestPoint = 0;
     for (int k = 0; k < 200'000; ++k) {
@@ -287,6 +304,9 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
         case StressEvent::Kind::AnswerFault:
             faultAnswers.insert(event.value);
             break;
+        case StressEvent::Kind::Pupil:
+            pupils.insert(event.value);
+            break;
         case StressEvent::Kind::ChooseNumbers:
             numberChoices.insert(event.value);
             refusedTexts +=
@@ -296,7 +316,8 @@ TEST(StressEventSourceTest, ASeedReplaysTheSameEventsAndReachesEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(kinds.size(), 31u);
+    EXPECT_EQ(kinds.size(), 32u);
+    EXPECT_EQ(pupils.size(), stressPupils.size() + 1);
     EXPECT_EQ(faults.size(), 8u);
     EXPECT_EQ(faultAnswers.size(), 19u);
     EXPECT_EQ(numberChoices, (std::set<int>{0, 1, 2, 3}));

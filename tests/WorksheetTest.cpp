@@ -37,9 +37,14 @@ bool popplerInstalled() {
 
 // A worksheet written to a PDF file and read back.
 struct WrittenWorksheet {
-    explicit WrittenWorksheet(const std::vector<int>& numbers)
+    explicit WrittenWorksheet(const std::vector<int>& numbers,
+                              const std::function<void(Worksheet&)>& prepare = {})
         : path(folder.filePath(QStringLiteral("worksheet.pdf"))) {
-        EXPECT_FALSE(Worksheet(numbers).writePdf(path).has_value());
+        Worksheet worksheet(numbers);
+        if (prepare) {
+            prepare(worksheet);
+        }
+        EXPECT_FALSE(worksheet.writePdf(path).has_value());
     }
     int pages() const {
         const QRegularExpression count(QStringLiteral("Pages:\\s+(\\d+)"));
@@ -156,6 +161,41 @@ TEST(WorksheetTest, TheFirstPageShowsTheChartAndTheNumbers) {
     EXPECT_GT(inked(0, page.width() / 2), area / 100);
     EXPECT_GT(inked(page.width() / 2, page.width()), area / 200);
     EXPECT_TRUE(sheet.pageText(1).contains(QStringLiteral("Čísla: 9 3 7 5 (n = 4)")));
+}
+
+// The pupil's name, with the class when given, stands on the first page
+// only; a worksheet without a name names nobody.
+TEST(WorksheetTest, TheFirstPageNamesThePupil) {
+    if (!popplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    struct Case {
+        QString name;
+        QString className;
+        QString line; // empty: no line names a pupil
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("Eva Nováková"), QStringLiteral("7.A"),
+         QStringLiteral("Žák: Eva Nováková, třída 7.A")},
+        {QStringLiteral(" Jan Dvořák "), {}, QStringLiteral("Žák: Jan Dvořák")},
+        {QStringLiteral("  "), QStringLiteral("7.B"), {}},
+        {{}, {}, {}},
+    };
+    for (const Case& pupil : cases) {
+        SCOPED_TRACE(pupil.name.toStdString());
+        WrittenWorksheet sheet(std::vector<int>{9, 3, 7, 5}, [&](Worksheet& worksheet) {
+            worksheet.setPupil(pupil.name, pupil.className);
+        });
+        const QString first = sheet.pageText(1);
+        if (pupil.line.isEmpty()) {
+            EXPECT_FALSE(first.contains(QStringLiteral("Žák"))) << first.toStdString();
+        } else {
+            EXPECT_TRUE(first.contains(pupil.line + '\n')) << first.toStdString();
+        }
+        for (int page = 2; page <= sheet.pages(); ++page) {
+            EXPECT_FALSE(sheet.pageText(page).contains(QStringLiteral("Žák"))) << "page " << page;
+        }
+    }
 }
 
 // The table's lines on one page as drawn: the rows' horizontal lines from

@@ -489,6 +489,10 @@
         <extracomment>%1 names the files, each with what is wrong with it.</extracomment>
         <translation>Not read: %1</translation>
     </message>
+    <message>
+        <source>Zatím tu nejsou žádné výsledky: zapíše je až žák se zadaným jménem, který dokončí procvičování, Najdi chybu nebo cvičení Sestav sám.</source>
+        <translation>No results yet: they are kept once a pupil who gave a name finishes the practice, Find the fault or a Build it yourself exercise.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1703,6 +1707,21 @@ It should be:  %4</translation>
         <source>Sestav sám: program</source>
         <translation>Build it yourself: program</translation>
     </message>
+    <message>
+        <source>cs_CZ</source>
+        <extracomment>The locale whose names of months and days the results&apos; calendar shows.</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy</source>
+        <extracomment>A day of the results&apos; filter, as QDate::toString writes it.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy H:mm</source>
+        <extracomment>When a record was finished, as QDateTime::toString writes it.</extracomment>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>ResultsControls</name>
@@ -2454,6 +2473,16 @@ It should be:  %4</translation>
         <source>Pracovní list nelze zapsat do souboru „%1“.</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>The worksheet cannot be written to the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Žák: %1</source>
+        <extracomment>%1 is the pupil&apos;s name.</extracomment>
+        <translation>Pupil: %1</translation>
+    </message>
+    <message>
+        <source>Žák: %1, třída %2</source>
+        <extracomment>%1 is the pupil&apos;s name, %2 the class.</extracomment>
+        <translation>Pupil: %1, class %2</translation>
     </message>
 </context>
 </TS>

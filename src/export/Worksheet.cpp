@@ -82,6 +82,23 @@ Worksheet::Worksheet(std::vector<int> numbers, ProgramFault fault)
       m_chart(ChartExport::render(worksheetChartScale, static_cast<int>(m_numbers.size()), fault)) {
 }
 
+void Worksheet::setPupil(const QString& name, const QString& className) {
+    m_pupilName = name.trimmed();
+    m_pupilClass = className.trimmed();
+}
+
+QString Worksheet::pupilLine() const {
+    if (m_pupilName.isEmpty()) {
+        return {};
+    }
+    if (m_pupilClass.isEmpty()) {
+        //: %1 is the pupil's name.
+        return tr("Žák: %1").arg(m_pupilName);
+    }
+    //: %1 is the pupil's name, %2 the class.
+    return tr("Žák: %1, třída %2").arg(m_pupilName, m_pupilClass);
+}
+
 QStringList Worksheet::headers() {
     //: The worksheet's columns: the pass, i, p[i], p[i-1], whether the pair
     //: is swapped, the array after the step and zmena.
@@ -143,10 +160,14 @@ Worksheet::TablePages Worksheet::pageStarts(const QTextDocument& document) {
     return {starts[0], starts[1]};
 }
 
-// The chart beside its listing, and the numbers to sort.
+// The pupil it is for, the chart beside its listing, and the numbers to sort.
 void Worksheet::writeFront(QTextCursor& cursor, double contentWidth) const {
     cursor.insertText(tr("%1: pracovní list").arg(ApplicationInfo::title()), headingFormat());
     cursor.insertBlock();
+    if (const QString pupil = pupilLine(); !pupil.isEmpty()) {
+        cursor.insertText(pupil, headingFormat());
+        cursor.insertBlock();
+    }
     QTextImageFormat chart;
     chart.setName(chartResource);
     chart.setWidth(contentWidth * chartShare);

@@ -20,7 +20,8 @@ class QTextDocument;
 // swapped, the array after it and zmena) left blank for the pupils, its
 // header repeated on every page it continues on; then, from a page of its
 // own so that it can be kept back, the same table filled in as the answer
-// key. Each page carries its number.
+// key. Each page carries its number; the first one names the pupil when
+// one is given.
 class Worksheet {
     Q_DECLARE_TR_FUNCTIONS(Worksheet)
 
@@ -30,6 +31,11 @@ class Worksheet {
     explicit Worksheet(std::vector<int> numbers, ProgramFault fault = ProgramFault::None);
 
     const std::vector<ComparisonRow>& rows() const { return m_rows; }
+    // Who the worksheet is for, named on its first page under the heading;
+    // without a name, nobody is.
+    void setPupil(const QString& name, const QString& className);
+    // The line that names the pupil; empty without a name.
+    QString pupilLine() const;
     // Prints the worksheet on the device's pages, each A4 page scaled to fit.
     void print(QPagedPaintDevice& device) const;
     // Writes it as a PDF file of A4 pages; on failure, the one line to show.
@@ -55,6 +61,8 @@ class Worksheet {
                      bool onNewPage) const;
 
     std::vector<int> m_numbers;
+    QString m_pupilName;
+    QString m_pupilClass;
     std::vector<ComparisonRow> m_rows;
     QImage m_chart;
 };

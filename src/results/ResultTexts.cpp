@@ -21,3 +21,18 @@ QString ResultTexts::columnName(Activity activity, const QString& algorithm) {
     //: %1 is the activity, %2 the sort's name in the records.
     return tr("%1 (%2)").arg(activityName(activity), algorithm);
 }
+
+QLocale ResultTexts::locale() {
+    //: The locale whose names of months and days the results' calendar shows.
+    return QLocale(tr("cs_CZ"));
+}
+
+QString ResultTexts::dayFormat() {
+    //: A day of the results' filter, as QDate::toString writes it.
+    return tr("d. M. yyyy");
+}
+
+QString ResultTexts::dayAndTime(const QDateTime& when) {
+    //: When a record was finished, as QDateTime::toString writes it.
+    return when.toString(tr("d. M. yyyy H:mm"));
+}

@@ -3,6 +3,8 @@
 #include "results/ResultRecord.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 // The words of the results, in the language in force.
@@ -22,4 +24,11 @@ class ResultTexts {
     static QString wrongTriesHeader() { return tr("Chybné pokusy"); }
     static QString secondsHeader() { return tr("Čas (s)"); }
     static QString finishedHeader() { return tr("Dokončeno"); }
+
+    // Days are written as the program's language writes them, whatever the
+    // computer's own settings say: the language's locale (the calendar's
+    // names), the day as a date field shows it, and a day with its time.
+    static QLocale locale();
+    static QString dayFormat();
+    static QString dayAndTime(const QDateTime& when);
 };

@@ -79,6 +79,11 @@ void setChosenFolder(QSettings& settings, const QString& folder) {
     settings.setValue(folderSetting, folder);
 }
 
+bool isDefaultNotMadeYet(const QString& folder) {
+    return QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(defaultFolder()) &&
+           !QFileInfo::exists(folder);
+}
+
 std::optional<ResultsReading> read(const QString& folder, QString* error) {
     const QDir directory(folder);
     if (!directory.exists() || !directory.isReadable()) {

@@ -28,6 +28,10 @@ QString defaultFolder();
 // The folder the teacher chose in the settings, or the default one.
 QString chosenFolder(const QSettings& settings);
 void setChosenFolder(QSettings& settings, const QString& folder);
+// Whether the folder is the default one and is not there yet: the first
+// record kept makes it, so until then no pupil has finished an activity on
+// this computer, which is no fault.
+bool isDefaultNotMadeYet(const QString& folder);
 
 // The records in the folder's results files; none when the folder cannot be
 // read, and then the one line that says so.

@@ -1,6 +1,7 @@
 #include "shell/results/ClassResultsDialog.h"
 
 #include "results/FirstAttempts.h"
+#include "results/ResultTexts.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFolder.h"
 #include "shell/results/ResultsFilter.h"
@@ -32,13 +33,15 @@ ClassResultsDialog::ClassResultsDialog(QWidget* parent)
       m_classLabel(new QLabel(this)), m_classChoice(new QComboBox(this)),
       m_fromLabel(new QLabel(this)), m_from(new QDateEdit(this)), m_toLabel(new QLabel(this)),
       m_to(new QDateEdit(this)), m_view(new QTableView(this)),
-      m_problemsLine(new ElidingLabel(this)), m_perPupilButton(new QPushButton(this)),
-      m_allRecordsButton(new QPushButton(this)), m_printButton(new QPushButton(this)),
-      m_closeButton(new QPushButton(this)) {
+      m_problemsLine(new ElidingLabel(this)), m_noResultsLine(new QLabel(this)),
+      m_perPupilButton(new QPushButton(this)), m_allRecordsButton(new QPushButton(this)),
+      m_printButton(new QPushButton(this)), m_closeButton(new QPushButton(this)) {
     setObjectName(QStringLiteral("classResultsDialog"));
     m_view->setObjectName(QStringLiteral("classResultsTable"));
     m_classChoice->setObjectName(QStringLiteral("classChoice"));
     m_problemsLine->setObjectName(QStringLiteral("unreadableFiles"));
+    m_noResultsLine->setObjectName(QStringLiteral("noResultsYet"));
+    m_noResultsLine->setWordWrap(true);
     m_perPupilButton->setObjectName(QStringLiteral("perPupilExportButton"));
     m_allRecordsButton->setObjectName(QStringLiteral("allRecordsExportButton"));
     m_printButton->setObjectName(QStringLiteral("printResultsButton"));
@@ -93,13 +96,16 @@ void ClassResultsDialog::layOut() {
     layout->addLayout(filterRow);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_problemsLine);
+    layout->addWidget(m_noResultsLine);
     layout->addLayout(buttonRow);
 }
 
 void ClassResultsDialog::readFolder(const QString& folder) {
     m_folder = folder;
     QString error;
-    const std::optional<ResultsReading> reading = ResultsFolder::read(folder, &error);
+    const std::optional<ResultsReading> reading = ResultsFolder::isDefaultNotMadeYet(folder)
+                                                      ? ResultsReading{}
+                                                      : ResultsFolder::read(folder, &error);
     m_table->setRecords(reading ? reading->records : std::vector<ResultRecord>{});
     m_problems = reading ? reading->problems : QStringList{error};
     fillClasses();
@@ -247,5 +253,18 @@ void ClassResultsDialog::retranslate() {
                                 ? QString()
                                 : tr("Nepřečteno: %1").arg(m_problems.join(QStringLiteral("; "))));
     m_problemsLine->setVisible(!m_problems.isEmpty());
+    m_noResultsLine->setText(
+        tr("Zatím tu nejsou žádné výsledky: zapíše je až žák se zadaným jménem, který dokončí "
+           "procvičování, Najdi chybu nebo cvičení Sestav sám."));
+    m_noResultsLine->setVisible(m_problems.isEmpty() && m_table->records().empty());
+    showDays();
     m_table->retranslate();
+}
+
+// The days in the program's language, whatever the computer's settings.
+void ClassResultsDialog::showDays() {
+    for (QDateEdit* day : {m_from, m_to}) {
+        day->setLocale(ResultTexts::locale());
+        day->setDisplayFormat(ResultTexts::dayFormat());
+    }
 }

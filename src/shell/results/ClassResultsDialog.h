@@ -57,6 +57,7 @@ class ClassResultsDialog : public QDialog {
     void retranslate();
     void fillClasses();
     void fillDays();
+    void showDays();
     void applyFilter();
     void chooseFolder();
     void chooseExport(Export what);
@@ -76,6 +77,7 @@ class ClassResultsDialog : public QDialog {
     QDateEdit* m_to;
     QTableView* m_view;
     ElidingLabel* m_problemsLine;
+    QLabel* m_noResultsLine;
     QPushButton* m_perPupilButton;
     QPushButton* m_allRecordsButton;
     QPushButton* m_printButton;

@@ -31,6 +31,7 @@ class ResultsControls {
 
     // What the modes tell of the pupil's activities.
     ResultsKeeper& keeper() { return m_keeper; }
+    const ResultsKeeper& keeper() const { return m_keeper; }
     // The folder given on the command line, for this start only.
     void setFolderForThisStart(const QString& folder);
 

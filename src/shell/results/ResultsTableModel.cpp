@@ -2,8 +2,6 @@
 
 #include "results/ResultTexts.h"
 
-#include <QLocale>
-
 void ResultsTableModel::setRecords(std::vector<ResultRecord> records) {
     beginResetModel();
     m_records = std::move(records);
@@ -40,7 +38,7 @@ QVariant ResultsTableModel::data(const QModelIndex& index, int role) const {
 QVariant ResultsTableModel::shown(const ResultRecord& shownRecord, int column) const {
     switch (column) {
     case FinishedColumn:
-        return QLocale().toString(shownRecord.finished, QLocale::ShortFormat);
+        return ResultTexts::dayAndTime(shownRecord.finished);
     case ActivityColumn:
         return ResultTexts::columnName(shownRecord.activity, shownRecord.algorithm);
     default:

@@ -306,9 +306,22 @@ std::optional<std::vector<int>> TraceViews::worksheetNumbers() const {
     return std::nullopt;
 }
 
-void TraceViews::printWorksheet() {
+std::optional<Worksheet> TraceViews::worksheet() const {
     const auto numbers = worksheetNumbers();
     if (!numbers) {
+        return std::nullopt;
+    }
+    std::optional<Worksheet> sheet(std::in_place, *numbers);
+    if (m_pupil) {
+        const Pupil pupil = m_pupil();
+        sheet->setPupil(pupil.name, pupil.className);
+    }
+    return sheet;
+}
+
+void TraceViews::printWorksheet() {
+    const std::optional<Worksheet> sheet = worksheet();
+    if (!sheet) {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -316,6 +329,6 @@ void TraceViews::printWorksheet() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, &m_window.mainWindow());
     if (dialog.exec() == QDialog::Accepted) {
-        Worksheet(*numbers).print(printer);
+        sheet->print(printer);
     }
 }

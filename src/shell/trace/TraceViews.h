@@ -1,6 +1,8 @@
 #pragma once
 
+#include "export/Worksheet.h"
 #include "model/RunLandmarks.h"
+#include "results/ResultRecord.h"
 
 #include <QCoreApplication>
 
@@ -43,6 +45,12 @@ class TraceViews {
     // pupil's answer, and the table and the caption show the run only once it
     // has moved since the mode came on.
     void setModes(const ModeSwitch& modes) { m_modes = &modes; }
+    // Who is working, named on the worksheet.
+    void setPupilSource(std::function<Pupil()> pupil) { m_pupil = std::move(pupil); }
+    // The worksheet "Pracovní list…" prints: for the numbers of the run in
+    // hand, or of the one the choice in force will sort, with the pupil's
+    // name; none while no numbers are known.
+    std::optional<Worksheet> worksheet() const;
     // After every event of a walkthrough: the table, the caption and the
     // commands follow the run.
     void walkthroughEvent();
@@ -89,4 +97,5 @@ class TraceViews {
     QAction* m_worksheetAction = nullptr;
     int m_zoomPercent = 100;
     const ModeSwitch* m_modes = nullptr;
+    std::function<Pupil()> m_pupil;
 };

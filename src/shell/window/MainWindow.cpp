@@ -92,7 +92,8 @@ void MainWindow::createModes(QSettings& settings, std::uint32_t randomSeed) {
 }
 
 // The modes tell the results of the pupil's activities, timed on the clock
-// the program runs on, which the practice's summary reads too.
+// the program runs on, which the practice's summary reads too; the summary
+// and the worksheet name the pupil.
 void MainWindow::createResults(const Clock& clock, QSettings& settings) {
     m_results = std::make_unique<ResultsControls>(*this, clock, settings);
     ActivityObserver* observer = &m_results->keeper();
@@ -101,6 +102,7 @@ void MainWindow::createResults(const Clock& clock, QSettings& settings) {
     m_faultFinding->setActivityObserver(observer);
     m_buildYourself->setActivityObserver(observer);
     m_practiceControls->setPupilSource([this] { return m_results->pupilText(); });
+    m_traceViews->setPupilSource([this] { return m_results->keeper().pupil(); });
 }
 
 PracticeMode& MainWindow::practiceMode() const {
