@@ -116,118 +116,6 @@
     </message>
 </context>
 <context>
-    <name>BlockCatalogue</name>
-    <message>
-        <source>Příkaz přiřazení je určen k nastavení hodnot proměnných na nějakou definovanou hodnotu danou konstantou, vztahem nebo funkcí.</source>
-        <translation>An assignment statement sets variables to a defined value given by a constant, an expression or a function.</translation>
-    </message>
-    <message>
-        <source>Příkaz větvení je určen pro případy, kdy je nutno provést různé příkazy v závislosti na výsledku testu splnění definované podmínky.</source>
-        <translation>A branching statement is meant for cases where different statements have to be carried out depending on the result of testing a given condition.</translation>
-    </message>
-    <message>
-        <source>Spojka se používá pro označení pokračování vývojového diagramu v místě, které přímo geometricky nenavazuje na předchozí část. Spojky stejného čísla nahrazují propojovací čáru. Jejich úkolem je zpřehlednit vývojový diagram.</source>
-        <translation>A connector marks where the flowchart continues at a place that does not directly adjoin the previous part. Connectors with the same number take the place of a connecting line. They make the flowchart easier to follow.</translation>
-    </message>
-    <message>
-        <source>Začátek cyklu s pevným počtem kroků. Zde je použita varianta čítání dolů (od %1 do 2). Proměnné &quot;i&quot; se postupně v tomto cyklu přiřadí hodnoty %1,%2..2.</source>
-        <extracomment>%1 is n, the first value of i; %2 is n - 1, the second.</extracomment>
-        <translation>The start of a loop with a fixed number of steps. Here it counts down (from %1 to 2). In this loop the variable &quot;i&quot; is given the values %1,%2..2 in turn.</translation>
-    </message>
-    <message>
-        <source>Program zde vygeneruje náhodná čísla, kterými postupně naplní jednotlivé pozice pole p[i]. Mohl by vypadat například takto:</source>
-        <translation>Here the program generates random numbers and fills the positions of the array p[i] with them one by one. It could look like this, for example:</translation>
-    </message>
-    <message>
-        <source>Každý program musí mít svůj začátek a musí byt jednoznačně ukončen.</source>
-        <translation>Every program must have a start and a clearly defined end.</translation>
-    </message>
-    <message>
-        <source>Program může využívat již vytvořených logických celků (podprogramu). Často se podprogramy využívají jako často opakované části programu.</source>
-        <translation>A program can use logical units that have already been written (subroutines). Subroutines often serve for parts of the program that are repeated many times.</translation>
-    </message>
-    <message>
-        <source>Příkaz cyklu (s pevným počtem opakování) se používá v případě, že nějakou část programu je vhodné několikanásobně opakovat a počet opakování je dopředu znám. Aktuální stav cyklu určuje tzv. řídicí proměnná cyklu.</source>
-        <translation>A loop statement (with a fixed number of repetitions) is used when some part of the program is best repeated several times and the number of repetitions is known in advance. The current state of the loop is held by its control variable.</translation>
-    </message>
-    <message>
-        <source>spojka</source>
-        <translation>connector</translation>
-    </message>
-    <message>
-        <source>Konec cyklu. V podstatě nejde o skutečný příkaz. Označuje jen místo, z kterého se má program vrátit na odpovídající příkaz - začátek cyklu. Dosáhne-li zde hodnota řídicí proměnné cyklu koncové hodnoty, návrat se neuskuteční a program pokračuje za cyklem.</source>
-        <translation>End of the loop. It is not really a statement. It only marks the place from which the program goes back to the matching statement, the start of the loop. When the loop&apos;s control variable has reached its final value here, the program does not go back but continues after the loop.</translation>
-    </message>
-    <message>
-        <source>Příkaz tisku je určen k předání výsledků programu uživateli, například jejich vypsáním na obrazovku nebo vytištěním na tiskárně.</source>
-        <translation>A print statement hands the program&apos;s results to the user, for example by showing them on the screen or printing them on a printer.</translation>
-    </message>
-    <message>
-        <source>Začátek programu</source>
-        <translation>Start of the program</translation>
-    </message>
-    <message>
-        <source>Do logické proměnné &quot;zmena&quot; se přiřadí hodnota &quot;false&quot;.</source>
-        <translation>The Boolean variable &quot;swap&quot; is given the value &quot;false&quot;.</translation>
-    </message>
-    <message>
-        <source>Program zde testuje, zda je prvek pole p[i] větší než prvek předcházející p[i-1]. Pokud ano, provede sekvenci následujících čtyř příkazů přiřazení, které mají za úkol oba prvky pole mezi sebou vyměnit. Proměnná &quot;i&quot; je postupně měněna v rámci cyklu.</source>
-        <translation>Here the program tests whether the array item p[i] is greater than the item before it, p[i-1]. If so, it carries out the following four assignments, which swap the two items of the array. The variable &quot;i&quot; changes step by step within the loop.</translation>
-    </message>
-    <message>
-        <source>Do pomocné proměnné &quot;pp&quot; se přiřadí hodnota i-tého prvku pole p (p[i]). Hodnotu p[i] je nutno si zapamatovat, neboť hned následující příkaz tuto hodnotu přepíše hodnotou z předchozího prvku pole (p[i-1]).</source>
-        <translation>The helper variable &quot;pp&quot; is given the value of the i-th item of the array p (p[i]). The value of p[i] has to be remembered, because the very next statement overwrites it with the value of the item before it (p[i-1]).</translation>
-    </message>
-    <message>
-        <source>Program pokračuje v druhém sloupci.</source>
-        <translation>The program continues in the second column.</translation>
-    </message>
-    <message>
-        <source>Pokračování programu z prvního sloupce</source>
-        <translation>The program continues from the first column</translation>
-    </message>
-    <message>
-        <source>příkaz přiřazení</source>
-        <translation>assignment statement</translation>
-    </message>
-    <message>
-        <source>konec cyklu</source>
-        <translation>end of the loop</translation>
-    </message>
-    <message>
-        <source>Program pokračuje ve třetím sloupci.</source>
-        <translation>The program continues in the third column.</translation>
-    </message>
-    <message>
-        <source>Pokračování programu z druhého sloupce</source>
-        <translation>The program continues from the second column</translation>
-    </message>
-    <message>
-        <source>Program zde vytiskne seřazená čísla, postupně všechny prvky pole od p[1] do p[n].</source>
-        <translation>Here the program prints the sorted numbers, all the items of the array from p[1] to p[n] in turn.</translation>
-    </message>
-    <message>
-        <source>Konec programu</source>
-        <translation>End of the program</translation>
-    </message>
-    <message>
-        <source>Mez – konec programu. Po jejím dosažení program skončí; každý program musí být jednoznačně ukončen.</source>
-        <translation>Terminal: the end of the program. When it is reached, the program ends; every program must have a clearly defined end.</translation>
-    </message>
-    <message>
-        <source>Do prvku pole p[i] se přiřadí hodnota předcházejícího prvku p[i-1]. Původní hodnota p[i] se tím přepíše, proto byla předem uložena do pomocné proměnné „pp“.</source>
-        <translation>The array item p[i] is given the value of the item before it, p[i-1]. This overwrites the original value of p[i], which is why it was saved in the helper variable &quot;pp&quot; beforehand.</translation>
-    </message>
-    <message>
-        <source>Do prvku pole p[i-1] se přiřadí hodnota zapamatovaná v pomocné proměnné „pp“, tedy původní hodnota prvku p[i]. Tím je výměna obou prvků pole dokončena.</source>
-        <translation>The array item p[i-1] is given the value kept in the helper variable &quot;pp&quot;, that is the original value of the item p[i]. This completes the swap of the two items of the array.</translation>
-    </message>
-    <message>
-        <source>Program zde testuje, zda při posledním průchodu polem došlo k nějaké výměně (proměnná „zmena“ má hodnotu „true“). Pokud ano, čísla ještě nemusí být seřazena a celý průchod cyklem se opakuje. Pokud ne, jsou čísla seřazena a program pokračuje jejich tiskem.</source>
-        <translation>Here the program tests whether the last pass through the array swapped anything (the variable &quot;swap&quot; is &quot;true&quot;). If so, the numbers may not be sorted yet and the whole pass of the loop is repeated. If not, the numbers are sorted and the program goes on to print them.</translation>
-    </message>
-</context>
-<context>
     <name>BlockNames</name>
     <message>
         <source>začátek programu</source>
@@ -1571,7 +1459,7 @@ It should be:  %4</translation>
     </message>
 </context>
 <context>
-    <name>ProgramWordsText</name>
+    <name>ProgramWords</name>
     <message>
         <source>cs</source>
         <extracomment>The language a program&apos;s own words are shown in: &quot;en&quot; in the English translation.</extracomment>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <array>
+#include <vector>
 
 // A cell of the flowchart grid, counted from 1.
 struct GridCell {
@@ -12,20 +12,21 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
-// The help texts of the sorting chart's blocks: a description of each
-// block's symbol type (shown on a left click) and an explanation of what the
-// block does in this program (shown on a right click).
+// The help texts of the taught program's blocks, as the program brings them:
+// a description of each block's symbol type (shown on a left click) and an
+// explanation of what the block does in this program (shown on a right
+// click).
 namespace BlockCatalogue {
 
-// The cells of the chart's 17 blocks, in block order, as the sorting program
-// (SortProgram) places them.
-const std::array<GridCell, 17>& blockCells();
+// The cells of the chart's blocks, in block order, as the program places
+// them.
+std::vector<GridCell> blockCells();
 
 // Empty for a cell where no block stands.
 QString description(GridCell cell);
 
-// The loop start's explanation names the range of the loop, so it needs the
-// item count n. Empty for a cell where no block stands.
+// An explanation may name the range of a loop, so it needs the item count n.
+// Empty for a cell where no block stands.
 QString explanation(GridCell cell, int itemCount);
 
 } // namespace BlockCatalogue

@@ -73,3 +73,9 @@ QString shown(std::string_view programText) {
 }
 
 } // namespace ProgramNames
+
+QString ProgramNames::shown(const ProgramWords& words) {
+    // The texts' layer picks a program's words by the same translated mark.
+    const bool english = QCoreApplication::translate("ProgramWords", "cs") == QLatin1String("en");
+    return QString::fromStdString(english ? words.english : words.czech);
+}

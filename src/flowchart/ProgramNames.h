@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ProgramBlock.h"
+
 #include <QString>
 
 #include <string_view>
@@ -17,6 +19,10 @@ QString fillProcedure();
 QString printedArray();
 // The sorting procedure itself.
 QString sortProcedure();
+
+// Words the program brings in both languages (its blocks' help), in the
+// reader's.
+QString shown(const ProgramWords& words);
 
 // A text of the program (a block's or a listing line's) with each of the
 // names above as the reader's language has it; every other word stays.

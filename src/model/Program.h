@@ -43,14 +43,6 @@ struct ProgramEdit {
     friend bool operator==(const ProgramEdit&, const ProgramEdit&) = default;
 };
 
-// Words of a program in both of the window's languages.
-struct ProgramWords {
-    std::string czech;
-    std::string english;
-
-    friend bool operator==(const ProgramWords&, const ProgramWords&) = default;
-};
-
 // A fault a teacher can plant in a program: a small, realistic slip in one
 // block and its listing line, with a short name for the teacher's choice and
 // the explanation a pupil reads once the block is found.

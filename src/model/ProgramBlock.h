@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+// Words of a program in both of the window's languages.
+struct ProgramWords {
+    std::string czech;
+    std::string english;
+
+    friend bool operator==(const ProgramWords&, const ProgramWords&) = default;
+};
+
 // What a block of a chart is: the symbol it is drawn with and what running
 // it does.
 enum class BlockKind {
@@ -70,6 +78,11 @@ struct ProgramBlock {
     std::vector<int> listingLines;
     int markedLine = 0;
     BlockFacts facts;
+    // The help a click on the block shows: what its symbol is for (left
+    // button) and what the block does in this program (right button), where
+    // `{n}` and `{n-1}` are the numbers they come to.
+    ProgramWords symbolHelp;
+    ProgramWords help;
 
     friend bool operator==(const ProgramBlock&, const ProgramBlock&) = default;
 };

@@ -83,6 +83,131 @@ std::vector<ProgramBlock> sortBlocks() {
     };
 }
 
+// What each kind of symbol is for, as a click with the left button tells it.
+const ProgramWords assignmentSymbol{
+    "Příkaz přiřazení je určen k nastavení hodnot proměnných na nějakou definovanou hodnotu danou "
+    "konstantou, vztahem nebo funkcí.",
+    "An assignment statement sets variables to a defined value given by a constant, an expression "
+    "or a function."};
+const ProgramWords decisionSymbol{
+    "Příkaz větvení je určen pro případy, kdy je nutno provést různé příkazy v závislosti na "
+    "výsledku testu splnění definované podmínky.",
+    "A branching statement is meant for cases where different statements have to be carried out "
+    "depending on the result of testing a given condition."};
+const ProgramWords connectorSymbol{
+    "Spojka se používá pro označení pokračování vývojového diagramu v místě, které přímo "
+    "geometricky nenavazuje na předchozí část. Spojky stejného čísla nahrazují propojovací čáru. "
+    "Jejich úkolem je zpřehlednit vývojový diagram.",
+    "A connector marks where the flowchart continues at a place that does not directly adjoin "
+    "the previous part. Connectors with the same number take the place of a connecting line. They "
+    "make the flowchart easier to follow."};
+
+ProgramBlock withHelp(ProgramBlock block, ProgramWords symbolHelp, ProgramWords help) {
+    block.symbolHelp = std::move(symbolHelp);
+    block.help = std::move(help);
+    return block;
+}
+
+// The help of each block, in block order: what its symbol is for and what it
+// does here.
+void addSortHelp(std::vector<ProgramBlock>& blocks) {
+    const std::pair<ProgramWords, ProgramWords> helps[] = {
+        {{"Každý program musí mít svůj začátek a musí byt jednoznačně ukončen.",
+          "Every program must have a start and a clearly defined end."},
+         {"Začátek programu", "Start of the program"}},
+        {{"Program může využívat již vytvořených logických celků (podprogramu). Často se "
+          "podprogramy využívají jako často opakované části programu.",
+          "A program can use logical units that have already been written (subroutines). "
+          "Subroutines often serve for parts of the program that are repeated many times."},
+         {"Program zde vygeneruje náhodná čísla, kterými postupně naplní jednotlivé pozice pole "
+          "p[i]. Mohl by vypadat například takto:\r\n\r\n  for i:=1 to 7 do\r\n    "
+          "p[i]:=random(10);",
+          "Here the program generates random numbers and fills the positions of the array p[i] "
+          "with them one by one. It could look like this, for example:\r\n\r\n  for i:=1 to 7 "
+          "do\r\n    p[i]:=random(10);"}},
+        {assignmentSymbol,
+         {"Do logické proměnné \"zmena\" se přiřadí hodnota \"false\".",
+          "The Boolean variable \"swap\" is given the value \"false\"."}},
+        {{"Příkaz cyklu (s pevným počtem opakování) se používá v případě, že nějakou část "
+          "programu je vhodné několikanásobně opakovat a počet opakování je dopředu znám. "
+          "Aktuální stav cyklu určuje tzv. řídicí proměnná cyklu.",
+          "A loop statement (with a fixed number of repetitions) is used when some part of the "
+          "program is best repeated several times and the number of repetitions is known in "
+          "advance. The current state of the loop is held by its control variable."},
+         {"Začátek cyklu s pevným počtem kroků. Zde je použita varianta čítání dolů (od {n} do "
+          "2). Proměnné \"i\" se postupně v tomto cyklu přiřadí hodnoty {n},{n-1}..2.",
+          "The start of a loop with a fixed number of steps. Here it counts down (from {n} to 2). "
+          "In this loop the variable \"i\" is given the values {n},{n-1}..2 in turn."}},
+        {decisionSymbol,
+         {"Program zde testuje, zda je prvek pole p[i] větší než prvek předcházející p[i-1]. "
+          "Pokud ano, provede sekvenci následujících čtyř příkazů přiřazení, které mají za úkol "
+          "oba prvky pole mezi sebou vyměnit. Proměnná \"i\" je postupně měněna v rámci cyklu.",
+          "Here the program tests whether the array item p[i] is greater than the item before "
+          "it, p[i-1]. If so, it carries out the following four assignments, which swap the two "
+          "items of the array. The variable \"i\" changes step by step within the loop."}},
+        {assignmentSymbol,
+         {"Do pomocné proměnné \"pp\" se přiřadí hodnota i-tého prvku pole p (p[i]). Hodnotu "
+          "p[i] je nutno si zapamatovat, neboť hned následující příkaz tuto hodnotu přepíše "
+          "hodnotou z předchozího prvku pole (p[i-1]).",
+          "The helper variable \"pp\" is given the value of the i-th item of the array p "
+          "(p[i]). The value of p[i] has to be remembered, because the very next statement "
+          "overwrites it with the value of the item before it (p[i-1])."}},
+        {connectorSymbol,
+         {"Program pokračuje v druhém sloupci.", "The program continues in the second column."}},
+        {connectorSymbol,
+         {"Pokračování programu z prvního sloupce", "The program continues from the first column"}},
+        {assignmentSymbol,
+         {"Do prvku pole p[i] se přiřadí hodnota předcházejícího prvku p[i-1]. Původní hodnota "
+          "p[i] se tím přepíše, proto byla předem uložena do pomocné proměnné „pp“.",
+          "The array item p[i] is given the value of the item before it, p[i-1]. This overwrites "
+          "the original value of p[i], which is why it was saved in the helper variable \"pp\" "
+          "beforehand."}},
+        {assignmentSymbol,
+         {"Do prvku pole p[i-1] se přiřadí hodnota zapamatovaná v pomocné proměnné „pp“, tedy "
+          "původní hodnota prvku p[i]. Tím je výměna obou prvků pole dokončena.",
+          "The array item p[i-1] is given the value kept in the helper variable \"pp\", that is "
+          "the original value of the item p[i]. This completes the swap of the two items of the "
+          "array."}},
+        {assignmentSymbol, {"příkaz přiřazení", "assignment statement"}},
+        {{"Konec cyklu. V podstatě nejde o skutečný příkaz. Označuje jen místo, z kterého se má "
+          "program vrátit na odpovídající příkaz - začátek cyklu. Dosáhne-li zde hodnota řídicí "
+          "proměnné cyklu koncové hodnoty, návrat se neuskuteční a program pokračuje za cyklem.",
+          "End of the loop. It is not really a statement. It only marks the place from which the "
+          "program goes back to the matching statement, the start of the loop. When the loop's "
+          "control variable has reached its final value here, the program does not go back but "
+          "continues after the loop."},
+         {"konec cyklu", "end of the loop"}},
+        {decisionSymbol,
+         {"Program zde testuje, zda při posledním průchodu polem došlo k nějaké výměně (proměnná "
+          "„zmena“ má hodnotu „true“). Pokud ano, čísla ještě nemusí být seřazena a celý průchod "
+          "cyklem se opakuje. Pokud ne, jsou čísla seřazena a program pokračuje jejich tiskem.",
+          "Here the program tests whether the last pass through the array swapped anything (the "
+          "variable \"swap\" is \"true\"). If so, the numbers may not be sorted yet and the "
+          "whole pass of the loop is repeated. If not, the numbers are sorted and the program goes "
+          "on to print them."}},
+        {connectorSymbol,
+         {"Program pokračuje ve třetím sloupci.", "The program continues in the third column."}},
+        {{"spojka", "connector"},
+         {"Pokračování programu z druhého sloupce",
+          "The program continues from the second column"}},
+        {{"Příkaz tisku je určen k předání výsledků programu uživateli, například jejich "
+          "vypsáním na obrazovku nebo vytištěním na tiskárně.",
+          "A print statement hands the program's results to the user, for example by showing "
+          "them on the screen or printing them on a printer."},
+         {"Program zde vytiskne seřazená čísla, postupně všechny prvky pole od p[1] do p[n].",
+          "Here the program prints the sorted numbers, all the items of the array from p[1] to "
+          "p[n] in turn."}},
+        {{"Mez – konec programu. Po jejím dosažení program skončí; každý program musí být "
+          "jednoznačně ukončen.",
+          "Terminal: the end of the program. When it is reached, the program ends; every program "
+          "must have a clearly defined end."},
+         {"Konec programu", "End of the program"}},
+    };
+    for (std::size_t k = 0; k < blocks.size() && k < std::size(helps); ++k) {
+        blocks[k] = withHelp(blocks[k], helps[k].first, helps[k].second);
+    }
+}
+
 // The listing is Pascal; only the names of the flag, the procedures and the
 // array are words of the reader's language, drawn in it.
 std::vector<ListingLine> sortListing() {
@@ -166,6 +291,7 @@ Program makeProgram() {
                          {"zmena", Variable::Kind::Flag},
                          {"p", Variable::Kind::Array}};
     program.blocks = sortBlocks();
+    addSortHelp(program.blocks);
     program.listing = sortListing();
     // The step after the end block marks a line past the listing, which
     // clears the marks.

@@ -8,8 +8,6 @@
 // A program's own words (its name, its faults' names and explanations) in
 // the language the window shows: a program brings them in both languages.
 class ProgramWordsText {
-    Q_DECLARE_TR_FUNCTIONS(ProgramWordsText)
-
   public:
     static QString shown(const ProgramWords& words);
 };
