@@ -235,6 +235,12 @@ export_file results "$scratch/x.csv" --results-dir "$scratch/missing"
 [ "$status" -eq 1 ] || fail "--export-results from a missing folder exits with $status"
 [ "$err" = "trideni: Složku výsledků „$scratch/missing“ nelze číst." ] ||
     fail "--export-results from a missing folder writes: $err"
+# Before any pupil has finished anything the default folder does not exist:
+# the export holds the header alone.
+XDG_DATA_HOME="$scratch/fresh-data" export_file results "$scratch/none.csv"
+[ "$status" -eq 0 ] || fail "--export-results before any results exits with $status: $err"
+[ "$(cat "$scratch/none.csv")" = $'Jméno,Třída,Činnost,Skóre (%),Chybné pokusy,Čas (s),Dokončeno\r' ] ||
+    fail "--export-results before any results writes: $(cat "$scratch/none.csv")"
 
 echo "the command line is read before any display is opened, the window says it has none, and" \
     "the chart, the trace table, the worksheet and the pupils' results are exported without one"

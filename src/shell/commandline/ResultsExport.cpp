@@ -19,7 +19,11 @@ void printError(const QString& line) {
 
 int run(const QString& folder, const QString& path, bool perPupil) {
     QString error;
-    const auto reading = ResultsFolder::read(folder, &error);
+    // Before any pupil has finished anything, the default folder holds no
+    // records yet: that is an empty export, not an error.
+    const auto reading = ResultsFolder::isDefaultNotMadeYet(folder)
+                             ? std::optional<ResultsReading>(ResultsReading{})
+                             : ResultsFolder::read(folder, &error);
     if (!reading) {
         printError(error);
         return CommandLine::writeFailure;
