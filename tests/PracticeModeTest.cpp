@@ -660,6 +660,29 @@ TEST_F(PracticeModeTest, NoTextOfTheBarWidensTheWindowBeyondTheScreen) {
     }
 }
 
+// With the trace table beside the picture the bar has less room; at the
+// largest zoom its score then goes under the answers, and the window still
+// fits the screen with every kind of answer.
+TEST_F(PracticeModeTest, WithTheTraceTableBesideTheBarStillFitsTheScreen) {
+    showWindow();
+    const int screenWidth = window->screen()->availableGeometry().width();
+    action("traceTableAction")->trigger();
+    choose(NumberChoice::Kind::WorstCase, 10);
+    practice().enter();
+    for (const auto kind : {PracticeKindInTest::ArrayAfterPass, PracticeKindInTest::AnotherPass,
+                            PracticeKindInTest::Exchange}) {
+        ASSERT_TRUE(continueToQuestion(kind));
+        for (const int zoom : ZoomSteps::percents) {
+            SCOPED_TRACE(zoom);
+            window->setZoomPercent(zoom);
+            QApplication::processEvents();
+            EXPECT_LE(window->frameGeometry().width(), screenWidth);
+        }
+        answer(*practice().openQuestion(), PupilAnswer::Wrong);
+        window->setZoomPercent(100);
+    }
+}
+
 // The feedback names a block by the words the chart shows in it, which has
 // no numbers, in either language.
 TEST_F(PracticeModeTest, TheFeedbackNamesTheBlockByItsWords) {

@@ -288,25 +288,57 @@ void QuestionBar::resizeEvent(QResizeEvent* event) {
 }
 
 // The answers beside the question when it keeps room enough for a line of
-// words, else under it; the bar is never wider than its least arrangement
-// needs.
+// words, else under it, and the score under them too when the room is
+// narrower than the answers and the score side by side (a large zoom on a
+// small screen, the trace table beside); the bar is never wider than its
+// least arrangement needs.
 void QuestionBar::arrange() {
-    const bool beside = fitsBeside();
+    const Arrangement arrangement = arrangementForRoom();
     const QFontMetrics large(questionFont(m_zoomPercent));
-    m_numbersField->setMinimumWidth(large.horizontalAdvance(QLatin1Char('9')) *
-                                    (beside ? fieldCharactersBeside : fieldCharactersUnder));
-    if (beside != m_beside) {
-        m_beside = beside;
-        m_grid->removeWidget(m_answers);
-        m_grid->removeWidget(m_score);
-        m_grid->addWidget(m_answers, beside ? 0 : 1, beside ? 1 : 0, 1, beside ? 1 : 2);
-        m_grid->addWidget(m_score, beside ? 0 : 1, 2);
+    m_numbersField->setMinimumWidth(
+        large.horizontalAdvance(QLatin1Char('9')) *
+        (arrangement == Arrangement::Beside ? fieldCharactersBeside : fieldCharactersUnder));
+    if (arrangement != m_arrangement) {
+        m_arrangement = arrangement;
+        placeAnswersAndScore(arrangement);
     }
     const QMargins margins = m_grid->contentsMargins();
-    const int answersUnder = m_answers->minimumSizeHint().width() + m_grid->spacing() +
-                             m_score->minimumSizeHint().width();
+    const int leastUnder =
+        std::max(m_answers->minimumSizeHint().width(), m_score->minimumSizeHint().width());
     setMinimumWidth(margins.left() + margins.right() +
-                    std::max(answersUnder, m_question->minimumSizeHint().width()));
+                    std::max(leastUnder, m_question->minimumSizeHint().width()));
+}
+
+QuestionBar::Arrangement QuestionBar::arrangementForRoom() {
+    if (fitsBeside()) {
+        return Arrangement::Beside;
+    }
+    const QFontMetrics large(questionFont(m_zoomPercent));
+    m_numbersField->setMinimumWidth(large.horizontalAdvance(QLatin1Char('9')) *
+                                    fieldCharactersUnder);
+    const QMargins margins = m_grid->contentsMargins();
+    const int sideBySide = margins.left() + margins.right() + m_answers->minimumSizeHint().width() +
+                           m_grid->spacing() + m_score->minimumSizeHint().width();
+    return m_roomWidth >= sideBySide ? Arrangement::AnswersUnder : Arrangement::ScoreUnder;
+}
+
+void QuestionBar::placeAnswersAndScore(Arrangement arrangement) {
+    m_grid->removeWidget(m_answers);
+    m_grid->removeWidget(m_score);
+    switch (arrangement) {
+    case Arrangement::Beside:
+        m_grid->addWidget(m_answers, 0, 1);
+        m_grid->addWidget(m_score, 0, 2);
+        break;
+    case Arrangement::AnswersUnder:
+        m_grid->addWidget(m_answers, 1, 0, 1, 2);
+        m_grid->addWidget(m_score, 1, 2);
+        break;
+    case Arrangement::ScoreUnder:
+        m_grid->addWidget(m_answers, 1, 0, 1, 3);
+        m_grid->addWidget(m_score, 4, 0, 1, 3);
+        break;
+    }
 }
 
 bool QuestionBar::fitsBeside() {

@@ -95,8 +95,13 @@ class QuestionBar : public QWidget {
 
     void submitNumbers();
     void showComparison();
+    // The answers beside the question, under it with the score beside them,
+    // or under it with the score at the bar's foot.
+    enum class Arrangement { Beside, AnswersUnder, ScoreUnder };
     void arrange();
     bool fitsBeside();
+    Arrangement arrangementForRoom();
+    void placeAnswersAndScore(Arrangement arrangement);
     void fitHeight(Told told);
 
     QGridLayout* m_grid;
@@ -119,7 +124,7 @@ class QuestionBar : public QWidget {
     int m_zoomPercent = 100;
     // The width the bar has, or is to have under the picture.
     int m_roomWidth;
-    bool m_beside = true;
+    Arrangement m_arrangement = Arrangement::Beside;
     std::function<void()> m_heightChanged;
     std::function<void(bool)> m_yesNo;
     std::function<void(const QString&)> m_numbers;
