@@ -89,6 +89,8 @@ SortBlock placedBlock(Symbol symbol, const ProgramBlock& block) {
     return {symbol, block.column, block.row, block.route, block.connector, {}, {}, {}};
 }
 
+} // namespace
+
 SortBlock chartBlock(const ProgramBlock& block, int itemCount, Wording wording) {
     switch (block.kind) {
     case BlockKind::Start:
@@ -143,8 +145,6 @@ SortBlock chartBlock(const ProgramBlock& block, int itemCount, Wording wording) 
     }
     return {};
 }
-
-} // namespace
 
 std::optional<SortBlock> sortBlock(int block, int itemCount, Wording wording, ProgramFault fault) {
     const Program& program = TaughtProgram::compiled(fault).program;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ProgramBlock.h"
 #include "model/ProgramFault.h"
 
 #include <QString>
@@ -48,6 +49,10 @@ struct SortBlock {
     QString middleText;
     QString bottomText;
 };
+
+// A block of a program as the chart draws it for the item count n shown in a
+// loop head: its symbol by its kind, its cell, its lines out and its text.
+SortBlock chartBlock(const ProgramBlock& block, int itemCount, Wording wording);
 
 // Block `block` of the sorting program (SortProgram) for the item count n
 // shown in the loop start: its symbol by its kind, its cell, its lines out

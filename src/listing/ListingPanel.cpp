@@ -17,7 +17,11 @@ QString withItemCount(QString line, int itemCount) {
 } // namespace
 
 QString listingLine(int k, int itemCount, ProgramFault fault) {
-    const std::vector<ListingLine>& listing = TaughtProgram::compiled(fault).program.listing;
+    return programLine(TaughtProgram::compiled(fault).program, k, itemCount);
+}
+
+QString programLine(const Program& program, int k, int itemCount) {
+    const std::vector<ListingLine>& listing = program.listing;
     if (k < 1 || k > static_cast<int>(listing.size())) {
         return {};
     }

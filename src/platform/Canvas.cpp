@@ -473,17 +473,41 @@ QSize Canvas::textExtent(const QString& text) const {
     return layoutOf(text).logicalCell;
 }
 
-void Canvas::drawText(QPoint at, const QString& text, int lift) {
-    const TextLayout& layout = layoutOf(text);
+QRect Canvas::cellOf(QPoint at, const TextLayout& layout) const {
     const QPoint origin(toDevice(at.x()), toDevice(at.y()));
     const QRect scaledCell(origin, QPoint(toDevice(at.x() + layout.logicalCell.width()) - 1,
                                           toDevice(at.y() + layout.logicalCell.height()) - 1));
-    const QRect cell = scaledCell.united(QRect(origin, layout.deviceCell));
+    return scaledCell.united(QRect(origin, layout.deviceCell));
+}
+
+QRect Canvas::deviceTextCell(QPoint at, const QString& text) const {
+    return cellOf(at, layoutOf(text));
+}
+
+// The letters stand on the baseline, the font's ascent below the cell's top;
+// the leading spaces only move them on.
+QRect Canvas::deviceTextInk(QPoint at, const QString& text) const {
+    qsizetype leading = 0;
+    while (leading < text.size() && text[leading] == QLatin1Char(' ')) {
+        ++leading;
+    }
+    if (leading == text.size()) {
+        return {};
+    }
+    const QFontMetrics device(m_deviceFont);
+    const QPoint baseline = deviceTextCell(at, text).topLeft() +
+                            QPoint(device.horizontalAdvance(text.first(leading)), device.ascent());
+    return device.tightBoundingRect(text.sliced(leading)).translated(baseline);
+}
+
+void Canvas::drawText(QPoint at, const QString& text, int lift) {
+    const TextLayout& layout = layoutOf(text);
+    const QRect cell = cellOf(at, layout);
     fillDevice(cell, m_brushColor.rgb());
     QPainter painter(&m_image);
     painter.setFont(m_deviceFont);
     painter.setPen(m_fontColor);
-    const int deviceLift = origin.y() - toDevice(at.y() - lift);
+    const int deviceLift = cell.top() - toDevice(at.y() - lift);
     if (deviceLift != 0) {
         painter.setClipRect(cell);
     }

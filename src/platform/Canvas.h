@@ -69,6 +69,11 @@ class Canvas {
     void textOutLifted(int x, int y, const QString& text, int lift);
     // The text's cell in logical pixels, as the font draws it at scale 1.
     QSize textExtent(const QString& text) const;
+    // The device pixels a text written at (x, y) fills with the brush, and
+    // the box around the pixels of its letters (spaces have none; empty for
+    // a text of spaces only), at the surface's scale.
+    QRect deviceTextCell(QPoint at, const QString& text) const;
+    QRect deviceTextInk(QPoint at, const QString& text) const;
 
     QSize size() const { return m_size; }
     double scale() const { return m_scale; }
@@ -116,6 +121,8 @@ class Canvas {
         QSize deviceCell;
     };
     const TextLayout& layoutOf(const QString& text) const;
+    // The device pixels a text of that layout written at a point fills.
+    QRect cellOf(QPoint at, const TextLayout& layout) const;
     void updateDeviceFont();
     // The surface's pixels, looked up once for a whole shape.
     struct Pixels {
