@@ -219,7 +219,10 @@ TEST_F(ClassResultsTest, DatesFollowTheProgramsLanguage) {
     EXPECT_EQ(fresh.toDay().text(), QStringLiteral("18. 12. 2026"));
     EXPECT_EQ(firstFinished(), QStringLiteral("14. 12. 2026 9:00"));
     EXPECT_EQ(fresh.fromDay().locale().language(), QLocale::Czech);
+    // A screen reader names the table in the program's language too.
+    EXPECT_EQ(fresh.view().accessibleName(), QStringLiteral("Výsledky žáků"));
     testLanguage.switchTo(TestLanguage::Language::English);
+    EXPECT_EQ(fresh.view().accessibleName(), QStringLiteral("Pupils' results"));
     EXPECT_EQ(fresh.fromDay().text(), QStringLiteral("14/12/2026"));
     EXPECT_EQ(fresh.toDay().text(), QStringLiteral("18/12/2026"));
     EXPECT_EQ(firstFinished(), QStringLiteral("14/12/2026 09:00"));

@@ -381,6 +381,10 @@
         <source>Zatím tu nejsou žádné výsledky: zapíše je až žák se zadaným jménem, který dokončí procvičování, Najdi chybu nebo cvičení Sestav sám.</source>
         <translation>No results yet: they are kept once a pupil who gave a name finishes the practice, Find the fault or a Build it yourself exercise.</translation>
     </message>
+    <message>
+        <source>Výsledky žáků</source>
+        <translation>Pupils' results</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -237,6 +237,7 @@ void ClassResultsDialog::changeEvent(QEvent* event) {
 
 void ClassResultsDialog::retranslate() {
     setWindowTitle(tr("Výsledky třídy"));
+    m_view->setAccessibleName(tr("Výsledky žáků"));
     //: %1 is the folder's path.
     m_folderLabel->setText(tr("Složka: %1").arg(QDir::toNativeSeparators(m_folder)));
     m_folderButton->setText(tr("&Jiná složka…"));
