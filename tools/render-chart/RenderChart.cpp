@@ -3,6 +3,7 @@
 // opening the window.
 // usage: trideni_render_chart FILE [BLOCK]   (BLOCK 1..17, 5 when left out)
 #include "app/TForm1.h"
+#include "platform/Fonts.h"
 #include "platform/ManualClock.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    // The chart's own font, as the program draws it.
+    Fonts::registerTahoma();
     ManualClock clock;
     TForm1 picture(clock, 1);
     picture.DrawSortFlowchart(activeBlock);
