@@ -27,6 +27,11 @@ std::vector<GridCell> blockCells() {
     return cells;
 }
 
+GridCell cellOf(int block) {
+    const ProgramBlock& placed = TaughtProgram::program().block(block);
+    return {placed.column, placed.row};
+}
+
 QString description(GridCell cell) {
     const ProgramBlock* block = blockAt(cell);
     return block ? ProgramNames::shown(block->symbolHelp) : QString();

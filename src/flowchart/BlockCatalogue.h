@@ -21,6 +21,8 @@ namespace BlockCatalogue {
 // The cells of the chart's blocks, in block order, as the program places
 // them.
 std::vector<GridCell> blockCells();
+// The cell of block `block`, counted from 1.
+GridCell cellOf(int block);
 
 // Empty for a cell where no block stands.
 QString description(GridCell cell);

@@ -13,7 +13,7 @@ constexpr FlowGrid placedChartGrid{};
 const QColor placedChartEmptyGrey(200, 200, 200);
 
 void outlineEmptyPlaceBox(Canvas& canvas, int place) {
-    const GridCell cell = BlockCatalogue::blockCells()[static_cast<std::size_t>(place - 1)];
+    const GridCell cell = BlockCatalogue::cellOf(place);
     // The bottom row's places end on the picture's lowest row: the outline
     // leaves its bottom bound out.
     const CornerBox box =
@@ -47,9 +47,7 @@ void PlacedChart::draw(Canvas& canvas, const BlockPlacing& placing, int itemCoun
             continue;
         }
         painter.setParts(placing.shownParts(block));
-        drawPlacedBlockAt(painter, block,
-                          BlockCatalogue::blockCells()[static_cast<std::size_t>(place - 1)],
-                          itemCount);
+        drawPlacedBlockAt(painter, block, BlockCatalogue::cellOf(place), itemCount);
     }
 }
 

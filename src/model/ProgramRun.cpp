@@ -66,6 +66,7 @@ void ProgramRun::runBlock(int number, RunStepChange& change) {
     const ProgramBlock& block = m_program->program.block(number);
     const CompiledBlock& code = m_program->blocks[std::size_t(number - 1)];
     m_indexOutside = false;
+    m_lastCellRead = StepAction::noCell;
     m_state.nextStep =
         block.kind == BlockKind::End ? m_program->program.blockCount() + 1 : block.next;
     switch (block.kind) {
@@ -333,9 +334,11 @@ void ProgramRun::noteOutside(int index) {
     StepAction& action = m_state.action;
     action.outsideIndex = index;
     action.leftCell = m_lastCellRead;
-    action.left = m_lastCellRead >= 1
-                      ? m_state.p[std::size_t(m_lastCellRead)]
-                      : m_state.variables[std::size_t(std::max(m_program->held, 0))];
+    if (m_lastCellRead >= 1) {
+        action.left = m_state.p[std::size_t(m_lastCellRead)];
+    } else if (m_lastCellRead == StepAction::heldCell) {
+        action.left = m_state.variables[std::size_t(m_program->held)];
+    }
 }
 
 void ProgramRun::stopRun(RunStop why, RunStepChange& change) {

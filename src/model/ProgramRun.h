@@ -57,9 +57,9 @@ class ProgramRun {
     int m_numberCount = 0;
     ProgramRunState m_state;
     int m_itemCount = 0;
-    // The cell the last evaluation read last, for an assignment that moves
-    // a value.
-    int m_lastCellRead = 0;
+    // The cell this step's evaluation read last, for an assignment that moves
+    // a value and for the cell an index outside was to meet; none yet.
+    int m_lastCellRead = StepAction::noCell;
     // The block's step read or wrote outside the array.
     bool m_indexOutside = false;
 };

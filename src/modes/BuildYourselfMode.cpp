@@ -531,7 +531,7 @@ void BuildYourselfMode::showBlockHelp(int place, Qt::MouseButton button) {
     if (place < 1 || place > BlockPlacing::blockCount) {
         return;
     }
-    const GridCell cell = BlockCatalogue::blockCells()[static_cast<std::size_t>(place - 1)];
+    const GridCell cell = BlockCatalogue::cellOf(place);
     m_message = [this, cell, button] {
         const QString help = button == Qt::RightButton
                                  ? BlockCatalogue::explanation(cell, itemCount())
@@ -552,7 +552,7 @@ void BuildYourselfMode::showMessage(const QString& text) {
 }
 
 QString BuildYourselfMode::placeName(int place) const {
-    const GridCell cell = BlockCatalogue::blockCells()[static_cast<std::size_t>(place - 1)];
+    const GridCell cell = BlockCatalogue::cellOf(place);
     return tr("místo ve sloupci %1, řádku %2").arg(cell.column).arg(cell.row);
 }
 

@@ -3,6 +3,7 @@
 #include "flowchart/BlockCatalogue.h"
 #include "flowchart/ChartView.h"
 #include "flowchart/FlowGrid.h"
+#include "model/TaughtProgram.h"
 #include "platform/ImageView.h"
 
 #include <QAccessible>
@@ -25,7 +26,7 @@ const QColor rightColour(0, 112, 0);
 const QColor wrongColour(176, 0, 0);
 
 GridCell placeOf(int block) {
-    return BlockCatalogue::blockCells().at(block - 1);
+    return BlockCatalogue::cellOf(block);
 }
 
 int blockOf(GridCell cell) {
@@ -45,7 +46,7 @@ int lowestRow(int column) {
 }
 
 bool isBlock(int block) {
-    return block >= 1 && block <= static_cast<int>(BlockCatalogue::blockCells().size());
+    return block >= 1 && block <= TaughtProgram::program().blockCount();
 }
 
 QRect boxRect(int block) {
